@@ -1,0 +1,50 @@
+#pragma once
+
+#include "county/state_table.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One county of a state's table, in the layout the county file supplies.
+struct county_record {
+    std::int32_t county_fips = 0;               // in the state's code form
+    std::string name;                           // at most 17 characters
+    std::array<float, 7> county_yield{};        // crop_number order; 0 = not offered
+    std::uint8_t region_flag = 0;               // MN: 1 southern; SD: 1 eastern
+    std::array<std::uint8_t, 7> high_coverage{}; // 1 = 80% and 85% offered
+};
+
+// A regression coefficient table: `rows` X indexes times `columns`, row-major,
+// 4-byte floats widened when read. An absent table has no columns.
+struct coefficient_table {
+    int rows = 0;
+    int columns = 0;
+    std::vector<float> values;
+
+    bool present() const { return columns > 0; }
+    // 0.0 outside the table.
+    double at(int row, int column) const;
+};
+
+// Everything the system knows about places and rating coefficients. The
+// program's own tables are built in (builtin_reference_data); tests and the
+// command-line tool's --data option supply others.
+struct reference_data {
+    std::array<std::vector<county_record>, rated_state_count> counties;  // by state slot
+    std::array<coefficient_table, rated_state_count> single_crop;       // by slot: 15 rows
+    std::array<coefficient_table, rated_state_count> whole_farm;        // by slot of the owning state: 330 rows
+
+    // The single-crop table of a state; null when the state is not rated or
+    // its table was not supplied.
+    const coefficient_table* single_crop_table(int state_fips) const;
+    // The whole-farm table of a state (Indiana reads Illinois's, Tennessee
+    // Kentucky's); null when none was supplied.
+    const coefficient_table* whole_farm_table(int state_fips) const;
+    // Counties of a state whose record carries at least one nonzero yield.
+    int counties_with_yields(int state_fips) const;
+};
+
+// The tables built into the program from data/*.tsv.
+const reference_data& builtin_reference_data();

@@ -1,0 +1,1 @@
+#include "county/reference_data.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The sixteen rated states in their fixed order; the position is the state's
+// slot, also the order of the State list on the main form.
+inline constexpr int rated_state_count = 16;
+
+enum class county_code_form { with_state_prefix, bare };  // SSxxx (5001) or xxx (1)
+enum class high_coverage_rule { always, never, per_county };
+
+struct rated_state {
+    int state_fips;
+    std::string_view name;
+    int county_count;
+    county_code_form code_form;
+    std::array<bool, 7> stores_yield;       // crops with county yields, crop_number order
+    high_coverage_rule coverage_rule;
+    std::array<bool, 7> per_county_flag;    // crops carrying a per-county 80%/85% flag
+};
+
+const std::array<rated_state, rated_state_count>& rated_states();
+
+// Slot 0..15 of a rated state, -1 for any other code.
+int state_slot(int state_fips);
+
+// Number of counties of a rated state; 0 otherwise.
+int county_count(int state_fips);
+
+// FIPS naming table, codes 1..78; empty outside it or for an unused code.
+std::string_view state_abbreviation(int fips);
+std::string_view state_name(int fips);

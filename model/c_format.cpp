@@ -1,0 +1,180 @@
+#include "model/c_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+std::int64_t c_format_argument::as_integer() const {
+    if (const auto* i = std::get_if<std::int64_t>(&value_))
+        return *i;
+    if (const auto* d = std::get_if<double>(&value_))
+        return static_cast<std::int64_t>(*d);
+    return 0;
+}
+
+double c_format_argument::as_double() const {
+    if (const auto* d = std::get_if<double>(&value_))
+        return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&value_))
+        return static_cast<double>(*i);
+    return 0.0;
+}
+
+std::string_view c_format_argument::as_text() const {
+    if (const auto* s = std::get_if<std::string_view>(&value_))
+        return *s;
+    return {};
+}
+
+namespace {
+
+struct conversion_spec {
+    bool left = false;
+    bool zero = false;
+    bool plus = false;
+    bool space = false;
+    int width = 0;
+    int precision = -1;
+    char type = 0;
+};
+
+std::string format_floating(double value, const conversion_spec& spec) {
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    char buffer[512];
+    std::to_chars_result result{};
+    if (spec.type == 'g' || spec.type == 'G') {
+        int precision = spec.precision < 0 ? 6 : (spec.precision == 0 ? 1 : spec.precision);
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    } else {
+        int precision = spec.precision < 0 ? 6 : spec.precision;
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    }
+    if (result.ec != std::errc{})
+        return {};
+    return std::string(buffer, result.ptr);
+}
+
+std::string pad(std::string body, const conversion_spec& spec, bool numeric) {
+    if (numeric && !body.empty() && body[0] != '-') {
+        if (spec.plus)
+            body.insert(body.begin(), '+');
+        else if (spec.space)
+            body.insert(body.begin(), ' ');
+    }
+    if (static_cast<int>(body.size()) >= spec.width)
+        return body;
+    const std::size_t fill = static_cast<std::size_t>(spec.width) - body.size();
+    if (spec.left)
+        return body + std::string(fill, ' ');
+    const bool finite_number = numeric && body.find_first_of("ni") == std::string::npos;
+    if (spec.zero && finite_number) {
+        const std::size_t sign = (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) ? 1 : 0;
+        body.insert(sign, fill, '0');
+        return body;
+    }
+    return std::string(fill, ' ') + body;
+}
+
+std::string format_integer(std::int64_t value, const conversion_spec& spec) {
+    std::string digits;
+    if (spec.type == 'u')
+        digits = std::to_string(static_cast<std::uint64_t>(value));
+    else
+        digits = std::to_string(value);
+    if (spec.precision >= 0) {
+        const std::size_t sign = value < 0 && spec.type != 'u' ? 1 : 0;
+        const std::size_t count = digits.size() - sign;
+        if (static_cast<int>(count) < spec.precision)
+            digits.insert(sign, static_cast<std::size_t>(spec.precision) - count, '0');
+        conversion_spec no_zero = spec;
+        no_zero.zero = false;
+        return pad(digits, no_zero, true);
+    }
+    return pad(digits, spec, true);
+}
+
+} // namespace
+
+std::string c_format_list(std::string_view format, std::initializer_list<c_format_argument> arguments) {
+    std::string out;
+    out.reserve(format.size() + 16 * arguments.size());
+    const c_format_argument* next = arguments.begin();
+    const c_format_argument* const end = arguments.end();
+    static const c_format_argument missing(std::int64_t{0});
+    auto take = [&]() -> const c_format_argument& { return next != end ? *next++ : missing; };
+
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char ch = format[i];
+        if (ch != '%') {
+            out += ch;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        conversion_spec spec;
+        std::size_t j = i + 1;
+        for (; j < format.size(); ++j) {
+            const char f = format[j];
+            if (f == '-')
+                spec.left = true;
+            else if (f == '0')
+                spec.zero = true;
+            else if (f == '+')
+                spec.plus = true;
+            else if (f == ' ')
+                spec.space = true;
+            else
+                break;
+        }
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9')
+            spec.width = spec.width * 10 + (format[j++] - '0');
+        if (j < format.size() && format[j] == '.') {
+            spec.precision = 0;
+            ++j;
+            while (j < format.size() && format[j] >= '0' && format[j] <= '9')
+                spec.precision = spec.precision * 10 + (format[j++] - '0');
+        }
+        while (j < format.size() && (format[j] == 'l' || format[j] == 'h' || format[j] == 'L'))
+            ++j;
+        if (j >= format.size()) {
+            out.append(format.substr(i));
+            break;
+        }
+        spec.type = format[j];
+        switch (spec.type) {
+        case 'd':
+        case 'i':
+        case 'u':
+            out += format_integer(take().as_integer(), spec);
+            break;
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'G':
+            out += pad(format_floating(take().as_double(), spec), spec, true);
+            break;
+        case 's': {
+            std::string_view text = take().as_text();
+            if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision))
+                text = text.substr(0, static_cast<std::size_t>(spec.precision));
+            out += pad(std::string(text), spec, false);
+            break;
+        }
+        case 'c':
+            out += pad(std::string(1, static_cast<char>(take().as_integer())), spec, false);
+            break;
+        default:
+            out.append(format.substr(i, j - i + 1));
+            break;
+        }
+        i = j;
+    }
+    return out;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Locale-independent number reading, by the C library's prefix rules: leading
+// blanks are skipped, the longest prefix that forms a number is taken, and text
+// with no such prefix reads as 0.
+
+// strtod rules (decimal or hexadecimal, "inf", "nan"); may return inf or nan.
+double parse_double_prefix(std::string_view text);
+
+// As parse_double_prefix, but a non-finite result counts as 0.
+double parse_finite_double_prefix(std::string_view text);
+
+// atoi rules: optional sign and decimal digits; saturates at the 32-bit bounds.
+int parse_int_prefix(std::string_view text);
+
+// The whole text, blanks trimmed, is a whole decimal number within 32 bits.
+std::optional<int> parse_whole_int32(std::string_view text);
+
+// "%lf": six decimals with a point, whatever the locale says.
+std::string format_lf(double value);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The per-user profile store the settings live in: integers and strings in a
+// named section. Reading an absent or unreadable value gives the default;
+// failed writes are ignored.
+class profile_store {
+public:
+    virtual ~profile_store() = default;
+    virtual int read_integer(const std::string& section, const std::string& name, int default_value) = 0;
+    virtual void write_integer(const std::string& section, const std::string& name, int value) = 0;
+    virtual std::string read_string(const std::string& section, const std::string& name,
+                                    const std::string& default_value) = 0;
+    virtual void write_string(const std::string& section, const std::string& name, const std::string& value) = 0;
+};
