@@ -133,11 +133,22 @@ std::string c_format_list(std::string_view format, std::initializer_list<c_forma
             else
                 break;
         }
+        if (j < format.size() && format[j] == '*') {
+            const auto width = take().as_integer();
+            spec.left = spec.left || width < 0;
+            spec.width = static_cast<int>(width < 0 ? -width : width);
+            ++j;
+        }
         while (j < format.size() && format[j] >= '0' && format[j] <= '9')
             spec.width = spec.width * 10 + (format[j++] - '0');
         if (j < format.size() && format[j] == '.') {
             spec.precision = 0;
             ++j;
+            if (j < format.size() && format[j] == '*') {
+                const auto precision = take().as_integer();
+                spec.precision = precision < 0 ? -1 : static_cast<int>(precision);
+                ++j;
+            }
             while (j < format.size() && format[j] >= '0' && format[j] <= '9')
                 spec.precision = spec.precision * 10 + (format[j++] - '0');
         }

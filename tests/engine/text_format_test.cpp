@@ -1,0 +1,88 @@
+#include "model/c_format.h"
+#include "model/field_text.h"
+#include "model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+TEST(CFormat, MatchesPrintfInTheCLocale) {
+    struct format_case {
+        const char* format;
+        double value;
+    };
+    const format_case cases[] = {{"%lf", 2.799999952316284}, {"%.12lf", -0.07727000117301941},
+                                 {"%lg", 0.000117},          {"%lg", -1.52828},
+                                 {"%.2f", 225.675},          {"%.0f", 1632.9999999999998},
+                                 {"%lf", 1e20},              {"%lg", 123456789.0},
+                                 {"%lf", -0.0},              {"%.2f", 0.125}};
+    for (const auto& c : cases) {
+        char expected[128];
+        std::snprintf(expected, sizeof expected, c.format, c.value);
+        EXPECT_EQ(c_format(c.format, c.value), expected) << c.format << " " << c.value;
+    }
+    EXPECT_EQ(c_format("%d\t%02d|%s|%ld%%", 7, 3, "Corn", 110000L), "7\t03|Corn|110000%");
+    EXPECT_EQ(c_format("%.*lf", 2, 3.14159), "3.14");
+    EXPECT_EQ(c_format("Invalid b value index %ld", -1), "Invalid b value index -1");
+}
+
+TEST(CFormat, IgnoresTheProcessLocale) {
+    // A German desktop must not turn the point into a comma.
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
+        GTEST_SKIP() << "no German locale installed";
+    EXPECT_EQ(c_format("%lf", 2.8), "2.800000");
+    EXPECT_EQ(parse_double_prefix("2,5"), 2.0);
+    EXPECT_EQ(parse_double_prefix("2.5"), 2.5);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(NumberText, PrefixRulesOfTheCLibrary) {
+    EXPECT_EQ(parse_double_prefix("  7.25xyz"), 7.25);
+    EXPECT_EQ(parse_double_prefix("abc"), 0.0);
+    EXPECT_EQ(parse_double_prefix(""), 0.0);
+    EXPECT_EQ(parse_double_prefix("+3.5e1x"), 35.0);
+    EXPECT_EQ(parse_double_prefix("-.5"), -0.5);
+    EXPECT_EQ(parse_double_prefix("0x10"), 16.0);
+    EXPECT_EQ(parse_double_prefix("1e"), 1.0);
+    EXPECT_TRUE(std::isinf(parse_double_prefix("inf")));
+    EXPECT_EQ(parse_finite_double_prefix("nan"), 0.0);
+    EXPECT_EQ(parse_finite_double_prefix("-Infinity"), 0.0);
+    EXPECT_EQ(parse_finite_double_prefix("1e999"), 0.0);
+    EXPECT_EQ(parse_int_prefix(" 42abc"), 42);
+    EXPECT_EQ(parse_int_prefix("3.9"), 3);
+    EXPECT_EQ(parse_int_prefix("x"), 0);
+    EXPECT_EQ(parse_int_prefix("99999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(parse_whole_int32(" 2000000000 "), 2000000000);
+    EXPECT_EQ(parse_whole_int32("3000000000"), std::nullopt);
+    EXPECT_EQ(parse_whole_int32("12a"), std::nullopt);
+    EXPECT_EQ(parse_whole_int32(""), std::nullopt);
+    EXPECT_EQ(parse_whole_int32("-17"), -17);
+}
+
+TEST(FieldText, GroupsThousandsAndReadsThemBack) {
+    EXPECT_EQ(format_decimal_field(1234567.891, 2), "1,234,567.89");
+    EXPECT_EQ(format_decimal_field(1234567.891, -1), "1,234,567.891000");
+    EXPECT_EQ(format_decimal_field(123, 0), "123");
+    EXPECT_EQ(format_decimal_field(1234, 0), "1,234");
+    EXPECT_EQ(format_decimal_field(-1234.5, 1), "-1,234.5");
+    EXPECT_EQ(format_decimal_field(-1234.5, 2), "-1,234.50");
+    EXPECT_EQ(format_integer_field(12345, false), "12345");
+    EXPECT_EQ(format_integer_field(12345, true), "12,345");
+    EXPECT_EQ(format_long_field(-1000000), "-1,000,000");
+
+    EXPECT_EQ(read_decimal_field("1,234.5"), 1234.5);
+    EXPECT_EQ(read_decimal_field("1,250.5"), 1250.5);
+    EXPECT_EQ(read_decimal_field(""), 0.0);
+    EXPECT_EQ(read_decimal_field("abc"), 0.0);
+    EXPECT_EQ(read_decimal_field("  7.25xyz"), 7.25);
+    EXPECT_EQ(read_integer_field("3.9"), 3);
+    EXPECT_EQ(read_integer_field("12,345"), 12345);
+    EXPECT_EQ(read_long_field("63"), 63);
+}
+
+} // namespace
