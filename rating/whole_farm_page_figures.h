@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rating/whole_farm_results.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+class farm_policy;
+
+// Decimals of the five figure columns of the whole-farm page: selected
+// guarantee, loaded per-acre premium, total premium, subsidy, producer premium.
+inline constexpr std::array<int, 5> whole_farm_page_decimals{2, 2, 0, 0, 0};
+
+// One of the eight rows of the whole-farm page (seven crops, then the farm).
+struct whole_farm_page_row {
+    std::string label; // "Corn" ... "Winter Wheat", "Whole Farm"
+    double guarantee_per_acre = 0.0;
+    double premium_per_acre = 0.0;
+    std::optional<double> total_premium; // empty for a crop that is not rated
+    double subsidy = 0.0;
+    double producer_premium = 0.0;
+};
+
+inline constexpr int whole_farm_page_row_count = 8;
+
+// Everything the whole-farm page shows after a recomputation.
+struct whole_farm_page_figures {
+    std::array<whole_farm_page_row, whole_farm_page_row_count> rows;
+    std::string limited_line; // "Limited %.3f->%.3f", or empty
+    std::string status_line;  // "%d covwf=%d subwf=%lf aph=... per=... net=..."
+    whole_farm_results results;
+};
+
+// Recomputes the whole-farm page: rates every enterprise unit and the whole
+// farm (writing the derived figures into the policy), then forms the rows, the
+// limited line and the status line. Alerts reach the policy's sink in the
+// order the page would show them.
+whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy);
+
+// The five figures of a row as the page writes them (thousands separators,
+// the column's decimals); an empty total premium stays an empty text.
+std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row);
