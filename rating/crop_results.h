@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+class farm_policy;
+class insurance_unit;
+
+// The figures of one basic or optional unit as its crop page shows them.
+struct row_results {
+    double revenue_guarantee = 0.0; // per acre, to cents
+    double premium_per_acre = 0.0;  // loaded, to cents; no optional-unit load
+    double total_premium = 0.0;     // whole dollars; optional-unit load applied
+    double subsidy = 0.0;           // whole dollars
+    double producer_premium = 0.0;  // total_premium - subsidy
+};
+
+// Everything a crop page shows as computed: rows 1..7 (empty past the last
+// unit; units after the seventh are not computed), the rate summary line (only
+// when the crop has units) and the averages line.
+struct crop_page_results {
+    std::array<std::optional<row_results>, 7> rows;
+    std::optional<std::string> rate_summary_line;
+    std::string averages_line;
+};
+
+// Premium subsidy share by coverage level percent, for every kind of unit.
+double subsidy_rate(int coverage_level);
+
+// Rates one unit of the crop; refreshes only the policy's county yields.
+row_results compute_unit_results(farm_policy& policy, int crop_number, const insurance_unit& unit);
+
+// Rates the crop's page; refreshes the crop's enterprise fields when it has units.
+crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number);
