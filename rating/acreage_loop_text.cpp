@@ -1,0 +1,92 @@
+#include "rating/whole_farm_listings.h"
+
+#include "county/county_lookup.h"
+#include "model/c_format.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+
+#include <memory>
+
+namespace {
+
+constexpr double loop_base_acres = 300.0;
+
+// Stand-in unit inputs for a crop the policy holds no unit for.
+struct default_unit_values {
+    double aph_rate;
+    double aph_yield;
+};
+constexpr std::array<default_unit_values, 7> default_units{{
+    {0.112, 140},  // Corn
+    {0.072, 70},   // Soybeans
+    {0.1, 48},     // Spring Wheat
+    {0.12, 1176},  // Canola
+    {0.171, 1134}, // Sunflower
+    {0.093, 48},   // Barley
+    {0.035, 35},   // Winter Wheat
+}};
+
+// Gives every crop of the copy exactly one unit of 300 acres; warns of each
+// crop that had none to copy.
+void give_one_unit_per_crop(const farm_policy& policy, farm_policy& copy, std::string& text) {
+    for (int c = 1; c <= crop_count; ++c) {
+        auto unit = std::make_unique<insurance_unit>();
+        if (const insurance_unit* first = policy.units(c).head()) {
+            unit->copy_values(*first);
+        } else {
+            unit->share = 1.0;
+            unit->aph_rate = default_units[static_cast<std::size_t>(c - 1)].aph_rate;
+            unit->aph_yield = default_units[static_cast<std::size_t>(c - 1)].aph_yield;
+            c_append(text, "WARNING, No unit provided for crop %s; using defaults.\r\n",
+                     crop_compact_name(c));
+        }
+        unit->acres = loop_base_acres;
+        copy.units(c).clear();
+        copy.units(c).add(std::move(unit));
+    }
+}
+
+void append_crop_loop(farm_policy& copy, int crop_number, std::string& text) {
+    const std::string_view name = crop_compact_name(crop_number);
+    text += "\r\n";
+    text += name;
+    text += "\r\n";
+    for (int k = 1; k <= crop_count; ++k) {
+        const insurance_unit& unit = *copy.units(k).head();
+        if (k == crop_number)
+            c_append(text, "Crop\t%s\tAcres\t*\tAPH Rate\t%lf\r\n", crop_compact_name(k), unit.base_rate());
+        else
+            c_append(text, "Crop\t%s\tAcres\t%lf\tAPH Rate\t%lf\r\n", crop_compact_name(k), unit.acres,
+                     unit.base_rate());
+    }
+    text += "\r\nCrop\tAcres\tPercent Liability\tPremium Rate Whole Farm\r\n";
+
+    insurance_unit& unit = *copy.units(crop_number).head();
+    for (double acres = 10.0; acres <= 3000.0; acres += 50.0) {
+        unit.acres = acres;
+        // Rated three times over to show the rate is stable from run to run.
+        const double first_rate = copy.compute_whole_farm_results().premium_rate;
+        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres,
+                 copy.liability_share[static_cast<std::size_t>(crop_number - 1)], first_rate);
+        c_append(text, "\t%lf", copy.compute_whole_farm_results().premium_rate);
+        c_append(text, "\t%lf\r\n", copy.compute_whole_farm_results().premium_rate);
+    }
+    unit.acres = loop_base_acres;
+}
+
+} // namespace
+
+std::string acreage_loop_text(const farm_policy& policy) {
+    farm_policy copy(policy.data());
+    copy.copy_from(policy);
+
+    std::string text;
+    give_one_unit_per_crop(policy, copy, text);
+    c_append(text, "State FIPS\t%d\r\n", copy.state_fips);
+    c_append(text, "County\t%s\r\n", county_name(copy.data(), copy.state_fips, copy.county_fips));
+    for (int n = 1; n <= crop_count; ++n)
+        if (copy.crop_in_whole_farm(n))
+            append_crop_loop(copy, n, text);
+    text += "\r\n";
+    return text;
+}

@@ -1,0 +1,87 @@
+#include "rating/whole_farm_listings.h"
+
+#include "county/reference_data.h"
+#include "county/state_table.h"
+#include "model/c_format.h"
+#include "model/farm_policy.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int whole_farm_rows = 330;
+constexpr int minnesota = 27;
+constexpr int south_dakota = 46;
+
+struct whole_farm_columns_text {
+    std::string numbers; // "\t%d" column + 1
+    std::string labels;  // "\t" column label
+    std::vector<std::string> rows;
+};
+
+// Lists every column of one region block once, walking the crop patterns from
+// 63 down. The combination code comes from the crops just ticked (each offered
+// somewhere in the state), so a column is listed even when the policy's own
+// county lacks one of its crops.
+void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_columns_text& out) {
+    for (int pattern = 63; pattern >= 1; --pattern) {
+        copy.crop_selected.fill(false);
+        int code = 0;
+        bool skipped = false;
+        for (int c = 1, digit = 100000; c <= 6; ++c, digit /= 10) {
+            if (!(pattern & (1 << (6 - c))))
+                continue;
+            if (!copy.crop_offered_in_state(c)) {
+                skipped = true;
+                break;
+            }
+            copy.crop_selected[static_cast<std::size_t>(c - 1)] = true;
+            code += digit;
+        }
+        if (skipped)
+            continue;
+        for (const bool harvest_option : {false, true}) {
+            copy.harvest_guarantee_whole_farm = harvest_option;
+            const int column = copy.whole_farm_column(code, sd_east, mn_north);
+            if (column == -1)
+                continue;
+            c_append(out.numbers, "\t%d", column + 1);
+            out.labels += "\t" + whole_farm_column_label(copy, sd_east, mn_north);
+            for (int i = 0; i < whole_farm_rows; ++i)
+                c_append(out.rows[static_cast<std::size_t>(i)], "\t%lg", copy.whole_farm_b_value(i, column));
+        }
+    }
+}
+
+} // namespace
+
+std::string b_value_dump_text(const farm_policy& policy) {
+    farm_policy copy(policy.data());
+    copy.copy_from(policy);
+
+    std::string text;
+    c_append(text, "Single Crop B Values for %s\r\n", state_name(copy.state_fips));
+    const coefficient_table* single_crop = copy.data().single_crop_table(copy.state_fips);
+    const int single_crop_columns = single_crop ? single_crop->columns : 0;
+    for (int r = 0; r < 15; ++r) {
+        c_append(text, "%d\t", r + 1);
+        for (int column = 0; column < single_crop_columns; ++column)
+            c_append(text, "%lg\t", copy.b_value(r, column));
+        text += "\r\n";
+    }
+
+    text += "\r\nWhole Farm B Values\r\n";
+    whole_farm_columns_text columns;
+    for (int i = 0; i < whole_farm_rows; ++i)
+        columns.rows.push_back(c_format("%d", i + 1));
+    walk_columns(copy, false, false, columns);
+    if (copy.state_fips == minnesota)
+        walk_columns(copy, false, true, columns);
+    else if (copy.state_fips == south_dakota)
+        walk_columns(copy, true, false, columns);
+
+    text += columns.numbers + "\r\n" + columns.labels + "\r\n";
+    for (const std::string& row : columns.rows)
+        text += row + "\r\n";
+    return text;
+}

@@ -1,0 +1,33 @@
+#include "county/county_lookup.h"
+#include "model/c_format.h"
+#include "model/farm_policy.h"
+#include "model/rounding.h"
+
+void farm_policy::whole_farm_dump(std::string& text) {
+    const county_values county = lookup_county_values(data(), state_fips, county_fips);
+    county_yield = county.county_yield;
+    const double rate = whole_farm_premium_rate();
+    const int column = whole_farm_b_value_column(county.sd_east, county.mn_north);
+
+    if (column != -1) {
+        text += "\r\nIndex\tX\tB\tX*B\tSum\r\n";
+        double sum = 0.0;
+        for (int i = 0; i < 330; ++i) {
+            const double x = whole_farm_x_term(i);
+            const double b = whole_farm_b_value(i, column);
+            const double product = round_to_places(x * b, 9);
+            sum = product + sum;
+            c_append(text, "%d\t%.12lf\t%.12lf\t%.12lf\t%.12lf\r\n", i + 1, x, b, product, sum);
+        }
+    } else {
+        int crops_in_whole_farm = 0;
+        for (int c = 1; c <= 7; ++c)
+            if (crop_in_whole_farm(c))
+                ++crops_in_whole_farm;
+        if (crops_in_whole_farm > 1)
+            alert(c_format("Invalid b value index %ld", column));
+    }
+
+    text += "\r\nColumn Index\tPremium\r\n";
+    c_append(text, "%d\t%lf\r\n", column, rate);
+}

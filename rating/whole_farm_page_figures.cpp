@@ -1,0 +1,80 @@
+#include "rating/whole_farm_page_figures.h"
+
+#include "county/county_lookup.h"
+#include "model/c_format.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "model/field_text.h"
+
+namespace {
+
+std::size_t at(int crop_number) {
+    return static_cast<std::size_t>(crop_number - 1);
+}
+
+// Insured acres of a crop inside the whole-farm unit; 0 for a crop outside it.
+double whole_farm_acres(const farm_policy& policy, int crop_number) {
+    if (!policy.crop_in_whole_farm(crop_number))
+        return 0.0;
+    double acres = 0.0;
+    for (const insurance_unit& unit : policy.units(crop_number))
+        acres += unit.acres * unit.share;
+    return acres;
+}
+
+std::string status_line(farm_policy& policy) {
+    const county_values county = lookup_county_values(policy.data(), policy.state_fips, policy.county_fips);
+    policy.county_yield = county.county_yield;
+    const int column = policy.whole_farm_b_value_column(county.sd_east, county.mn_north);
+    return c_format("%d covwf=%d subwf=%lf aph=%lf,%lf,%lf per=%lf,%lf,%lf net=%lf,%lf,%lf", column,
+                    policy.whole_farm_coverage_level, policy.whole_farm_sub, policy.aph_bar_sections[0],
+                    policy.aph_bar_sections[1], policy.aph_bar_sections[2], policy.liability_share[0],
+                    policy.liability_share[1], policy.liability_share[2], whole_farm_acres(policy, 1),
+                    whole_farm_acres(policy, 2), whole_farm_acres(policy, 3));
+}
+
+} // namespace
+
+whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
+    whole_farm_page_figures figures;
+    figures.results = policy.compute_whole_farm_results();
+    const whole_farm_results& results = figures.results;
+
+    if (results.rate_limited) {
+        // The line compares the limited rate with the regression rate, which
+        // is rated afresh here (and so may alert a second time).
+        const double regression_rate = policy.whole_farm_premium_rate();
+        figures.limited_line = c_format("Limited %.3f->%.3f", results.premium_rate, regression_rate);
+    }
+
+    for (int c = 1; c <= crop_count; ++c) {
+        whole_farm_page_row& row = figures.rows[at(c)];
+        row.label = crop_display_name(c);
+        // A crop that is not rated keeps whatever guarantee an earlier run left.
+        row.guarantee_per_acre = policy.enterprise_guarantee_per_acre[at(c)];
+        row.premium_per_acre = policy.enterprise_premium_per_acre[at(c)];
+        if (policy.crop_rated(c))
+            row.total_premium = policy.enterprise_premium[at(c)];
+        row.subsidy = results.enterprise_subsidy[at(c)];
+        row.producer_premium = results.enterprise_producer_premium[at(c)];
+    }
+    whole_farm_page_row& farm = figures.rows[crop_count];
+    farm.label = "Whole Farm";
+    farm.guarantee_per_acre = policy.whole_farm_guarantee_per_acre;
+    farm.premium_per_acre = policy.whole_farm_premium_per_acre;
+    farm.total_premium = results.total_premium;
+    farm.subsidy = results.subsidy;
+    farm.producer_premium = results.producer_premium;
+
+    figures.status_line = status_line(policy);
+    return figures;
+}
+
+std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row) {
+    const auto& places = whole_farm_page_decimals;
+    return {format_decimal_field(row.guarantee_per_acre, places[0]),
+            format_decimal_field(row.premium_per_acre, places[1]),
+            row.total_premium ? format_decimal_field(*row.total_premium, places[2]) : std::string(),
+            format_decimal_field(row.subsidy, places[3]),
+            format_decimal_field(row.producer_premium, places[4])};
+}
