@@ -1,0 +1,66 @@
+#include "model/memory_profile_store.h"
+
+#include "model/c_format.h"
+#include "model/number_text.h"
+
+int memory_profile_store::read_integer(const std::string& section, const std::string& name,
+                                       int default_value) {
+    const auto text = raw_text(section, name);
+    if (!text)
+        return default_value;
+    return parse_whole_int32(*text).value_or(default_value);
+}
+
+void memory_profile_store::write_integer(const std::string& section, const std::string& name, int value) {
+    set_raw(section, name, c_format("%d", value), value_kind::integer);
+}
+
+std::string memory_profile_store::read_string(const std::string& section, const std::string& name,
+                                              const std::string& default_value) {
+    return raw_text(section, name).value_or(default_value);
+}
+
+void memory_profile_store::write_string(const std::string& section, const std::string& name,
+                                        const std::string& value) {
+    set_raw(section, name, value, value_kind::string);
+}
+
+std::optional<memory_profile_store::stored_value> memory_profile_store::value(const std::string& section,
+                                                                              const std::string& name) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end())
+        return std::nullopt;
+    const auto v = s->second.find(name);
+    if (v == s->second.end())
+        return std::nullopt;
+    return v->second;
+}
+
+std::optional<std::string> memory_profile_store::raw_text(const std::string& section,
+                                                          const std::string& name) const {
+    const auto v = value(section, name);
+    if (!v)
+        return std::nullopt;
+    return v->text;
+}
+
+bool memory_profile_store::contains(const std::string& section, const std::string& name) const {
+    return value(section, name).has_value();
+}
+
+const memory_profile_store::section_values& memory_profile_store::section(const std::string& section) const {
+    static const section_values none;
+    const auto s = sections_.find(section);
+    return s == sections_.end() ? none : s->second;
+}
+
+void memory_profile_store::set_raw(const std::string& section, const std::string& name,
+                                   const std::string& text, value_kind kind) {
+    sections_[section][name] = stored_value{text, kind};
+}
+
+void memory_profile_store::erase(const std::string& section, const std::string& name) {
+    const auto s = sections_.find(section);
+    if (s != sections_.end())
+        s->second.erase(name);
+}

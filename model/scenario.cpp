@@ -1,0 +1,65 @@
+#include "model/scenario.h"
+
+#include "model/c_format.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "model/profile_store.h"
+#include "model/settings.h"
+
+#include <optional>
+
+namespace {
+
+// The interface has no presence test: a value is absent when two different
+// defaults both come back unchanged.
+std::optional<std::string> stored_text(profile_store& store, const std::string& name) {
+    const std::string first = store.read_string(settings_section, name, "0");
+    if (first != "0")
+        return first;
+    if (store.read_string(settings_section, name, "1") == "1")
+        return std::nullopt;
+    return first;
+}
+
+// The extras keep the field exactly when absent; converting the field's own
+// text, as the settings do, would turn a factor of 1.0199999809265137 into 1.02.
+double read_extra_double(profile_store& store, const std::string& name, double current) {
+    return stored_text(store, name) ? read_settings_double(store, name, current) : current;
+}
+
+} // namespace
+
+void load_scenario(farm_policy& policy, profile_store& store) {
+    policy.load_settings(store);
+
+    for (int crop = 1; crop <= crop_count; ++crop) {
+        const std::size_t c = static_cast<std::size_t>(crop - 1);
+        const std::string_view name = crop_display_name(crop);
+        policy.crop_selected[c] =
+            read_settings_flag(store, c_format("Crop Selected %s", name), policy.crop_selected[c]);
+        policy.enterprise_coverage_level[c] = read_settings_int_text(
+            store, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[c]);
+        policy.pp_factor_plus5[c] =
+            read_extra_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[c]);
+        policy.pp_factor_plus10[c] =
+            read_extra_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[c]);
+    }
+    policy.whole_farm_coverage_level =
+        read_settings_int_text(store, "Whole Farm Coverage", policy.whole_farm_coverage_level);
+}
+
+void save_scenario(const farm_policy& policy, profile_store& store) {
+    policy.save_settings(store);
+
+    for (int crop = 1; crop <= crop_count; ++crop) {
+        const std::size_t c = static_cast<std::size_t>(crop - 1);
+        const std::string_view name = crop_display_name(crop);
+        store.write_integer(settings_section, c_format("Crop Selected %s", name),
+                            policy.crop_selected[c] ? 1 : 0);
+        write_settings_int_text(store, c_format("Enterprise Coverage %d", crop),
+                                policy.enterprise_coverage_level[c]);
+        write_settings_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[c]);
+        write_settings_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[c]);
+    }
+    write_settings_int_text(store, "Whole Farm Coverage", policy.whole_farm_coverage_level);
+}

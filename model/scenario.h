@@ -1,0 +1,15 @@
+#pragma once
+
+class farm_policy;
+class profile_store;
+
+// A scenario file holds what the settings hold, plus the inputs the settings
+// leave out: which crops are ticked, the enterprise and whole-farm coverage
+// levels and the prevented-planting factors. Everything lives in the section
+// "Settings"; a value that is absent leaves its field as it is.
+
+// The settings load, then the extras. Meant for a policy whose unit lists are
+// empty (a new one, or one after reset_defaults).
+void load_scenario(farm_policy& policy, profile_store& store);
+
+void save_scenario(const farm_policy& policy, profile_store& store);

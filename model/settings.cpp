@@ -1,0 +1,133 @@
+#include "model/settings.h"
+
+#include "model/c_format.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "model/number_text.h"
+#include "model/profile_store.h"
+
+#include <algorithm>
+
+double read_settings_double(profile_store& store, const std::string& name, double current) {
+    return parse_finite_double_prefix(store.read_string(settings_section, name, format_lf(current)));
+}
+
+void write_settings_double(profile_store& store, const std::string& name, double value) {
+    store.write_string(settings_section, name, format_lf(value));
+}
+
+int read_settings_int_text(profile_store& store, const std::string& name, int current) {
+    return parse_int_prefix(store.read_string(settings_section, name, c_format("%d", current)));
+}
+
+void write_settings_int_text(profile_store& store, const std::string& name, int value) {
+    store.write_string(settings_section, name, c_format("%d", value));
+}
+
+bool read_settings_flag(profile_store& store, const std::string& name, bool current) {
+    return store.read_integer(settings_section, name, current ? 1 : 0) != 0;
+}
+
+namespace {
+
+int read_int(profile_store& store, const std::string& name, int current) {
+    return store.read_integer(settings_section, name, current);
+}
+
+void write_int(profile_store& store, const std::string& name, int value) {
+    store.write_integer(settings_section, name, value);
+}
+
+std::string unit_value_name(const char* pattern, int crop_number, int unit_number) {
+    return c_format(pattern, crop_number, unit_number);
+}
+
+} // namespace
+
+void farm_policy::load_settings(profile_store& store) {
+    state_fips = read_int(store, "State FIPS", state_fips);
+    county_fips = read_int(store, "County FIPS", county_fips);
+    refresh_county_values();
+
+    for (int crop = 1; crop <= crop_count; ++crop) {
+        const std::size_t c = static_cast<std::size_t>(crop - 1);
+        const std::string_view name = crop_display_name(crop);
+        harvest_guarantee[c] =
+            read_settings_flag(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[c]);
+        sections[c] = read_int(store, c_format("Sections %s", name), sections[c]);
+        price[c] = read_settings_double(store, c_format("Price %s", name), price[c]);
+        price_volatility[c] =
+            read_settings_double(store, c_format("Price Volatility %s", name), price_volatility[c]);
+
+        // A crop holds at most seven units, however large the stored count.
+        const int stored_units =
+            std::clamp(read_int(store, c_format("Units %s", name), 0), 0, max_units_per_crop);
+        unit_list& list = units(crop);
+        for (int unit_number = 1; unit_number <= stored_units && list.count() < max_units_per_crop;
+             ++unit_number)
+            list.add().load_unit_settings(store, crop, unit_number);
+
+        coverage_level[c] = read_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[c]);
+        pp_select[c] = read_int(store, c_format("Prevented Planting Select %d", crop), pp_select[c]);
+        pp_select_enterprise[c] = read_int(store, c_format("Prevented Planting Select Enterprise %d", crop),
+                                           pp_select_enterprise[c]);
+    }
+
+    harvest_guarantee_whole_farm =
+        read_settings_flag(store, "Harvest Guarantee Whole Farm", harvest_guarantee_whole_farm);
+    pp_select_whole_farm = read_int(store, "Prevented Planting Select Whole Farm", pp_select_whole_farm);
+}
+
+void farm_policy::save_settings(profile_store& store) const {
+    write_int(store, "State FIPS", state_fips);
+    write_int(store, "County FIPS", county_fips);
+
+    for (int crop = 1; crop <= crop_count; ++crop) {
+        const std::size_t c = static_cast<std::size_t>(crop - 1);
+        const std::string_view name = crop_display_name(crop);
+        write_int(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[c] ? 1 : 0);
+        write_int(store, c_format("Sections %s", name), sections[c]);
+        write_settings_double(store, c_format("Price %s", name), price[c]);
+        write_settings_double(store, c_format("Price Volatility %s", name), price_volatility[c]);
+
+        const unit_list& list = units(crop);
+        write_int(store, c_format("Units %s", name), list.count());
+        int unit_number = 1;
+        for (const insurance_unit& unit : list)
+            unit.save_unit_settings(store, crop, unit_number++);
+
+        write_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[c]);
+        write_int(store, c_format("Prevented Planting Select %d", crop), pp_select[c]);
+        write_int(store, c_format("Prevented Planting Select Enterprise %d", crop), pp_select_enterprise[c]);
+    }
+
+    write_int(store, "Harvest Guarantee Whole Farm", harvest_guarantee_whole_farm ? 1 : 0);
+    write_int(store, "Prevented Planting Select Whole Farm", pp_select_whole_farm);
+}
+
+void insurance_unit::load_unit_settings(profile_store& store, int crop_number, int unit_number) {
+    const auto name = [&](const char* pattern) { return unit_value_name(pattern, crop_number, unit_number); };
+    optional_unit = read_settings_flag(store, name("Optional Units %d %02d"), optional_unit);
+    aph_rate = read_settings_double(store, name("APH Rate %d %02d"), aph_rate);
+    acres = read_settings_double(store, name("Crop Acres %d %02d"), acres);
+    county_yield = read_settings_double(store, name("County Yield %d %02d"), county_yield);
+    aph_yield = read_settings_double(store, name("APH Yield %d %02d"), aph_yield);
+    share = read_settings_double(store, name("Crop Share %d %02d"), share);
+    written_agreement_rate =
+        read_settings_double(store, name("Written Agreement %d %02d"), written_agreement_rate);
+    short_rate_factor = read_settings_double(store, name("Short Rate %d %02d"), short_rate_factor);
+    fn_or_fo_factor = read_settings_double(store, name("FN or FO %d %02d"), fn_or_fo_factor);
+}
+
+void insurance_unit::save_unit_settings(profile_store& store, int crop_number, int unit_number) const {
+    const auto name = [&](const char* pattern) { return unit_value_name(pattern, crop_number, unit_number); };
+    write_int(store, name("Optional Units %d %02d"), optional_unit ? 1 : 0);
+    write_settings_double(store, name("APH Rate %d %02d"), aph_rate);
+    write_settings_double(store, name("Crop Acres %d %02d"), acres);
+    write_settings_double(store, name("County Yield %d %02d"), county_yield);
+    write_settings_double(store, name("APH Yield %d %02d"), aph_yield);
+    write_settings_double(store, name("Crop Share %d %02d"), share);
+    write_settings_double(store, name("Written Agreement %d %02d"), written_agreement_rate);
+    write_settings_double(store, name("Short Rate %d %02d"), short_rate_factor);
+    write_settings_double(store, name("FN or FO %d %02d"), fn_or_fo_factor);
+}

@@ -1,0 +1,119 @@
+#include "platform/qsettings_profile_store.h"
+
+#include "model/number_text.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+QString key_of(const std::string& section, const std::string& name) {
+    return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(name);
+}
+
+} // namespace
+
+qsettings_profile_store::qsettings_profile_store()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QString::fromLatin1(organisation_name),
+                                            QString::fromLatin1(application_name))) {
+    // Only the user's own values count, never an organisation-wide or system file.
+    settings_->setFallbacksEnabled(false);
+}
+
+qsettings_profile_store::qsettings_profile_store(const std::string& ini_path, ini_access access) {
+    const QString path = QString::fromStdString(ini_path);
+    if (access == ini_access::read) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            open_status_ = store_status::missing;
+        else if (!info.isFile() || !info.isReadable())
+            open_status_ = store_status::unreadable;
+        writable_ = false;
+    }
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (access == ini_access::replace)
+        settings_->clear();
+}
+
+qsettings_profile_store::~qsettings_profile_store() = default;
+
+qsettings_profile_store::store_status qsettings_profile_store::status() const {
+    if (open_status_ != store_status::ok)
+        return open_status_;
+    switch (settings_->status()) {
+    case QSettings::NoError:
+        return store_status::ok;
+    case QSettings::AccessError:
+        return store_status::access_error;
+    case QSettings::FormatError:
+        return store_status::format_error;
+    }
+    return store_status::access_error;
+}
+
+std::string qsettings_profile_store::location() const {
+    return settings_->fileName().toStdString();
+}
+
+bool qsettings_profile_store::flush() {
+    settings_->sync();
+    return ok();
+}
+
+std::optional<std::string> qsettings_profile_store::raw_text(const std::string& section,
+                                                             const std::string& name) const {
+    const QVariant value = settings_->value(key_of(section, name));
+    if (!value.isValid())
+        return std::nullopt;
+    // An INI value with commas comes back as a list; the stored text is the
+    // list joined again, so "1,5" reads as 1 and is not lost.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(',')).toStdString();
+    if (!value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
+int qsettings_profile_store::read_integer(const std::string& section, const std::string& name,
+                                          int default_value) {
+    const auto text = raw_text(section, name);
+    if (!text)
+        return default_value;
+    return parse_whole_int32(*text).value_or(default_value);
+}
+
+void qsettings_profile_store::write_integer(const std::string& section, const std::string& name, int value) {
+    if (writable_)
+        settings_->setValue(key_of(section, name), value);
+}
+
+std::string qsettings_profile_store::read_string(const std::string& section, const std::string& name,
+                                                 const std::string& default_value) {
+    return raw_text(section, name).value_or(default_value);
+}
+
+void qsettings_profile_store::write_string(const std::string& section, const std::string& name,
+                                           const std::string& value) {
+    if (writable_)
+        settings_->setValue(key_of(section, name), QString::fromStdString(value));
+}
+
+std::string describe_status(const qsettings_profile_store& store) {
+    const std::string where = store.location();
+    switch (store.status()) {
+    case qsettings_profile_store::store_status::ok:
+        return {};
+    case qsettings_profile_store::store_status::missing:
+        return "cannot read " + where + ": no such file";
+    case qsettings_profile_store::store_status::unreadable:
+        return "cannot read " + where + ": not a readable file";
+    case qsettings_profile_store::store_status::format_error:
+        return "cannot read " + where + ": not a settings file";
+    case qsettings_profile_store::store_status::access_error:
+        return "cannot access " + where;
+    }
+    return "cannot access " + where;
+}

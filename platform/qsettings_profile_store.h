@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/profile_store.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QSettings;
+
+// The profile store on QSettings: either the current user's own store of the
+// application (the registry key Software\Tolvan\Zavo Calculator 2002 on
+// Windows, the per-user config file on Linux), or an INI file such as a saved
+// scenario. A section is a QSettings group.
+class qsettings_profile_store final : public profile_store {
+public:
+    static constexpr const char* organisation_name = "Tolvan";
+    static constexpr const char* application_name = "Zavo Calculator 2002";
+
+    enum class ini_access {
+        read,    // the file must exist and be readable; writes are ignored
+        update,  // read what is there, write into it
+        replace, // start from an empty file
+    };
+    enum class store_status { ok, missing, unreadable, format_error, access_error };
+
+    // The current user's store of the application.
+    qsettings_profile_store();
+    qsettings_profile_store(const std::string& ini_path, ini_access access);
+    ~qsettings_profile_store() override;
+    qsettings_profile_store(const qsettings_profile_store&) = delete;
+    qsettings_profile_store& operator=(const qsettings_profile_store&) = delete;
+
+    // Callers must tell an unreadable file from an empty one: a scenario that
+    // cannot be read is reported, not shown as defaults.
+    bool ok() const { return status() == store_status::ok; }
+    store_status status() const;
+    // The file (or registry path) the store reads and writes.
+    std::string location() const;
+    // Writes pending changes out; false when they could not be written.
+    bool flush();
+
+    int read_integer(const std::string& section, const std::string& name, int default_value) override;
+    void write_integer(const std::string& section, const std::string& name, int value) override;
+    std::string read_string(const std::string& section, const std::string& name,
+                            const std::string& default_value) override;
+    void write_string(const std::string& section, const std::string& name, const std::string& value) override;
+
+private:
+    std::optional<std::string> raw_text(const std::string& section, const std::string& name) const;
+
+    std::unique_ptr<QSettings> settings_;
+    store_status open_status_ = store_status::ok;
+    bool writable_ = true;
+};
+
+// A short sentence for the user about a store that is not ok ("cannot read
+// FILE: no such file"); empty when it is.
+std::string describe_status(const qsettings_profile_store& store);
