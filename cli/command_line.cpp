@@ -1,0 +1,124 @@
+#include "cli/command_line.h"
+
+#include "model/number_text.h"
+
+namespace {
+
+cli_parse_result usage_error(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
+
+// A whole number within bounds, or nothing.
+std::optional<int> number_in(const std::string& text, int lowest, int highest) {
+    const std::optional<int> value = parse_whole_int32(text);
+    if (!value || *value < lowest || *value > highest)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
+    cli_request request;
+    std::size_t next = 0;
+    while (next < arguments.size()) {
+        const std::string& option = arguments[next];
+        if (option == "--help" || option == "-h")
+            return {request, {}};
+        if (option != "--data" && option != "--scenario")
+            break;
+        if (next + 1 >= arguments.size())
+            return usage_error(option + " needs a value");
+        (option == "--data" ? request.data_dir : request.scenario_file) = arguments[next + 1];
+        next += 2;
+    }
+    if (next >= arguments.size())
+        return usage_error("no command given");
+
+    const std::vector<std::string> words(arguments.begin() + static_cast<std::ptrdiff_t>(next),
+                                         arguments.end());
+    const std::string& name = words[0];
+    const auto expect_count = [&words](std::size_t count) { return words.size() == count; };
+
+    if (name == "--help" || name == "-h" || name == "help") {
+        request.command = cli_command::help;
+        return {request, {}};
+    }
+    const auto crop_argument = [&](std::size_t at, cli_command command) -> cli_parse_result {
+        if (words.size() <= at)
+            return usage_error("missing crop number (1 to 7)");
+        if (words.size() > at + 1)
+            return usage_error("too many arguments");
+        const std::optional<int> crop = number_in(words[at], 1, 7);
+        if (!crop)
+            return usage_error("crop number must be 1 to 7, not \"" + words[at] + "\"");
+        request.command = command;
+        request.crop_number = *crop;
+        return {request, {}};
+    };
+    const auto no_argument = [&](cli_command command) -> cli_parse_result {
+        if (!expect_count(1))
+            return usage_error(name + " takes no arguments");
+        request.command = command;
+        return {request, {}};
+    };
+
+    if (name == "crop")
+        return crop_argument(1, cli_command::crop_page);
+    if (name == "whole-farm")
+        return no_argument(cli_command::whole_farm_page);
+    if (name == "copy") {
+        if (words.size() < 2)
+            return usage_error("copy needs \"crop N\" or \"whole-farm\"");
+        if (words[1] == "crop")
+            return crop_argument(2, cli_command::copy_crop);
+        if (words[1] == "whole-farm" && expect_count(2)) {
+            request.command = cli_command::copy_whole_farm;
+            return {request, {}};
+        }
+        return usage_error("copy needs \"crop N\" or \"whole-farm\"");
+    }
+    if (name == "test") {
+        if (!expect_count(3))
+            return usage_error("test needs FIRST and LAST patterns (1 to 63)");
+        const std::optional<int> first = number_in(words[1], 1, 63);
+        const std::optional<int> last = number_in(words[2], 1, 63);
+        if (!first || !last)
+            return usage_error("test patterns must be whole numbers 1 to 63");
+        request.command = cli_command::combination_test;
+        request.first_pattern = *first;
+        request.last_pattern = *last;
+        return {request, {}};
+    }
+    if (name == "acreage-loop")
+        return no_argument(cli_command::acreage_loop);
+    if (name == "b-values")
+        return no_argument(cli_command::b_values);
+    if (name == "data-check")
+        return no_argument(cli_command::data_check);
+    return usage_error("unknown command \"" + name + "\"");
+}
+
+std::string usage_text() {
+    return "usage: zavo [--data DIR] [--scenario FILE] COMMAND [ARGS...]\n"
+           "\n"
+           "Rates a scenario as the calculator pages would and prints what they show.\n"
+           "\n"
+           "  --data DIR       reference tables from DIR/counties.tsv, DIR/single_crop_b_values.tsv\n"
+           "                   and DIR/whole_farm_b_values.tsv instead of the built-in ones\n"
+           "  --scenario FILE  the scenario's [Settings] INI file; without it, the user's stored settings\n"
+           "\n"
+           "commands:\n"
+           "  crop N             crop page N (1 Corn .. 7 Winter Wheat): rows 1-7 \"k G P T S R\",\n"
+           "                     then its two information lines\n"
+           "  whole-farm         whole-farm page: eight rows, then the limited line and the status line\n"
+           "  copy crop N        the crop page's Copy text (CR LF line ends)\n"
+           "  copy whole-farm    the whole-farm page's Copy text\n"
+           "  test FIRST LAST    the Test text for crop patterns FIRST..LAST (1 to 63)\n"
+           "  acreage-loop       the Acreage Loop Test text\n"
+           "  b-values           the B Value Dump text of the scenario's state\n"
+           "  data-check         summary of the reference data in use\n"
+           "\n"
+           "Fields are tab-separated. Rating messages go to stderr, one a line.\n"
+           "Exit status: 0 done, 2 usage error, 1 unreadable scenario or invalid data directory.\n";
+}

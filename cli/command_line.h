@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+enum class cli_command {
+    help,
+    crop_page,        // crop N
+    whole_farm_page,  // whole-farm
+    copy_crop,        // copy crop N
+    copy_whole_farm,  // copy whole-farm
+    combination_test, // test FIRST LAST
+    acreage_loop,     // acreage-loop
+    b_values,         // b-values
+    data_check,       // data-check
+};
+
+struct cli_request {
+    cli_command command = cli_command::help;
+    std::optional<std::string> data_dir;
+    std::optional<std::string> scenario_file;
+    int crop_number = 0;   // crop page commands
+    int first_pattern = 0; // test
+    int last_pattern = 0;
+};
+
+// Either a request or a usage error to report (exit status 2).
+struct cli_parse_result {
+    std::optional<cli_request> request;
+    std::string error;
+};
+
+cli_parse_result parse_command_line(const std::vector<std::string>& arguments);
+
+// The --help text; also shown after a usage error.
+std::string usage_text();
