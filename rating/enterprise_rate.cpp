@@ -1,0 +1,170 @@
+#include "county/county_lookup.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "model/rounding.h"
+#include "rating/single_crop_terms.h"
+
+#include <cstdint>
+
+namespace {
+
+// The enterprise weighting uses the single-precision 0.9, not the double of the unit terms.
+constexpr double enterprise_rate_factor = static_cast<double>(0.9f);
+// Corn's discount per section is 0.4 in single precision over nine; the other crops' 0.5 / 9.
+constexpr double corn_sections_slope = static_cast<double>(0.4f);
+constexpr double other_sections_slope = 0.5;
+
+double sections_factor(int crop_number, int sections) {
+    if (sections < 10) {
+        const double slope = crop_number == crop_corn ? corn_sections_slope : other_sections_slope;
+        // sections - 1 as a whole number; widened first so no input overflows.
+        const auto extra_sections = static_cast<double>(static_cast<std::int64_t>(sections) - 1);
+        return 1.0 - extra_sections * (slope / 9.0);
+    }
+    return crop_number == crop_corn || crop_number == crop_canola ? 0.6 : 0.5;
+}
+
+// Terms shared by the enterprise and the whole-farm crop forms: coverage is
+// the percent of indexes 3, 4 and 9, coverage_product the fraction of 12 and 13.
+single_crop_terms crop_terms(const farm_policy& policy, int crop_number, int coverage,
+                             double coverage_product, bool coverage_product_needs_yield) {
+    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const double r = policy.aph_bar_sections[c];
+    const double ybar = round_to_places(policy.yldbar[c], 1);
+    const double m = policy.county_yield_max[c];
+    const double v = policy.price_volatility[c];
+    const double cov = coverage / 100.0;
+    const bool has_max = m != 0.0;
+    const double y = has_max ? ybar / m : 0.0;
+    const bool has_yldbar = policy.yldbar[c] != 0.0;
+
+    single_crop_terms x{};
+    x[0] = 1.0;
+    x[1] = r;
+    x[2] = r * r;
+    x[3] = cov;
+    x[4] = squared_percent(coverage) / 10000.0;
+    x[5] = has_max ? y : 0.0;
+    x[6] = has_max ? y * y : 0.0;
+    x[7] = v;
+    x[8] = v * v;
+    x[9] = cov * r;
+    x[10] = has_max ? y * r : 0.0;
+    x[11] = r * v;
+    x[12] = has_max ? y * coverage_product : 0.0;
+    x[13] = coverage_product_needs_yield && !has_yldbar ? 0.0 : coverage_product * v;
+    x[14] = has_max ? y * v : 0.0;
+    return x;
+}
+
+// K: the selected guarantee over price x mean yield, to 4 places; 0 when that product is 0.
+double effective_coverage(const farm_policy& policy, int crop_number) {
+    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const double revenue = policy.price[c] * policy.yldbar[c];
+    if (revenue == 0.0)
+        return 0.0;
+    return round_to_places(policy.enterprise_guarantee_per_acre[c] / revenue, 4);
+}
+
+} // namespace
+
+single_crop_terms enterprise_terms(const farm_policy& policy, int crop_number) {
+    const int coverage = policy.enterprise_coverage_level[static_cast<std::size_t>(crop_number - 1)];
+    return crop_terms(policy, crop_number, coverage, effective_coverage(policy, crop_number), true);
+}
+
+single_crop_terms whole_farm_crop_terms(const farm_policy& policy, int crop_number) {
+    const int coverage = policy.whole_farm_coverage_level;
+    return crop_terms(policy, crop_number, coverage, coverage / 100.0, false);
+}
+
+void farm_policy::build_enterprise_unit(int crop_number) {
+    if (!is_crop_number(crop_number))
+        return;
+    const auto c = static_cast<std::size_t>(crop_number - 1);
+    county_yield_max[c] = 0.0;
+    sub[c] = 0.0;
+    yldbar[c] = 0.0;
+    aph_bar[c] = 0.0;
+    double total_weight = 0.0;
+    for (const insurance_unit& unit : units(crop_number)) {
+        const double w = unit.acres * unit.share;
+        aph_bar[c] += unit.base_rate() * w;
+        yldbar[c] += w * unit.aph_yield;
+        if (unit.county_yield > county_yield_max[c])
+            county_yield_max[c] = unit.county_yield;
+        total_weight += w;
+    }
+    if (total_weight != 0.0) {
+        aph_bar[c] = aph_bar[c] / total_weight * enterprise_rate_factor;
+        yldbar[c] = yldbar[c] / total_weight;
+    } else {
+        aph_bar[c] = 0.0;
+        yldbar[c] = 0.0;
+    }
+}
+
+void farm_policy::apply_sections_factor() {
+    for (int crop = 1; crop <= crop_count; ++crop) {
+        const auto c = static_cast<std::size_t>(crop - 1);
+        aph_bar_sections[c] = round_to_places(aph_bar[c] * sections_factor(crop, sections[c]), 4);
+    }
+}
+
+double farm_policy::enterprise_x_term(int x_index, int crop_number) const {
+    if (x_index < 0 || x_index >= single_crop_term_count) {
+        alert(invalid_x_index_message);
+        return 0.0;
+    }
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    return enterprise_terms(*this, crop_number)[static_cast<std::size_t>(x_index)];
+}
+
+double farm_policy::sum_enterprise_terms(int column, int crop_number) const {
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    return single_crop_sum(*this, column, enterprise_terms(*this, crop_number));
+}
+
+double farm_policy::enterprise_premium_rate(int crop_number) {
+    const county_values county = lookup_county_values(data(), state_fips, county_fips);
+    county_yield = county.county_yield;
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    build_enterprise_unit(crop_number);
+    apply_sections_factor();
+    const int column = b_value_column(crop_number, county.sd_east, county.mn_north,
+                                      harvest_guarantee[static_cast<std::size_t>(crop_number - 1)]);
+    const double sum = column == -1 ? 0.0 : sum_enterprise_terms(column, crop_number);
+    return round_to_places(sum, 4);
+}
+
+double farm_policy::whole_farm_crop_x_term(int x_index, int crop_number) const {
+    if (x_index < 0 || x_index >= single_crop_term_count) {
+        alert(invalid_x_index_message);
+        return 0.0;
+    }
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    return whole_farm_crop_terms(*this, crop_number)[static_cast<std::size_t>(x_index)];
+}
+
+double farm_policy::sum_whole_farm_crop_terms(int column, int crop_number) const {
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    return single_crop_sum(*this, column, whole_farm_crop_terms(*this, crop_number));
+}
+
+double farm_policy::whole_farm_crop_premium_rate(int crop_number) {
+    const county_values county = lookup_county_values(data(), state_fips, county_fips);
+    county_yield = county.county_yield;
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    build_enterprise_unit(crop_number);
+    apply_sections_factor();
+    const int column =
+        b_value_column(crop_number, county.sd_east, county.mn_north, harvest_guarantee_whole_farm);
+    const double sum = column == -1 ? 0.0 : sum_whole_farm_crop_terms(column, crop_number);
+    return round_to_places(sum, 4);
+}

@@ -1,0 +1,128 @@
+#include "county/reference_data.h"
+#include "model/farm_policy.h"
+
+#include <bit>
+
+namespace {
+
+constexpr int none = -1;
+
+// Columns of the four combinations rated in Iowa and in each region block of
+// Minnesota and South Dakota; `block` is 0 or 8.
+int four_combination_column(int code, int block) {
+    switch (code) {
+    case 111000:
+        return block + 0;
+    case 110000:
+        return block + 2;
+    case 101000:
+        return block + 4;
+    case 11000:
+        return block + 6;
+    default:
+        return none;
+    }
+}
+
+int idaho_column(int code) {
+    switch (code) {
+    case 1100:
+        return 0;
+    case 1001:
+        return 2;
+    case 101:
+        return 4;
+    case 1101:
+        return 6;
+    default:
+        return none;
+    }
+}
+
+// The six decimal digits of a code (each 0 or 1) read as a binary number, or
+// -1 when a digit is neither.
+int code_bits(int code) {
+    if (code < 0)
+        return none;
+    int bits = 0;
+    for (int place = 0; place < 6; ++place) {
+        const int digit = code % 10;
+        if (digit > 1)
+            return none;
+        bits |= digit << place;
+        code /= 10;
+    }
+    return code == 0 ? bits : none;
+}
+
+// North Dakota gives every combination of two or more crops a column pair,
+// in descending order of the combination read as a binary number.
+int north_dakota_column(int code) {
+    const int bits = code_bits(code);
+    if (bits == none || std::popcount(static_cast<unsigned>(bits)) < 2)
+        return none;
+    int greater = 0;
+    for (int other = bits + 1; other < 64; ++other)
+        if (std::popcount(static_cast<unsigned>(other)) >= 2)
+            ++greater;
+    return 2 * greater;
+}
+
+} // namespace
+
+int farm_policy::whole_farm_combination_code() const {
+    static constexpr int digit_of_crop[6] = {100000, 10000, 1000, 100, 10, 1};
+    int code = 0;
+    for (int crop = 1; crop <= 6; ++crop)
+        if (crop_in_whole_farm(crop))
+            code += digit_of_crop[crop - 1];
+    return code;
+}
+
+int farm_policy::whole_farm_column(int combination_code, bool sd_east, bool mn_north) const {
+    int column = none;
+    switch (state_fips) {
+    case 5:  // Arkansas
+    case 8:  // Colorado
+    case 17: // Illinois
+    case 18: // Indiana
+    case 20: // Kansas
+    case 21: // Kentucky
+    case 26: // Michigan
+    case 29: // Missouri
+    case 39: // Ohio
+    case 40: // Oklahoma
+    case 47: // Tennessee
+        column = combination_code == 110000 ? 0 : none;
+        break;
+    case 16: // Idaho
+        column = idaho_column(combination_code);
+        break;
+    case 19: // Iowa
+        column = four_combination_column(combination_code, 0);
+        break;
+    case 27: // Minnesota: northern counties use the second block
+        column = four_combination_column(combination_code, mn_north ? 8 : 0);
+        break;
+    case 46: // South Dakota: eastern counties use the second block
+        column = four_combination_column(combination_code, sd_east ? 8 : 0);
+        break;
+    case 38: // North Dakota
+        column = north_dakota_column(combination_code);
+        break;
+    default:
+        break;
+    }
+    if (column != none && harvest_guarantee_whole_farm)
+        column += 1;
+    return column;
+}
+
+int farm_policy::whole_farm_b_value_column(bool sd_east, bool mn_north) const {
+    return whole_farm_column(whole_farm_combination_code(), sd_east, mn_north);
+}
+
+double farm_policy::whole_farm_b_value(int x_index, int column) const {
+    const coefficient_table* table = data().whole_farm_table(state_fips);
+    return table != nullptr ? table->at(x_index, column) : 0.0;
+}

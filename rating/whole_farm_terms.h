@@ -1,0 +1,27 @@
+#pragma once
+
+// The 330 X terms of the whole-farm regression. The per-crop variables are
+// read from the policy once; each term is then a product of them.
+
+#include <array>
+
+class farm_policy;
+
+inline constexpr int whole_farm_term_count = 330;
+
+struct whole_farm_variables {
+    std::array<double, 6> r{}; // aph_bar_sections of crops 1..6
+    std::array<double, 6> s{}; // liability_share
+    std::array<double, 6> v{}; // price_volatility
+    std::array<double, 6> y{}; // yield ratio
+    double k = 0.0;            // whole-farm coverage / 100
+    double k_squared = 0.0;    // (L x L) / 10000
+};
+
+whole_farm_variables read_whole_farm_variables(const farm_policy& policy);
+
+// Term x_index (0..329) of the regression.
+double whole_farm_term(const whole_farm_variables& vars, int x_index);
+
+// q(i, j) = s(i) / s(j) for crops 1..6; 0 when s(j) is not above 0.
+double share_quotient(const std::array<double, 6>& s, int i, int j);
