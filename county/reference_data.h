@@ -9,10 +9,10 @@
 
 // One county of a state's table, in the layout the county file supplies.
 struct county_record {
-    std::int32_t county_fips = 0;               // in the state's code form
-    std::string name;                           // at most 17 characters
-    std::array<float, 7> county_yield{};        // crop_number order; 0 = not offered
-    std::uint8_t region_flag = 0;               // MN: 1 southern; SD: 1 eastern
+    std::int32_t county_fips = 0;                // in the state's code form
+    std::string name;                            // at most 17 characters
+    std::array<float, 7> county_yield{};         // crop_number order; 0 = not offered
+    std::uint8_t region_flag = 0;                // MN: 1 southern; SD: 1 eastern
     std::array<std::uint8_t, 7> high_coverage{}; // 1 = 80% and 85% offered
 };
 
@@ -32,9 +32,9 @@ struct coefficient_table {
 // program's own tables are built in (builtin_reference_data); tests and the
 // command-line tool's --data option supply others.
 struct reference_data {
-    std::array<std::vector<county_record>, rated_state_count> counties;  // by state slot
+    std::array<std::vector<county_record>, rated_state_count> counties; // by state slot
     std::array<coefficient_table, rated_state_count> single_crop;       // by slot: 15 rows
-    std::array<coefficient_table, rated_state_count> whole_farm;        // by slot of the owning state: 330 rows
+    std::array<coefficient_table, rated_state_count> whole_farm; // by slot of the owning state: 330 rows
 
     // The single-crop table of a state; null when the state is not rated or
     // its table was not supplied.

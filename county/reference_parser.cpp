@@ -1,1 +1,477 @@
-#include "county/reference_data.h"
+#include "county/reference_parser.h"
+
+#include "model/c_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// --- text records -----------------------------------------------------------
+
+struct record {
+    int line = 0;
+    std::vector<std::string_view> fields;
+};
+
+bool is_skipped(std::string_view line) {
+    if (!line.empty() && line.front() == '#')
+        return true;
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Calls `visit` for each record line; a CR before the line end is dropped so
+// files saved with CR LF read the same.
+void for_each_record(std::string_view text, const std::function<void(const record&)>& visit) {
+    int line_number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++line_number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (is_skipped(line))
+            continue;
+        record r{line_number, {}};
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', start);
+            r.fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+            if (tab == std::string_view::npos)
+                break;
+            start = tab + 1;
+        }
+        visit(r);
+    }
+}
+
+// --- fault messages ---------------------------------------------------------
+
+class fault_log {
+public:
+    fault_log(std::string_view file, std::vector<std::string>& errors) : file_(file), errors_(errors) {}
+
+    void line(int line, const std::string& what) {
+        errors_.push_back(c_format("%s:%d: %s", file_, line, what));
+    }
+    void field(int line, int field, std::string_view name, const std::string& what) {
+        errors_.push_back(c_format("%s:%d: field %d (%s): %s", file_, line, field, name, what));
+    }
+    void lines(int first, int last, const std::string& what) {
+        if (first == last)
+            line(first, what);
+        else
+            errors_.push_back(c_format("%s:%d-%d: %s", file_, first, last, what));
+    }
+    void file(const std::string& what) { errors_.push_back(c_format("%s: %s", file_, what)); }
+
+private:
+    std::string_view file_;
+    std::vector<std::string>& errors_;
+};
+
+std::string quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string state_label(const rated_state& state) {
+    return c_format("%s (%d)", state.name, state.state_fips);
+}
+
+// --- values -----------------------------------------------------------------
+
+std::optional<int> read_int(std::string_view text) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The nearest 4-byte float of the decimal text, read straight into a float:
+// going through double first can round twice and miss it.
+std::optional<float> read_float(std::string_view text, std::string& fault) {
+    float value = 0.0f;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        fault = "out of range: " + quoted(text);
+        return std::nullopt;
+    }
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
+        fault = "not a number: " + quoted(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads the state of a record's first field; null (and a fault) when the
+// field is no rated state's code.
+const rated_state* read_state(const record& r, fault_log& log) {
+    const std::optional<int> fips = read_int(r.fields[0]);
+    if (!fips) {
+        log.field(r.line, 1, "state", "not a whole number: " + quoted(r.fields[0]));
+        return nullptr;
+    }
+    const rated_state* state = find_rated_state(*fips);
+    if (!state)
+        log.field(r.line, 1, "state", c_format("unknown state %d", *fips));
+    return state;
+}
+
+std::size_t slot_of(const rated_state& state) {
+    return static_cast<std::size_t>(state_slot(state.state_fips));
+}
+
+// "1, 3..14" for the missing X indexes of a table.
+std::string index_ranges(const std::vector<int>& indexes) {
+    std::string text;
+    for (std::size_t i = 0; i < indexes.size();) {
+        std::size_t j = i;
+        while (j + 1 < indexes.size() && indexes[j + 1] == indexes[j] + 1)
+            ++j;
+        if (!text.empty())
+            text += ", ";
+        text += j == i ? c_format("%d", indexes[i]) : c_format("%d..%d", indexes[i], indexes[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+// --- county tables ----------------------------------------------------------
+
+constexpr int county_field_count = 18;
+constexpr std::size_t max_county_name = 17;
+constexpr int minnesota = 27;
+constexpr int south_dakota = 46;
+
+constexpr std::array<std::string_view, 7> crop_names{"Corn",      "Soybeans", "Spring Wheat", "Canola",
+                                                     "Sunflower", "Barley",   "Winter Wheat"};
+
+// Missouri lists Ste. Genevieve (186) and St. Louis City (510) after its last
+// county in code order; a Missouri table in plain code order is fine too.
+bool may_follow_the_rest(int state_fips, int county_number) {
+    return state_fips == 29 && (county_number == 186 || county_number == 510);
+}
+
+struct state_lines {
+    int count = 0;
+    int first_line = 0;
+    int last_line = 0;
+    int last_code = 0;
+    bool in_trailing_group = false;
+    std::set<int> codes;
+};
+
+// The county number of a code in the state's form, or nullopt when the code
+// is not in that form.
+std::optional<int> county_number_of(const rated_state& state, int code) {
+    if (state.code_form == county_code_form::bare)
+        return code >= 1 && code <= 999 ? std::optional<int>(code) : std::nullopt;
+    const int prefix = state.state_fips * 1000;
+    return code > prefix && code <= prefix + 999 ? std::optional<int>(code - prefix) : std::nullopt;
+}
+
+void check_county_code(const record& r, const rated_state& state, state_lines& seen, fault_log& log,
+                       county_record& county) {
+    const std::optional<int> code = read_int(r.fields[1]);
+    if (!code) {
+        log.field(r.line, 2, "county code", "not a whole number: " + quoted(r.fields[1]));
+        return;
+    }
+    county.county_fips = *code;
+    const std::optional<int> number = county_number_of(state, *code);
+    if (!number) {
+        const char* form = state.code_form == county_code_form::bare ? "xxx" : "SSxxx";
+        log.field(r.line, 2, "county code",
+                  c_format("%d is not in the code form %s of %s", *code, form, state_label(state)));
+        return;
+    }
+    if (!seen.codes.insert(*code).second) {
+        log.field(r.line, 2, "county code", c_format("%d is listed twice for %s", *code, state_label(state)));
+        return;
+    }
+    if (seen.last_code != 0 && *code < seen.last_code) {
+        if (!seen.in_trailing_group && may_follow_the_rest(state.state_fips, *number)) {
+            seen.in_trailing_group = true;
+        } else {
+            log.field(r.line, 2, "county code",
+                      c_format("%d follows %d; counties go in ascending code order", *code, seen.last_code));
+        }
+    } else if (seen.in_trailing_group && !may_follow_the_rest(state.state_fips, *number)) {
+        log.field(r.line, 2, "county code",
+                  c_format("%d follows the counties listed after the rest of %s", *code, state_label(state)));
+    }
+    seen.last_code = *code;
+}
+
+void check_county_name(const record& r, fault_log& log, county_record& county) {
+    const std::string_view name = r.fields[2];
+    if (name.empty())
+        log.field(r.line, 3, "name", "empty");
+    else if (name.size() > max_county_name)
+        log.field(r.line, 3, "name",
+                  c_format("longer than %d characters: %s", static_cast<int>(max_county_name), quoted(name)));
+    else if (std::any_of(name.begin(), name.end(), [](char c) {
+                 const auto byte = static_cast<unsigned char>(c);
+                 return byte < 0x20 || byte == 0x7f;
+             }))
+        log.field(r.line, 3, "name", "holds a control character");
+    county.name = std::string(name);
+}
+
+void check_county_yields(const record& r, const rated_state& state, fault_log& log, county_record& county) {
+    for (std::size_t crop = 0; crop < crop_names.size(); ++crop) {
+        const int field = 4 + static_cast<int>(crop);
+        const std::string name = std::string(crop_names[crop]) + " yield";
+        std::string fault;
+        const std::optional<float> yield = read_float(r.fields[static_cast<std::size_t>(field - 1)], fault);
+        if (!yield) {
+            log.field(r.line, field, name, fault);
+            continue;
+        }
+        if (*yield < 0.0f)
+            log.field(r.line, field, name, "negative");
+        else if (*yield != 0.0f && !state.stores_yield[crop])
+            log.field(r.line, field, name,
+                      c_format("%s stores no %s yields; expected 0", state_label(state), crop_names[crop]));
+        county.county_yield[crop] = *yield;
+    }
+}
+
+// A 0/1 field; `allowed` false means it must be 0.
+std::uint8_t read_flag(const record& r, int field, const std::string& name, bool allowed,
+                       const std::string& why, fault_log& log) {
+    const std::string_view text = r.fields[static_cast<std::size_t>(field - 1)];
+    const std::optional<int> flag = read_int(text);
+    if (!flag || (*flag != 0 && *flag != 1)) {
+        log.field(r.line, field, name, "not 0 or 1: " + quoted(text));
+        return 0;
+    }
+    if (*flag == 1 && !allowed)
+        log.field(r.line, field, name, why);
+    return static_cast<std::uint8_t>(*flag);
+}
+
+void check_county_flags(const record& r, const rated_state& state, fault_log& log, county_record& county) {
+    const bool has_region = state.state_fips == minnesota || state.state_fips == south_dakota;
+    county.region_flag = read_flag(r, 11, "region flag", has_region,
+                                   c_format("%s has no regions; expected 0", state_label(state)), log);
+    for (std::size_t crop = 0; crop < crop_names.size(); ++crop) {
+        const bool allowed =
+            state.coverage_rule == high_coverage_rule::per_county && state.per_county_flag[crop];
+        county.high_coverage[crop] = read_flag(
+            r, 12 + static_cast<int>(crop), std::string(crop_names[crop]) + " high-coverage flag", allowed,
+            c_format("%s keeps no per-county flag for %s; expected 0", state_label(state), crop_names[crop]),
+            log);
+    }
+}
+
+// --- B-value tables ---------------------------------------------------------
+
+struct table_kind {
+    int rows;
+    int (*columns)(const rated_state&);
+    bool whole_farm;
+};
+
+struct table_lines {
+    int first_line = 0;
+    int last_line = 0;
+    std::vector<int> line_of_row; // 0 = not given yet
+};
+
+void parse_b_values(std::string_view text, const table_kind& kind, std::string_view file_name,
+                    std::array<coefficient_table, rated_state_count>& tables,
+                    std::vector<std::string>& errors) {
+    fault_log log(file_name, errors);
+    std::array<table_lines, rated_state_count> seen;
+    for_each_record(text, [&](const record& r) {
+        if (r.fields.size() < 2) {
+            log.line(r.line, c_format("%d field, expected the state, the X index and the values",
+                                      static_cast<int>(r.fields.size())));
+            return;
+        }
+        const rated_state* state = read_state(r, log);
+        if (!state)
+            return;
+        if (kind.whole_farm && state->whole_farm_table_fips != state->state_fips) {
+            const rated_state& owner = *find_rated_state(state->whole_farm_table_fips);
+            log.field(r.line, 1, "state",
+                      c_format("%s reads the table of %s; give its values under %d", state_label(*state),
+                               state_label(owner), owner.state_fips));
+            return;
+        }
+        const int columns = kind.columns(*state);
+        if (static_cast<int>(r.fields.size()) != 2 + columns) {
+            log.line(r.line,
+                     c_format("%d fields, expected %d: %s has %d columns", static_cast<int>(r.fields.size()),
+                              2 + columns, state_label(*state), columns));
+            return;
+        }
+        const std::size_t slot = slot_of(*state);
+        coefficient_table& table = tables[slot];
+        table_lines& lines = seen[slot];
+        if (lines.first_line == 0) {
+            lines.first_line = r.line;
+            lines.line_of_row.assign(static_cast<std::size_t>(kind.rows), 0);
+            table = coefficient_table{
+                kind.rows, columns, std::vector<float>(static_cast<std::size_t>(kind.rows * columns), 0.0f)};
+        }
+        lines.last_line = r.line;
+        const std::optional<int> x_index = read_int(r.fields[1]);
+        if (!x_index || *x_index < 0 || *x_index >= kind.rows) {
+            log.field(r.line, 2, "X index",
+                      c_format("not a whole number in 0..%d: %s", kind.rows - 1, quoted(r.fields[1])));
+            return;
+        }
+        int& given_on = lines.line_of_row[static_cast<std::size_t>(*x_index)];
+        if (given_on != 0) {
+            log.field(r.line, 2, "X index",
+                      c_format("X index %d of %s is already given on line %d", *x_index, state_label(*state),
+                               given_on));
+            return;
+        }
+        given_on = r.line;
+        for (int column = 0; column < columns; ++column) {
+            std::string fault;
+            const std::optional<float> value =
+                read_float(r.fields[static_cast<std::size_t>(2 + column)], fault);
+            if (!value)
+                log.field(r.line, 3 + column, c_format("column %d", column), fault);
+            else
+                table.values[static_cast<std::size_t>(*x_index * columns + column)] = *value;
+        }
+    });
+    for (const rated_state& state : rated_states()) {
+        const table_lines& lines = seen[slot_of(state)];
+        if (lines.first_line == 0)
+            continue;
+        std::vector<int> missing;
+        for (int row = 0; row < kind.rows; ++row)
+            if (lines.line_of_row[static_cast<std::size_t>(row)] == 0)
+                missing.push_back(row);
+        if (!missing.empty())
+            log.lines(lines.first_line, lines.last_line,
+                      c_format("%s: incomplete table: %d of %d X indexes given; missing %s",
+                               state_label(state), kind.rows - static_cast<int>(missing.size()), kind.rows,
+                               index_ranges(missing)));
+    }
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return text.str();
+}
+
+} // namespace
+
+void parse_counties(std::string_view text, std::string_view file_name, reference_data& into,
+                    std::vector<std::string>& errors) {
+    fault_log log(file_name, errors);
+    std::array<state_lines, rated_state_count> seen;
+    int previous_slot = -1;
+    for_each_record(text, [&](const record& r) {
+        const rated_state* state = read_state(r, log);
+        const bool complete = static_cast<int>(r.fields.size()) == county_field_count;
+        if (!complete)
+            log.line(r.line, c_format("%d fields, expected %d", static_cast<int>(r.fields.size()),
+                                      county_field_count));
+        if (!state)
+            return;
+        const std::size_t slot = slot_of(*state);
+        if (static_cast<int>(slot) < previous_slot) {
+            log.field(r.line, 1, "state",
+                      c_format("%s follows %s; states go in the state table's order", state_label(*state),
+                               state_label(rated_states()[static_cast<std::size_t>(previous_slot)])));
+        }
+        previous_slot = static_cast<int>(slot);
+        state_lines& lines = seen[slot];
+        ++lines.count;
+        if (lines.first_line == 0)
+            lines.first_line = r.line;
+        lines.last_line = r.line;
+        if (!complete)
+            return;
+
+        county_record county;
+        check_county_code(r, *state, lines, log, county);
+        check_county_name(r, log, county);
+        check_county_yields(r, *state, log, county);
+        check_county_flags(r, *state, log, county);
+        into.counties[slot].push_back(std::move(county));
+    });
+    for (const rated_state& state : rated_states()) {
+        const state_lines& lines = seen[slot_of(state)];
+        if (lines.count == state.county_count)
+            continue;
+        const std::string what = c_format("%s: %d counties, the state table has %d", state_label(state),
+                                          lines.count, state.county_count);
+        if (lines.count == 0)
+            log.file(what);
+        else
+            log.lines(lines.first_line, lines.last_line, what);
+    }
+}
+
+void parse_single_crop_b_values(std::string_view text, std::string_view file_name, reference_data& into,
+                                std::vector<std::string>& errors) {
+    const table_kind kind{single_crop_x_count, [](const rated_state& s) { return s.single_crop_columns; },
+                          false};
+    parse_b_values(text, kind, file_name, into.single_crop, errors);
+}
+
+void parse_whole_farm_b_values(std::string_view text, std::string_view file_name, reference_data& into,
+                               std::vector<std::string>& errors) {
+    const table_kind kind{whole_farm_x_count, [](const rated_state& s) { return s.whole_farm_columns; },
+                          true};
+    parse_b_values(text, kind, file_name, into.whole_farm, errors);
+}
+
+reference_load_result parse_reference_texts(std::string_view counties, std::string_view single_crop_b_values,
+                                            std::string_view whole_farm_b_values) {
+    reference_load_result result;
+    reference_data data;
+    parse_counties(counties, counties_file_name, data, result.errors);
+    parse_single_crop_b_values(single_crop_b_values, single_crop_file_name, data, result.errors);
+    parse_whole_farm_b_values(whole_farm_b_values, whole_farm_file_name, data, result.errors);
+    if (result.ok())
+        result.data = std::move(data);
+    return result;
+}
+
+reference_load_result load_reference_directory(const std::string& directory) {
+    reference_load_result result;
+    reference_data data;
+    const auto load = [&](std::string_view name, auto parse) {
+        const std::filesystem::path path = std::filesystem::path(directory) / name;
+        const std::optional<std::string> text = read_file(path);
+        if (!text) {
+            result.errors.push_back(c_format("%s: cannot read %s", name, path.string()));
+            return;
+        }
+        parse(*text, name, data, result.errors);
+    };
+    load(counties_file_name, parse_counties);
+    load(single_crop_file_name, parse_single_crop_b_values);
+    load(whole_farm_file_name, parse_whole_farm_b_values);
+    if (result.ok())
+        result.data = std::move(data);
+    return result;
+}

@@ -7,7 +7,7 @@
 // slot, also the order of the State list on the main form.
 inline constexpr int rated_state_count = 16;
 
-enum class county_code_form { with_state_prefix, bare };  // SSxxx (5001) or xxx (1)
+enum class county_code_form { with_state_prefix, bare }; // SSxxx (5001) or xxx (1)
 enum class high_coverage_rule { always, never, per_county };
 
 struct rated_state {
@@ -15,12 +15,22 @@ struct rated_state {
     std::string_view name;
     int county_count;
     county_code_form code_form;
-    std::array<bool, 7> stores_yield;       // crops with county yields, crop_number order
+    std::array<bool, 7> stores_yield; // crops with county yields, crop_number order
     high_coverage_rule coverage_rule;
-    std::array<bool, 7> per_county_flag;    // crops carrying a per-county 80%/85% flag
+    std::array<bool, 7> per_county_flag; // crops carrying a per-county 80%/85% flag
+    int single_crop_columns;             // columns of the state's 15-row B-value table
+    int whole_farm_columns;              // columns of the 330-row whole-farm table it reads
+    int whole_farm_table_fips;           // state whose whole-farm table it reads (itself, IL or KY)
 };
 
+// Rows of the B-value tables.
+inline constexpr int single_crop_x_count = 15;
+inline constexpr int whole_farm_x_count = 330;
+
 const std::array<rated_state, rated_state_count>& rated_states();
+
+// The state's row of the table; null for a state outside it.
+const rated_state* find_rated_state(int state_fips);
 
 // Slot 0..15 of a rated state, -1 for any other code.
 int state_slot(int state_fips);

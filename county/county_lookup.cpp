@@ -1,0 +1,83 @@
+#include "county/county_lookup.h"
+
+#include "model/crops.h"
+
+namespace {
+
+const std::vector<county_record>* counties_of(const reference_data& data, int state_fips) {
+    const int slot = state_slot(state_fips);
+    return slot < 0 ? nullptr : &data.counties[static_cast<std::size_t>(slot)];
+}
+
+// Codes are compared exactly as stored: 1 is not Colorado's 8001.
+const county_record* find_county(const reference_data& data, int state_fips, int county_fips) {
+    const int row = find_county_row(data, state_fips, county_fips);
+    return row < 0 ? nullptr : &(*counties_of(data, state_fips))[static_cast<std::size_t>(row)];
+}
+
+// The county number within the state, whichever code form the code has.
+int county_number_within_state(int state_fips, int county_fips) {
+    const int prefix = state_fips * 1000;
+    return county_fips > prefix ? county_fips % prefix : county_fips;
+}
+
+} // namespace
+
+int find_county_row(const reference_data& data, int state_fips, int county_fips) {
+    const std::vector<county_record>* counties = counties_of(data, state_fips);
+    if (!counties)
+        return -1;
+    for (std::size_t row = 0; row < counties->size(); ++row)
+        if ((*counties)[row].county_fips == county_fips)
+            return static_cast<int>(row);
+    return -1;
+}
+
+int county_fips_at(const reference_data& data, int state_fips, int row) {
+    const std::vector<county_record>* counties = counties_of(data, state_fips);
+    if (!counties || row < 0 || row >= static_cast<int>(counties->size()))
+        return 0;
+    return (*counties)[static_cast<std::size_t>(row)].county_fips;
+}
+
+std::string county_name(const reference_data& data, int state_fips, int county_fips) {
+    const county_record* county = find_county(data, state_fips, county_fips);
+    return county ? county->name : std::string();
+}
+
+county_values lookup_county_values(const reference_data& data, int state_fips, int county_fips) {
+    county_values values;
+    const county_record* county = find_county(data, state_fips, county_fips);
+    if (!county)
+        return values;
+    const rated_state& state = *find_rated_state(state_fips);
+    for (std::size_t crop = 0; crop < values.county_yield.size(); ++crop)
+        if (state.stores_yield[crop])
+            values.county_yield[crop] = static_cast<double>(county->county_yield[crop]);
+    if (state_fips == 27)
+        values.mn_north = county->region_flag == 0;
+    if (state_fips == 46)
+        values.sd_east = county->region_flag == 1;
+    return values;
+}
+
+bool high_coverage_offered(const reference_data& data, int state_fips, int county_fips, int crop_number) {
+    const rated_state* state = find_rated_state(state_fips);
+    if (!state)
+        return false;
+    switch (state->coverage_rule) {
+    case high_coverage_rule::always:
+        return true;
+    case high_coverage_rule::never:
+        return false;
+    case high_coverage_rule::per_county:
+        break;
+    }
+    if (!is_crop_number(crop_number) || !state->per_county_flag[static_cast<std::size_t>(crop_number - 1)])
+        return false;
+    const int wanted = county_number_within_state(state_fips, county_fips);
+    for (const county_record& county : *counties_of(data, state_fips))
+        if (county_number_within_state(state_fips, county.county_fips) == wanted)
+            return county.high_coverage[static_cast<std::size_t>(crop_number - 1)] != 0;
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "county/reference_data.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads and checks the three supplied reference tables. The same code checks
+// the built-in tables at build time and a directory given at run time.
+//
+// Each file is tab-separated text, one record a line; blank lines and lines
+// starting with '#' are skipped. Values are read to the nearest 4-byte float.
+// Every fault is reported, as "file:line: field N (name): what", not just the
+// first one.
+
+inline constexpr std::string_view counties_file_name = "counties.tsv";
+inline constexpr std::string_view single_crop_file_name = "single_crop_b_values.tsv";
+inline constexpr std::string_view whole_farm_file_name = "whole_farm_b_values.tsv";
+
+struct reference_load_result {
+    std::optional<reference_data> data; // set only when no fault was found
+    std::vector<std::string> errors;    // every fault, file by file in line order
+
+    bool ok() const { return errors.empty(); }
+};
+
+// Each parser fills its part of `into` and appends its faults to `errors`.
+// `file_name` only labels the messages.
+void parse_counties(std::string_view text, std::string_view file_name, reference_data& into,
+                    std::vector<std::string>& errors);
+void parse_single_crop_b_values(std::string_view text, std::string_view file_name, reference_data& into,
+                                std::vector<std::string>& errors);
+void parse_whole_farm_b_values(std::string_view text, std::string_view file_name, reference_data& into,
+                               std::vector<std::string>& errors);
+
+// The three texts of a complete data set.
+reference_load_result parse_reference_texts(std::string_view counties, std::string_view single_crop_b_values,
+                                            std::string_view whole_farm_b_values);
+
+// counties.tsv, single_crop_b_values.tsv and whole_farm_b_values.tsv of a
+// directory; a missing or unreadable file is a fault.
+reference_load_result load_reference_directory(const std::string& directory);
