@@ -1,0 +1,76 @@
+#include "county/reference_data.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "model/memory_profile_store.h"
+#include "model/scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kind = memory_profile_store::value_kind;
+
+TEST(Scenario, ExtrasRoundTripBesideTheSettings) {
+    const reference_data data;
+    farm_policy p(data);
+    p.crop_selected[1] = false;
+    p.enterprise_coverage_level[1] = 75;
+    p.whole_farm_coverage_level = 80;
+    p.pp_factor_plus5[0] = 1.07;
+    p.pp_factor_plus10[6] = 1.1234567;
+    p.price[2] = 4.25;
+    p.set_unit_count(crop_corn, 2);
+    p.units(crop_corn).at(1)->acres = 80.0;
+
+    memory_profile_store store;
+    save_scenario(p, store);
+    using stored_value = memory_profile_store::stored_value;
+    const std::pair<const char*, stored_value> texts[] = {
+        {"Crop Selected Corn", {"1", kind::integer}},
+        {"Crop Selected Soybeans", {"0", kind::integer}},
+        {"Enterprise Coverage 2", {"75", kind::string}},
+        {"Enterprise Coverage 7", {"65", kind::string}},
+        {"Whole Farm Coverage", {"80", kind::string}},
+        {"PP Factor Plus5 Corn", {"1.070000", kind::string}},
+        {"PP Factor Plus10 Winter Wheat", {"1.123457", kind::string}},
+        {"PP Factor Plus10 Corn", {"1.050000", kind::string}},
+        {"Price Spring Wheat", {"4.250000", kind::string}},
+        {"Units Corn", {"2", kind::integer}},
+    };
+    for (const auto& [name, value] : texts)
+        EXPECT_EQ(store.value("Settings", name), value) << name;
+
+    farm_policy loaded(data);
+    load_scenario(loaded, store);
+    EXPECT_FALSE(loaded.crop_selected[1]);
+    EXPECT_TRUE(loaded.crop_selected[0]);
+    EXPECT_EQ(loaded.enterprise_coverage_level[1], 75);
+    EXPECT_EQ(loaded.whole_farm_coverage_level, 80);
+    EXPECT_EQ(loaded.pp_factor_plus5[0], 1.07);
+    EXPECT_EQ(loaded.pp_factor_plus10[6], 1.123457);
+    EXPECT_EQ(loaded.price[2], 4.25);
+    ASSERT_EQ(loaded.units(crop_corn).count(), 2);
+    EXPECT_EQ(loaded.units(crop_corn).at(1)->acres, 80.0);
+}
+
+TEST(Scenario, AbsentExtrasKeepTheirFieldsExactly) {
+    const reference_data data;
+    memory_profile_store store;
+    store.set_raw("Settings", "PP Factor Plus5 Soybeans", "0");
+    store.set_raw("Settings", "PP Factor Plus10 Soybeans", "1");
+    store.set_raw("Settings", "Enterprise Coverage 3", "abc");
+    farm_policy p(data);
+    p.crop_selected[4] = false;
+    load_scenario(p, store);
+
+    EXPECT_FALSE(p.crop_selected[4]);
+    EXPECT_EQ(p.pp_factor_plus5[0], 1.0199999809265137);
+    EXPECT_EQ(p.pp_factor_plus10[0], 1.0499999523162842);
+    EXPECT_EQ(p.pp_factor_plus5[1], 0.0);
+    EXPECT_EQ(p.pp_factor_plus10[1], 1.0);
+    EXPECT_EQ(p.enterprise_coverage_level[2], 0);
+    EXPECT_EQ(p.enterprise_coverage_level[0], 65);
+    EXPECT_EQ(p.whole_farm_coverage_level, 65);
+}
+
+} // namespace
