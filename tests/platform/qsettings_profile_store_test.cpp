@@ -1,0 +1,239 @@
+#include "county/reference_data.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "model/scenario.h"
+#include "platform/qsettings_profile_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+using access = qsettings_profile_store::ini_access;
+using status = qsettings_profile_store::store_status;
+
+std::string read_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+void write_file(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+class QSettingsStore : public ::testing::Test {
+protected:
+    std::string path(const char* name) const {
+        return dir_.filePath(QString::fromLatin1(name)).toStdString();
+    }
+    QString qpath(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    const reference_data data_;
+
+private:
+    QTemporaryDir dir_;
+};
+
+void make_example(farm_policy& p) {
+    p.price[0] = 3.1234567;
+    p.coverage_level[3] = 70;
+    p.set_unit_count(crop_corn, 2);
+    p.units(crop_corn).at(0)->aph_yield = 150.5;
+    p.units(crop_corn).at(1)->optional_unit = true;
+    p.set_unit_count(crop_barley, 1);
+    p.units(crop_barley).at(0)->share = 0.5;
+}
+
+TEST_F(QSettingsStore, SettingsRoundTripThroughAnIniFile) {
+    farm_policy original(data_);
+    make_example(original);
+    {
+        qsettings_profile_store store(path("scenario.ini"), access::replace);
+        original.save_settings(store);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string text = read_file(qpath("scenario.ini"));
+    for (const char* line :
+         {"[Settings]", "State%20FIPS=17", "Price%20Corn=3.123457", "Coverage%204=70", "Units%20Corn=2",
+          "Units%20Barley=1", "Units%20Soybeans=0", "APH%20Yield%201%2001=150.500000",
+          "Optional%20Units%201%2002=1", "Crop%20Share%206%2001=0.500000"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    qsettings_profile_store store(path("scenario.ini"), access::read);
+    ASSERT_TRUE(store.ok());
+    farm_policy loaded(data_);
+    loaded.load_settings(store);
+    EXPECT_EQ(loaded.price[0], 3.123457);
+    EXPECT_EQ(loaded.price[1], 6.6);
+    EXPECT_EQ(loaded.coverage_level[3], 70);
+    ASSERT_EQ(loaded.units(crop_corn).count(), 2);
+    EXPECT_EQ(loaded.units(crop_corn).at(0)->aph_yield, 150.5);
+    EXPECT_TRUE(loaded.units(crop_corn).at(1)->optional_unit);
+    ASSERT_EQ(loaded.units(crop_barley).count(), 1);
+    EXPECT_EQ(loaded.units(crop_barley).at(0)->share, 0.5);
+}
+
+TEST_F(QSettingsStore, HandWrittenValuesReadByTheRules) {
+    // Plain keys with blanks and escaped ones both count; a value with a comma
+    // arrives as a list and reads by its prefix.
+    write_file(qpath("hand.ini"), "[Settings]\n"
+                                  "State FIPS=99\n"
+                                  "County%20FIPS=5\n"
+                                  "Price Corn=1,5\n"
+                                  "Price Soybeans=nan\n"
+                                  "Price Volatility Corn=inf\n"
+                                  "Sections Corn=abc\n"
+                                  "Sections Soybeans= 4 \n"
+                                  "Units Corn=2000000000\n"
+                                  "Units Barley=1,5\n"
+                                  "APH Yield 1 01=  12.5 bushels\n"
+                                  "Coverage 4=\"70,5\"\n");
+    qsettings_profile_store store(path("hand.ini"), access::read);
+    ASSERT_TRUE(store.ok());
+    farm_policy p(data_);
+    p.load_settings(store);
+    EXPECT_EQ(p.state_fips, 99);
+    EXPECT_EQ(p.county_fips, 5);
+    EXPECT_EQ(p.price[0], 1.0);
+    EXPECT_EQ(p.price[1], 0.0);
+    EXPECT_EQ(p.price_volatility[0], 0.0);
+    EXPECT_EQ(p.sections[0], 1);
+    EXPECT_EQ(p.sections[1], 4);
+    EXPECT_EQ(p.units(crop_corn).count(), 7);
+    EXPECT_EQ(p.units(crop_barley).count(), 0);
+    EXPECT_EQ(p.units(crop_corn).at(0)->aph_yield, 12.5);
+    EXPECT_EQ(p.coverage_level[3], 70);
+}
+
+TEST_F(QSettingsStore, UnreadableFilesAreReportedNotShownAsDefaults) {
+    qsettings_profile_store missing(path("absent.ini"), access::read);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.status(), status::missing);
+    EXPECT_NE(describe_status(missing).find("cannot read"), std::string::npos);
+    EXPECT_NE(describe_status(missing).find("absent.ini"), std::string::npos);
+
+    ASSERT_TRUE(QDir(qpath("")).mkdir(QStringLiteral("folder.ini")));
+    qsettings_profile_store folder(path("folder.ini"), access::read);
+    EXPECT_FALSE(folder.ok());
+    EXPECT_EQ(folder.status(), status::unreadable);
+
+    write_file(qpath("empty.ini"), "");
+    qsettings_profile_store empty(path("empty.ini"), access::read);
+    EXPECT_TRUE(empty.ok());
+    EXPECT_EQ(describe_status(empty), "");
+}
+
+TEST_F(QSettingsStore, ReadAccessNeverChangesTheFile) {
+    const std::string original = "[Settings]\nState%20FIPS=38\n";
+    write_file(qpath("keep.ini"), original);
+    {
+        qsettings_profile_store store(path("keep.ini"), access::read);
+        store.write_integer("Settings", "State FIPS", 17);
+        store.write_string("Settings", "Price Corn", "1.000000");
+        store.flush();
+        EXPECT_EQ(store.read_integer("Settings", "State FIPS", 0), 38);
+    }
+    EXPECT_EQ(read_file(qpath("keep.ini")), original);
+}
+
+TEST_F(QSettingsStore, UpdateKeepsOtherValuesAndReplaceStartsEmpty) {
+    write_file(qpath("file.ini"), "[Settings]\nOther=x\n[Elsewhere]\nKept=1\n");
+    {
+        qsettings_profile_store store(path("file.ini"), access::update);
+        store.write_integer("Settings", "State FIPS", 19);
+    }
+    {
+        qsettings_profile_store store(path("file.ini"), access::read);
+        EXPECT_EQ(store.read_string("Settings", "Other", "-"), "x");
+        EXPECT_EQ(store.read_integer("Elsewhere", "Kept", 0), 1);
+        EXPECT_EQ(store.read_integer("Settings", "State FIPS", 0), 19);
+    }
+    {
+        qsettings_profile_store store(path("file.ini"), access::replace);
+        store.write_integer("Settings", "County FIPS", 3);
+    }
+    qsettings_profile_store store(path("file.ini"), access::read);
+    EXPECT_EQ(store.read_string("Settings", "Other", "-"), "-");
+    EXPECT_EQ(store.read_integer("Elsewhere", "Kept", 0), 0);
+    EXPECT_EQ(store.read_integer("Settings", "State FIPS", 0), 0);
+    EXPECT_EQ(store.read_integer("Settings", "County FIPS", 0), 3);
+}
+
+TEST_F(QSettingsStore, ScenarioExtrasRoundTrip) {
+    farm_policy original(data_);
+    make_example(original);
+    original.crop_selected[4] = false;
+    original.whole_farm_coverage_level = 75;
+    original.pp_factor_plus5[2] = 1.08;
+    {
+        qsettings_profile_store store(path("scenario.ini"), access::replace);
+        save_scenario(original, store);
+    }
+    qsettings_profile_store store(path("scenario.ini"), access::read);
+    farm_policy loaded(data_);
+    load_scenario(loaded, store);
+    EXPECT_FALSE(loaded.crop_selected[4]);
+    EXPECT_EQ(loaded.whole_farm_coverage_level, 75);
+    EXPECT_EQ(loaded.pp_factor_plus5[2], 1.08);
+    EXPECT_EQ(loaded.units(crop_corn).count(), 2);
+}
+
+TEST_F(QSettingsStore, GermanLocaleDoesNotChangeTheStoredTexts) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    const QLocale saved_qt;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    farm_policy original(data_);
+    make_example(original);
+    original.state_fips = 38000; // an integer that would take a group separator
+    {
+        qsettings_profile_store store(path("german.ini"), access::replace);
+        original.save_settings(store);
+    }
+    const std::string text = read_file(qpath("german.ini"));
+    EXPECT_NE(text.find("Price%20Corn=3.123457"), std::string::npos) << text;
+    EXPECT_NE(text.find("State%20FIPS=38000"), std::string::npos) << text;
+    qsettings_profile_store store(path("german.ini"), access::read);
+    farm_policy loaded(data_);
+    loaded.load_settings(store);
+    EXPECT_EQ(loaded.price[0], 3.123457);
+    EXPECT_EQ(loaded.state_fips, 38000);
+
+    QLocale::setDefault(saved_qt);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST_F(QSettingsStore, UserStoreIsTheApplicationsOwnFile) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qpath("config"));
+    {
+        qsettings_profile_store store;
+        ASSERT_TRUE(store.ok());
+        EXPECT_EQ(store.location(), path("config") + "/Tolvan/Zavo Calculator 2002.conf");
+        farm_policy p(data_);
+        make_example(p);
+        p.save_settings(store);
+    }
+    qsettings_profile_store store;
+    farm_policy loaded(data_);
+    loaded.load_settings(store);
+    EXPECT_EQ(loaded.price[0], 3.123457);
+    EXPECT_EQ(loaded.units(crop_corn).count(), 2);
+    EXPECT_NE(read_file(qpath("config/Tolvan/Zavo Calculator 2002.conf")).find("[Settings]"),
+              std::string::npos);
+}
+
+} // namespace
