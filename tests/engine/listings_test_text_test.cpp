@@ -1,0 +1,91 @@
+#include "fixtures.h"
+#include "listings_test_lines.h"
+
+#include "model/c_format.h"
+#include "model/farm_policy.h"
+#include "rating/whole_farm_listings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using listings_test::crlf_lines;
+using listings_test::fields;
+
+class CombinationTest : public ::testing::Test {
+protected:
+    reference_data data = fixtures::multi_state_fixture();
+    fixtures::recorded_alerts alerts;
+    farm_policy policy{data};
+
+    void SetUp() override {
+        policy.set_alert_sink(&alerts);
+        fixtures::load_whole_farm_example(policy);
+    }
+};
+
+// Header, then seven rows per crop and seven whole-farm rows.
+constexpr std::size_t table_lines = 1 + 7 * 7 + 7;
+
+TEST_F(CombinationTest, CornAndSoybeansPatternShowsTheWorkedFigures) {
+    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, 48, 48));
+    ASSERT_EQ(lines.size(), 2 + table_lines);
+    EXPECT_EQ(lines[0], "State FIPS\t17");
+    EXPECT_EQ(lines[1], "County\tAdams");
+    EXPECT_EQ(lines[2], "\t\tRR0000");
+
+    const double corn_mean_yield = 124.0;
+    const double corn_price = policy.price[0];
+    const std::vector<std::string> corn(lines.begin() + 3, lines.begin() + 10);
+    EXPECT_EQ(corn,
+              (std::vector<std::string>{
+                  "Corn Enterprise\tARG Minimum\t225.68",
+                  c_format("\tARG Maximum\t%.2f", static_cast<double>(0.85f) * corn_mean_yield * corn_price),
+                  "\tGuarantee\t225.68",
+                  "\tBase Premium\t9.28",
+                  "\tTotal Premium\t1160",
+                  "\tZavo Subsidy\t685",
+                  "\tProducer Premium\t475",
+              }));
+    EXPECT_EQ(lines[10], "Soybeans Enterprise\tARG Minimum\t171.60");
+    EXPECT_EQ(lines[17], "Spring Wheat Enterprise\tARG Minimum\t0.00"); // not rated: zeros
+    EXPECT_EQ(lines[21], "\tTotal Premium\t0");
+
+    const std::vector<std::string> whole_farm(lines.begin() + 52, lines.end());
+    EXPECT_EQ(whole_farm, (std::vector<std::string>{
+                              "Whole Farm\tARG Minimum\t204.58",
+                              "\tARG Maximum\t267.52",
+                              "\tGuarantee\t220.31",
+                              "\tBase Premium\t9.67",
+                              "\tTotal Premium\t1983",
+                              "\tZavo Subsidy\t1171",
+                              "\tProducer Premium\t812",
+                          }));
+    EXPECT_TRUE(alerts.texts.empty());
+}
+
+TEST_F(CombinationTest, PatternsWithoutColumnGiveEmptyCellsAndTicksStayAsLastSet) {
+    policy.harvest_guarantee_whole_farm = true;
+    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, 47, 49));
+    ASSERT_EQ(lines.size(), 2 + table_lines);
+    EXPECT_EQ(lines[2], "\t\tC0CCCC\tCC0000\tCC000C");
+    // Only 48 (Corn and Soybeans) has a column in Illinois; 49 adds Barley,
+    // which the county lacks, so it rates as Corn and Soybeans too.
+    const std::vector<std::string> cells = fields(lines[3]);
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_EQ(cells[2], "");
+    EXPECT_EQ(cells[3], "225.68");
+    EXPECT_EQ(cells[4], "225.68");
+    EXPECT_TRUE(alerts.texts.empty());
+    EXPECT_EQ(policy.crop_selected, (std::array<bool, 7>{true, true, false, false, false, true, true}));
+}
+
+TEST_F(CombinationTest, FirstAfterLastGivesLabelsOnly) {
+    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, 10, 9));
+    ASSERT_EQ(lines.size(), 2 + table_lines);
+    EXPECT_EQ(lines[2], "\t");
+    EXPECT_EQ(lines[3], "Corn Enterprise\tARG Minimum");
+    EXPECT_EQ(lines.back(), "\tProducer Premium");
+}
+
+} // namespace
