@@ -1,0 +1,30 @@
+#include "ui/app/about_dialog.h"
+
+#include "model/c_format.h"
+#include "ui/app/app_texts.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* add_line(QVBoxLayout& layout, const std::string& text, const char* id) {
+    auto* label = new QLabel(QString::fromStdString(text));
+    label->setObjectName(id);
+    layout.addWidget(label);
+    return label;
+}
+} // namespace
+
+about_dialog::about_dialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(app_texts::about_caption);
+    auto* layout = new QVBoxLayout(this);
+    add_line(*layout, c_format(app_texts::version_format, app_texts::version), "1248");
+    add_line(*layout, c_format(app_texts::build_date_format, app_texts::build_date), "1245");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,83 @@
+#include "ui/document/doc_zavo_calc.h"
+
+#include "ui/document/scenario_file.h"
+#include "ui/sheet/propsheet_calculator.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QFileInfo>
+
+doc_zavo_calc::doc_zavo_calc(profile_store& settings) : settings_(settings) {}
+
+doc_zavo_calc::~doc_zavo_calc() {
+    // A document that never got its inputs (a file that could not be read) must
+    // not overwrite what the last real document stored.
+    if (initialised_)
+        policy.save_settings(settings_);
+}
+
+bool doc_zavo_calc::on_new_document() {
+    policy.load_settings(settings_);
+    initialised_ = true;
+    return true;
+}
+
+bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
+    policy.reset_defaults();
+    if (!read_scenario_file(policy, path, error))
+        return false;
+    initialised_ = true;
+    set_path_name(path);
+    return true;
+}
+
+bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
+    if (main_view_)
+        main_view_->save_to_policy();
+    if (!write_scenario_file(policy, path, error))
+        return false;
+    set_path_name(path);
+    return true;
+}
+
+void doc_zavo_calc::on_close_document() {
+    if (main_view_)
+        main_view_->save_to_policy();
+}
+
+void doc_zavo_calc::set_main_view(view_zavo_calc_2002* view) {
+    main_view_ = view;
+}
+
+view_zavo_calc_2002* doc_zavo_calc::main_view() const {
+    return main_view_;
+}
+
+void doc_zavo_calc::on_show_crops() {
+    QWidget* owner = nullptr;
+    if (main_view_) {
+        main_view_->save_to_policy();
+        owner = main_view_->window();
+    }
+    {
+        propsheet_calculator sheet(policy, this, owner);
+        sheet.exec(); // OK or Cancel alike: the pages wrote into the policy as they went
+    }
+    update_all_views();
+}
+
+void doc_zavo_calc::update_all_views() {
+    if (main_view_)
+        main_view_->on_update();
+}
+
+void doc_zavo_calc::set_title(const QString& title) {
+    if (title == title_)
+        return;
+    title_ = title;
+    emit title_changed(title_);
+}
+
+void doc_zavo_calc::set_path_name(const QString& path) {
+    path_name_ = path;
+    set_title(QFileInfo(path).fileName());
+}

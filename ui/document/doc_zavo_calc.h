@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/farm_policy.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class profile_store;
+class view_zavo_calc_2002;
+
+// One policy scenario. A new document starts from the stored settings; closing
+// its window writes the form into the policy, and destroying it writes the
+// policy back to the settings, so the document destroyed last decides what the
+// next run starts from. A document can also be read from and written to a
+// scenario file.
+class doc_zavo_calc : public QObject {
+    Q_OBJECT
+public:
+    explicit doc_zavo_calc(profile_store& settings);
+    ~doc_zavo_calc() override;
+
+    farm_policy policy;
+
+    // New document: the stored settings over the defaults.
+    bool on_new_document();
+    // Document from a scenario file: the defaults, then the file. A file that
+    // cannot be read gives false and the reason; the document then stays
+    // uninitialised and never writes the settings.
+    bool on_open_document(const QString& path, QString& error);
+    // Writes the form into the policy and the policy into the scenario file.
+    bool on_save_document(const QString& path, QString& error);
+    // The document's window is closing: the form goes into the policy.
+    void on_close_document();
+
+    // The view list changed: the document's form, or null when none is attached.
+    void set_main_view(view_zavo_calc_2002* view);
+    view_zavo_calc_2002* main_view() const;
+
+    // "Show Crops": the form into the policy, the calculator sheet, then the views
+    // rebuild their state and county lists.
+    void on_show_crops();
+    void update_all_views();
+
+    // "ZavoCalc1" for a new document, the file name once read or saved.
+    const QString& title() const { return title_; }
+    void set_title(const QString& title);
+    // The scenario file behind the document; empty until opened or saved.
+    const QString& path_name() const { return path_name_; }
+
+signals:
+    void title_changed(const QString& title);
+
+private:
+    void set_path_name(const QString& path);
+
+    profile_store& settings_;
+    QPointer<view_zavo_calc_2002> main_view_;
+    bool initialised_ = false;
+    QString title_;
+    QString path_name_;
+};

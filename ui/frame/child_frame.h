@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <memory>
+
+class doc_zavo_calc;
+class view_zavo_calc_2002;
+
+// The window of one document: holds the document's form and owns the document.
+// Closing it writes the form into the policy, then destroys the form and the
+// document (which stores the settings) right away, so what is stored never
+// waits for the event loop.
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit CChildFrame(std::unique_ptr<doc_zavo_calc> document, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    // Null once the window was closed.
+    doc_zavo_calc* document() const { return document_.get(); }
+    view_zavo_calc_2002* view() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void destroy_document();
+
+    std::unique_ptr<doc_zavo_calc> document_;
+};

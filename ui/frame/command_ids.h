@@ -1,0 +1,20 @@
+#pragma once
+
+// Command ids of the menus, toolbar and accelerators; each command's QAction
+// carries its id as objectName.
+namespace command_id {
+inline constexpr int file_new = 57600;
+inline constexpr int file_open = 57601;
+inline constexpr int file_save = 57603;
+inline constexpr int file_save_as = 57604;
+inline constexpr int file_print = 57607;
+inline constexpr int app_exit = 57665;
+inline constexpr int app_about = 57664;
+inline constexpr int edit_undo = 57643;
+inline constexpr int edit_cut = 57635;
+inline constexpr int edit_copy = 57634;
+inline constexpr int edit_paste = 57637;
+inline constexpr int view_toolbar = 59392;
+inline constexpr int view_status_bar = 59393;
+inline constexpr int show_crops = 32771;
+} // namespace command_id

@@ -1,0 +1,38 @@
+#include "ui/frame/document_template.h"
+
+#include "ui/app/app_texts.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/frame/child_frame.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QMdiArea>
+
+document_template::document_template(QMdiArea& area, profile_store& settings)
+    : area_(area), settings_(settings) {}
+
+CChildFrame* document_template::open_new_document() {
+    auto document = std::make_unique<doc_zavo_calc>(settings_);
+    if (!document->on_new_document())
+        return nullptr;
+    document->set_title(QString::fromUtf8(app_texts::untitled_base_name) +
+                        QString::number(++untitled_count_));
+    return show_frame(new CChildFrame(std::move(document)));
+}
+
+CChildFrame* document_template::open_document_file(const QString& path, QString& error) {
+    auto document = std::make_unique<doc_zavo_calc>(settings_);
+    if (!document->on_open_document(path, error))
+        return nullptr;
+    return show_frame(new CChildFrame(std::move(document)));
+}
+
+CChildFrame* document_template::show_frame(CChildFrame* frame) {
+    area_.addSubWindow(frame);
+    // Open at the form's own size, as far as the document area allows.
+    const QSize form = frame->view()->widget()->sizeHint();
+    const QSize chrome = frame->sizeHint() - frame->widget()->sizeHint();
+    const QSize wanted = form + chrome.expandedTo(QSize(0, 0));
+    frame->resize(area_.isVisible() ? wanted.boundedTo(area_.viewport()->size()) : wanted);
+    frame->show();
+    return frame;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class CChildFrame;
+class QMdiArea;
+class profile_store;
+
+// Makes documents with their window and form inside the main window's document
+// area. New documents are titled "ZavoCalc1", "ZavoCalc2", ... in order.
+class document_template {
+public:
+    document_template(QMdiArea& area, profile_store& settings);
+
+    // A new document from the stored settings.
+    CChildFrame* open_new_document();
+    // A document from a scenario file; null with the reason when it cannot be read.
+    CChildFrame* open_document_file(const QString& path, QString& error);
+
+private:
+    CChildFrame* show_frame(CChildFrame* frame);
+
+    QMdiArea& area_;
+    profile_store& settings_;
+    int untitled_count_ = 0;
+};

@@ -1,0 +1,278 @@
+#include "ui/frame/main_frame.h"
+
+#include "ui/app/about_dialog.h"
+#include "ui/app/app_texts.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/frame/child_frame.h"
+#include "ui/frame/command_ids.h"
+#include "ui/frame/toolbar_icons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+QString id_text(int id) {
+    return QString::number(id);
+}
+} // namespace
+
+CMainFrame::CMainFrame(profile_store& settings, QWidget* parent)
+    : QMainWindow(parent), area_(new QMdiArea), documents_(*area_, settings) {
+    setWindowTitle(app_texts::main_frame_title);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    create_commands();
+    create_menus();
+    create_toolbar();
+    create_status_bar();
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] {
+        update_title();
+        update_command_states();
+    });
+    update_command_states();
+}
+
+QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence& key) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(id_text(id));
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    addAction(action); // shortcuts work while the menus are hidden too
+    return action;
+}
+
+QAction* CMainFrame::command(int id) const {
+    return findChild<QAction*>(id_text(id));
+}
+
+void CMainFrame::create_commands() {
+    auto* file_new = add_command(command_id::file_new, "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    file_new->setStatusTip("Create a new document");
+    connect(file_new, &QAction::triggered, this, &CMainFrame::on_file_new);
+
+    auto* open = add_command(command_id::file_open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    open->setStatusTip("Open an existing document");
+    connect(open, &QAction::triggered, this, &CMainFrame::on_file_open);
+
+    auto* save = add_command(command_id::file_save, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setStatusTip("Save the active document");
+    connect(save, &QAction::triggered, this, &CMainFrame::on_file_save);
+
+    auto* save_as = add_command(command_id::file_save_as, "Save &As...");
+    save_as->setStatusTip("Save the active document with a new name");
+    connect(save_as, &QAction::triggered, this, &CMainFrame::on_file_save_as);
+
+    // A printed quote comes later; until then Print stays disabled rather
+    // than printing a blank page.
+    auto* print = add_command(command_id::file_print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setToolTip("Print");
+    print->setEnabled(false);
+
+    auto* exit = add_command(command_id::app_exit, "E&xit");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    // The Edit commands have no handler: they show disabled, and the edits on
+    // the form keep their own undo, cut, copy and paste keys.
+    auto* undo = add_command(command_id::edit_undo, "&Undo");
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    auto* cut = add_command(command_id::edit_cut, "Cu&t");
+    cut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    cut->setIcon(toolbar_icons::cut());
+    auto* copy = add_command(command_id::edit_copy, "&Copy");
+    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    copy->setIcon(toolbar_icons::copy());
+    auto* paste = add_command(command_id::edit_paste, "&Paste");
+    paste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    paste->setIcon(toolbar_icons::paste());
+    for (QAction* edit : {undo, cut, copy, paste})
+        edit->setEnabled(false);
+    print->setIcon(toolbar_icons::print());
+
+    auto* show_crops = add_command(command_id::show_crops, "Show Crops");
+    show_crops->setStatusTip("Show Crop Entry & Results");
+    show_crops->setToolTip("Show Crop Entry & Results");
+    show_crops->setIcon(toolbar_icons::show_crops());
+    connect(show_crops, &QAction::triggered, this, &CMainFrame::on_show_crops);
+
+    auto* about = add_command(command_id::app_about, "&About Zavo(sm) Calculator...");
+    connect(about, &QAction::triggered, this, &CMainFrame::on_app_about);
+}
+
+void CMainFrame::create_menus() {
+    auto* file = menuBar()->addMenu("&File");
+    file->addAction(command(command_id::file_new));
+    file->addAction(command(command_id::file_open));
+    file->addAction(command(command_id::file_save));
+    file->addAction(command(command_id::file_save_as));
+    file->addSeparator();
+    file->addAction(command(command_id::app_exit));
+
+    auto* edit = menuBar()->addMenu("&Edit");
+    edit->addAction(command(command_id::edit_undo));
+    edit->addSeparator();
+    edit->addAction(command(command_id::edit_cut));
+    edit->addAction(command(command_id::edit_copy));
+    edit->addAction(command(command_id::edit_paste));
+
+    menuBar()->addMenu("&View")->setObjectName("view_menu");
+    menuBar()->addMenu("&Help")->addAction(command(command_id::app_about));
+}
+
+void CMainFrame::create_toolbar() {
+    auto* toolbar = addToolBar("Standard");
+    toolbar->setObjectName("toolbar");
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->addAction(command(command_id::edit_cut));
+    toolbar->addAction(command(command_id::edit_copy));
+    toolbar->addAction(command(command_id::edit_paste));
+    toolbar->addSeparator();
+    toolbar->addAction(command(command_id::file_print));
+    toolbar->addAction(command(command_id::show_crops));
+
+    auto* view = findChild<QMenu*>("view_menu");
+    QAction* toggle = toolbar->toggleViewAction();
+    toggle->setText("&Toolbar");
+    toggle->setObjectName(id_text(command_id::view_toolbar));
+    view->addAction(toggle);
+}
+
+void CMainFrame::create_status_bar() {
+    auto* bar = statusBar();
+    bar->addWidget(new QLabel(app_texts::idle_status), 1); // hidden while a command's prompt shows
+    // Qt cannot read the state of the lock keys, so the panes stay dimmed
+    // rather than claim a state they do not know.
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(indicator);
+        pane->setObjectName(indicator);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance("SCRL") + 10);
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+    }
+
+    auto* view = findChild<QMenu*>("view_menu");
+    auto* toggle = add_command(command_id::view_status_bar, "&Status Bar");
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, bar, &QWidget::setVisible);
+    view->addAction(toggle);
+    view->addAction(command(command_id::show_crops));
+}
+
+doc_zavo_calc* CMainFrame::active_document() const {
+    auto* frame = qobject_cast<CChildFrame*>(area_->activeSubWindow());
+    return frame ? frame->document() : nullptr;
+}
+
+QList<CChildFrame*> CMainFrame::child_frames() const {
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* frame = qobject_cast<CChildFrame*>(window); frame && frame->document())
+            frames.append(frame);
+    return frames;
+}
+
+void CMainFrame::update_title() {
+    const doc_zavo_calc* document = active_document();
+    const QString base = app_texts::main_frame_title;
+    setWindowTitle(document ? base + " - " + document->title() : base);
+}
+
+void CMainFrame::update_command_states() {
+    const bool has_document = active_document() != nullptr;
+    for (int id : {command_id::file_save, command_id::file_save_as, command_id::show_crops})
+        command(id)->setEnabled(has_document);
+}
+
+CChildFrame* CMainFrame::on_file_new() {
+    CChildFrame* frame = documents_.open_new_document();
+    if (frame)
+        connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    return frame;
+}
+
+CChildFrame* CMainFrame::open_document_file(const QString& path, QString& error) {
+    CChildFrame* frame = documents_.open_document_file(path, error);
+    if (frame)
+        connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    return frame;
+}
+
+bool CMainFrame::save_document(doc_zavo_calc& document, const QString& path, QString& error) {
+    return document.on_save_document(path, error);
+}
+
+void CMainFrame::close_all_documents() {
+    for (CChildFrame* frame : child_frames())
+        frame->close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    close_all_documents();
+    event->accept();
+}
+
+void CMainFrame::on_file_open() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, "Open", QString(), app_texts::scenario_file_filter);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!open_document_file(path, error))
+        show_failure(error);
+}
+
+void CMainFrame::on_file_save() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return;
+    if (document->path_name().isEmpty()) {
+        on_file_save_as();
+        return;
+    }
+    QString error;
+    if (!save_document(*document, document->path_name(), error))
+        show_failure(error);
+}
+
+void CMainFrame::on_file_save_as() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return;
+    const QString suggested = document->path_name().isEmpty()
+                                  ? document->title() + app_texts::scenario_extension
+                                  : document->path_name();
+    QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, app_texts::scenario_file_filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += app_texts::scenario_extension;
+    QString error;
+    if (!save_document(*document, path, error))
+        show_failure(error);
+}
+
+void CMainFrame::on_show_crops() {
+    if (doc_zavo_calc* document = active_document())
+        document->on_show_crops();
+}
+
+void CMainFrame::on_app_about() {
+    about_dialog about(this);
+    about.exec();
+}
+
+void CMainFrame::show_failure(const QString& text) {
+    QMessageBox::warning(this, app_texts::application_name, text, QMessageBox::Ok);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/frame/document_template.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class CChildFrame;
+class QAction;
+class QMdiArea;
+class doc_zavo_calc;
+class profile_store;
+
+// The main window: menus, toolbar, status bar and the area holding one window
+// per document. Every command is a QAction whose objectName is its command id
+// ("57600" for New), so tests and tools can find it.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(profile_store& settings, QWidget* parent = nullptr);
+
+    QMdiArea& mdi_area() const { return *area_; }
+    doc_zavo_calc* active_document() const;
+    // Open document windows in the order they were created.
+    QList<CChildFrame*> child_frames() const;
+    QAction* command(int id) const;
+
+    // File New: a further document from the stored settings.
+    CChildFrame* on_file_new();
+    // A document from a scenario file; null with the reason when unreadable.
+    CChildFrame* open_document_file(const QString& path, QString& error);
+    // Writes the document's scenario to the file; false with the reason on failure.
+    bool save_document(doc_zavo_calc& document, const QString& path, QString& error);
+    // Closes every document window, oldest first; each stores its inputs.
+    void close_all_documents();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void create_commands();
+    void create_menus();
+    void create_toolbar();
+    void create_status_bar();
+    QAction* add_command(int id, const QString& text, const QKeySequence& key = {});
+    void update_title();
+    void update_command_states();
+
+    void on_file_open();
+    void on_file_save();
+    void on_file_save_as();
+    void on_show_crops();
+    void on_app_about();
+    void show_failure(const QString& text);
+
+    QMdiArea* area_;
+    document_template documents_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+// Small drawn images for the toolbar buttons, so the buttons look the same
+// whatever icon theme the desktop has (or none).
+namespace toolbar_icons {
+QIcon cut();
+QIcon copy();
+QIcon paste();
+QIcon print();
+QIcon show_crops(); // a table grid
+} // namespace toolbar_icons

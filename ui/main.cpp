@@ -1,0 +1,26 @@
+// Zavo Calculator: the desktop premium calculator.
+#include "platform/qsettings_profile_store.h"
+#include "ui/app/display_check.h"
+#include "ui/app/zavo_calc_2002_app.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // Without a display Qt's platform plugin would abort; say so instead.
+    if (const std::string reason = missing_display_reason(); !reason.empty()) {
+        std::fprintf(
+            stderr,
+            "zavo-calculator: %s.\n"
+            "Start it from a desktop session, or use the command-line tool `zavo` on the same engine.\n",
+            reason.c_str());
+        return 1;
+    }
+    QApplication application(argc, argv);
+    zavo_calc_2002_app::set_identity();
+    qsettings_profile_store settings;
+    zavo_calc_2002_app app(settings);
+    if (!app.init_instance(QApplication::arguments().mid(1)))
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,142 @@
+#include "ui/view/main_form_controls.h"
+
+#include "model/crops.h"
+#include "ui/controls/numeric_field_controls.h"
+#include "ui/view/form_101_ids.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString crop_name(int crop_number) {
+    const auto name = crop_display_name(crop_number);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+template <typename Widget> Widget* with_id(Widget* widget, int id) {
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+QComboBox* make_drop_down_list(int id, int widest_name_length) {
+    auto* combo = with_id(new QComboBox, id);
+    combo->setEditable(false);
+    combo->setInsertPolicy(QComboBox::InsertAtBottom);
+    combo->setMaxVisibleItems(20);
+    combo->setMinimumContentsLength(widest_name_length);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return combo;
+}
+
+template <typename Edit> Edit* make_edit(int id) {
+    auto* edit = with_id(new Edit, id);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 12);
+    return edit;
+}
+
+QLayout* build_location_row(main_form_controls& controls) {
+    auto* row = new QHBoxLayout;
+    controls.state = make_drop_down_list(form_101::state_combo, 12);   // "North Dakota"
+    controls.county = make_drop_down_list(form_101::county_combo, 17); // longest county name
+    row->addWidget(new QLabel(QStringLiteral("State")));
+    row->addWidget(controls.state);
+    row->addSpacing(16);
+    row->addWidget(new QLabel(QStringLiteral("County")));
+    row->addWidget(controls.county);
+    row->addStretch(1);
+    return row;
+}
+
+QLayout* build_crop_rows(main_form_controls& controls) {
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(24);
+    for (int c = 1; c <= crop_count; ++c) {
+        auto& crop = controls.crops[static_cast<std::size_t>(c - 1)];
+        const auto i = static_cast<std::size_t>(c - 1);
+        crop.crop_box = with_id(new QCheckBox(crop_name(c)), form_101::crop_box[i]);
+        crop.harvest_guarantee_box =
+            with_id(new QCheckBox(QStringLiteral("Harvest Guarantee Option for ") + crop_name(c)),
+                    form_101::harvest_guarantee_box[i]);
+        grid->addWidget(crop.crop_box, c - 1, 0);
+        grid->addWidget(crop.harvest_guarantee_box, c - 1, 1);
+    }
+    grid->setColumnStretch(2, 1);
+    return grid;
+}
+
+// The price grid: a frame column on each side and a title row on top belong
+// to the "PRICES" group box, which spans the headings and the first two rows of
+// edits; the last three rows lie below the box in the same columns, so every
+// crop's five edits line up.
+QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
+    enum row : int { title, headings, price, volatility, box_bottom, units, pp_plus5, pp_plus10 };
+    constexpr int label_column = 1;
+    constexpr int first_crop_column = 2;
+    constexpr int right_frame_column = first_crop_column + crop_count;
+    constexpr int frame_margin = 10;
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+
+    // Created first so the edits stack above its frame.
+    auto* group = new QGroupBox(QStringLiteral("PRICES"), &form);
+    grid->addWidget(group, row::title, 0, row::box_bottom - row::title + 1, right_frame_column + 1);
+    grid->setColumnMinimumWidth(0, frame_margin);
+    grid->setColumnMinimumWidth(right_frame_column, frame_margin);
+    grid->setRowMinimumHeight(row::title, form.fontMetrics().height());
+    grid->setRowMinimumHeight(row::box_bottom, frame_margin / 2);
+
+    const std::array<std::pair<int, const char*>, 5> labels{{{row::price, "Zavo Price, per bushel"},
+                                                             {row::volatility, "Price Volatility"},
+                                                             {row::units, "Number of Units"},
+                                                             {row::pp_plus5, "PP Factor +5%"},
+                                                             {row::pp_plus10, "PP Factor +10%"}}};
+    for (const auto& [r, text] : labels)
+        grid->addWidget(new QLabel(QString::fromUtf8(text)), r, label_column);
+
+    for (int c = 1; c <= crop_count; ++c) {
+        const auto i = static_cast<std::size_t>(c - 1);
+        auto& crop = controls.crops[i];
+        const int column = first_crop_column + c - 1;
+        auto* heading = new QLabel(crop_name(c));
+        heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(heading, row::headings, column);
+        crop.price = make_edit<decimal_edit>(form_101::price_edit[i]);
+        crop.volatility = make_edit<decimal_edit>(form_101::volatility_edit[i]);
+        crop.units = make_edit<integer_edit>(form_101::units_edit[i]);
+        crop.pp_plus5 = make_edit<decimal_edit>(form_101::pp_plus5_edit[i]);
+        crop.pp_plus10 = make_edit<decimal_edit>(form_101::pp_plus10_edit[i]);
+        grid->addWidget(crop.price, row::price, column);
+        grid->addWidget(crop.volatility, row::volatility, column);
+        grid->addWidget(crop.units, row::units, column);
+        grid->addWidget(crop.pp_plus5, row::pp_plus5, column);
+        grid->addWidget(crop.pp_plus10, row::pp_plus10, column);
+        grid->setColumnStretch(column, 1);
+    }
+    return grid;
+}
+
+} // namespace
+
+main_form_controls build_main_form(QWidget& form) {
+    main_form_controls controls;
+    auto* layout = new QVBoxLayout(&form);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    // The group box must exist before the edits so it is drawn beneath them.
+    auto* price_grid = build_price_grid(form, controls);
+    layout->addLayout(build_location_row(controls));
+    layout->addLayout(build_crop_rows(controls));
+    layout->addLayout(price_grid);
+    layout->addStretch(1);
+    return controls;
+}

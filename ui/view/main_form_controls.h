@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QWidget;
+class decimal_edit;
+class integer_edit;
+
+// The controls of one crop on the main form. The form widget owns them all.
+struct crop_controls {
+    QCheckBox* crop_box = nullptr;
+    QCheckBox* harvest_guarantee_box = nullptr;
+    decimal_edit* price = nullptr;
+    decimal_edit* volatility = nullptr;
+    integer_edit* units = nullptr;
+    decimal_edit* pp_plus5 = nullptr;
+    decimal_edit* pp_plus10 = nullptr;
+};
+
+struct main_form_controls {
+    QComboBox* state = nullptr;
+    QComboBox* county = nullptr;
+    std::array<crop_controls, 7> crops; // crop c at c - 1
+};
+
+// Lays out form 101 on `form`: state and county on top, a row per crop with its
+// check box and Harvest Guarantee Option box, then the "PRICES" group with a
+// column per crop and five rows of edits. Every control's objectName is its
+// dialog item id.
+main_form_controls build_main_form(QWidget& form);

@@ -1,0 +1,179 @@
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include "county/county_lookup.h"
+#include "county/state_table.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "ui/controls/numeric_field_controls.h"
+#include "ui/document/doc_zavo_calc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace {
+
+crop_controls& controls_of(main_form_controls& controls, int crop_number) {
+    return controls.crops[static_cast<std::size_t>(crop_number - 1)];
+}
+
+std::size_t at(int crop_number) {
+    return static_cast<std::size_t>(crop_number - 1);
+}
+
+// Rows of the state's county list: the state's county count, but never more
+// rows than the data set actually holds.
+int county_rows(const reference_data& data, int state_fips) {
+    const int slot = state_slot(state_fips);
+    if (slot < 0)
+        return 0;
+    const int supplied = static_cast<int>(data.counties[static_cast<std::size_t>(slot)].size());
+    return std::min(county_count(state_fips), supplied);
+}
+
+} // namespace
+
+view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* parent)
+    : QScrollArea(parent), document_(document) {
+    auto* form = new QWidget;
+    controls_ = build_main_form(*form);
+    setWidget(form);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+
+    for (int c = 1; c <= crop_count; ++c)
+        connect(controls_of(controls_, c).crop_box, &QCheckBox::clicked, this,
+                &view_zavo_calc_2002::on_crop_box_clicked);
+    connect(controls_.state, &QComboBox::activated, this, &view_zavo_calc_2002::on_state_chosen);
+    connect(controls_.county, &QComboBox::activated, this, &view_zavo_calc_2002::on_county_chosen);
+}
+
+void view_zavo_calc_2002::on_initial_update() {
+    policy_ = &document_.policy;
+    fill_from_policy();
+}
+
+void view_zavo_calc_2002::on_update() {
+    refresh_location_lists();
+}
+
+void view_zavo_calc_2002::fill_from_policy() {
+    {
+        const QSignalBlocker blocker(controls_.state);
+        controls_.state->clear();
+        for (const auto& state : rated_states())
+            controls_.state->addItem(
+                QString::fromUtf8(state.name.data(), static_cast<qsizetype>(state.name.size())),
+                state.state_fips);
+    }
+    for (int c = 1; c <= crop_count; ++c) {
+        auto& crop = controls_of(controls_, c);
+        if (policy().crop_selected[at(c)])
+            crop.crop_box->setChecked(true);
+        if (policy().harvest_guarantee[at(c)])
+            crop.harvest_guarantee_box->setChecked(true);
+    }
+    refresh_crop_boxes();
+    refresh_crop_rows();
+    refresh_location_lists();
+    for (int c = 1; c <= crop_count; ++c) {
+        auto& crop = controls_of(controls_, c);
+        crop.price->write(policy().price[at(c)], 2);
+        crop.volatility->write(policy().price_volatility[at(c)], 2);
+        crop.units->write(policy().units(c).count(), true);
+        crop.pp_plus5->write(policy().pp_factor_plus5[at(c)], 2);
+        crop.pp_plus10->write(policy().pp_factor_plus10[at(c)], 2);
+    }
+}
+
+void view_zavo_calc_2002::save_to_policy() {
+    for (int c = 1; c <= crop_count; ++c)
+        policy().crop_selected[at(c)] = controls_of(controls_, c).crop_box->isChecked();
+    for (int c = 1; c <= crop_count; ++c)
+        policy().price[at(c)] = controls_of(controls_, c).price->read();
+    for (int c = 1; c <= crop_count; ++c)
+        policy().price_volatility[at(c)] = controls_of(controls_, c).volatility->read();
+    for (int c = 1; c <= crop_count; ++c) {
+        auto& units = *controls_of(controls_, c).units;
+        const int typed = units.read();
+        policy().set_unit_count(c, typed);
+        // The policy caps a crop's units; the form shows what was kept.
+        if (policy().units(c).count() != typed)
+            units.write(policy().units(c).count(), units.group_digits);
+    }
+    for (int c = 1; c <= crop_count; ++c)
+        policy().harvest_guarantee[at(c)] = controls_of(controls_, c).harvest_guarantee_box->isChecked();
+    for (int c = 1; c <= crop_count; ++c)
+        policy().pp_factor_plus5[at(c)] = controls_of(controls_, c).pp_plus5->read();
+    for (int c = 1; c <= crop_count; ++c)
+        policy().pp_factor_plus10[at(c)] = controls_of(controls_, c).pp_plus10->read();
+}
+
+void view_zavo_calc_2002::refresh_crop_boxes() {
+    for (int c = 1; c <= crop_count; ++c)
+        controls_of(controls_, c).crop_box->setEnabled(policy().crop_offered(c));
+}
+
+void view_zavo_calc_2002::refresh_crop_rows() {
+    for (int c = 1; c <= crop_count; ++c) {
+        auto& crop = controls_of(controls_, c);
+        const bool rated = policy().crop_rated(c);
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{crop.harvest_guarantee_box, crop.price, crop.volatility,
+                                             crop.units, crop.pp_plus5, crop.pp_plus10})
+            control->setEnabled(rated);
+    }
+}
+
+void view_zavo_calc_2002::read_location() {
+    const int state_position = controls_.state->currentIndex();
+    if (state_position >= 0 && state_position < rated_state_count)
+        policy().state_fips = rated_states()[static_cast<std::size_t>(state_position)].state_fips;
+
+    // The county list may still be the previous state's: the county at the same
+    // position in the new state is taken. Where the new state has no county
+    // there, or none was selected, its first county is taken, so the form
+    // always ends with a valid county selected.
+    int county_position = controls_.county->currentIndex();
+    if (county_position < 0 || county_position >= county_rows(policy().data(), policy().state_fips))
+        county_position = 0;
+    policy().county_fips = county_fips_at(policy().data(), policy().state_fips, county_position);
+}
+
+void view_zavo_calc_2002::refresh_location_lists() {
+    const QSignalBlocker state_blocker(controls_.state);
+    const QSignalBlocker county_blocker(controls_.county);
+    const int state_fips = policy().state_fips;
+    controls_.state->setCurrentIndex(controls_.state->findData(state_fips));
+
+    controls_.county->clear();
+    int selected = -1;
+    const int rows = controls_.state->currentIndex() >= 0 ? county_rows(policy().data(), state_fips) : 0;
+    for (int row = 0; row < rows; ++row) {
+        const int code = county_fips_at(policy().data(), state_fips, row);
+        controls_.county->addItem(QString::fromStdString(county_name(policy().data(), state_fips, code)));
+        if (code == policy().county_fips && selected < 0)
+            selected = row;
+    }
+    controls_.county->setCurrentIndex(selected);
+}
+
+void view_zavo_calc_2002::on_crop_box_clicked() {
+    save_to_policy();
+    refresh_crop_rows();
+}
+
+void view_zavo_calc_2002::on_state_chosen() {
+    read_location();
+    refresh_location_lists();
+    refresh_crop_boxes();
+    refresh_crop_rows();
+    policy().refresh_county_values();
+}
+
+void view_zavo_calc_2002::on_county_chosen() {
+    read_location();
+    refresh_crop_boxes();
+    refresh_crop_rows();
+    policy().refresh_county_values();
+}
