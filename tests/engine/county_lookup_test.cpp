@@ -1,0 +1,300 @@
+#include "county/county_lookup.h"
+#include "county/reference_data.h"
+#include "county/state_table.h"
+#include "model/crops.h"
+#include "model/farm_policy.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+const reference_data& builtin() {
+    return builtin_reference_data();
+}
+
+std::array<double, 7> yields_of(int state_fips, int county_fips) {
+    return lookup_county_values(builtin(), state_fips, county_fips).county_yield;
+}
+
+} // namespace
+
+// --- state table and naming table ---
+
+TEST(StateTable, BuiltInCountyListsHaveTheStateTableCounts) {
+    int total = 0;
+    for (const rated_state& state : rated_states()) {
+        const auto& counties = builtin().counties[static_cast<std::size_t>(state_slot(state.state_fips))];
+        EXPECT_EQ(static_cast<int>(counties.size()), county_count(state.state_fips)) << state.name;
+        EXPECT_EQ(county_count(state.state_fips), state.county_count);
+        total += county_count(state.state_fips);
+        for (const county_record& county : counties)
+            EXPECT_LE(county.name.size(), 17u) << county.name;
+    }
+    EXPECT_EQ(total, 1364);
+}
+
+TEST(StateTable, SlotsFollowTheFixedOrderAndOtherCodesHaveNone) {
+    const std::array<int, 16> order{5, 8, 16, 17, 18, 19, 20, 21, 26, 27, 29, 38, 39, 40, 46, 47};
+    for (std::size_t slot = 0; slot < order.size(); ++slot)
+        EXPECT_EQ(state_slot(order[slot]), static_cast<int>(slot));
+    for (int other : {0, 1, 3, 22, 99, -5}) {
+        EXPECT_EQ(state_slot(other), -1) << other;
+        EXPECT_EQ(county_count(other), 0) << other;
+    }
+    EXPECT_EQ(rated_states()[3].name, "Illinois");
+    EXPECT_EQ(rated_states()[11].name, "North Dakota");
+}
+
+TEST(StateNaming, NamesAndAbbreviationsByFipsCode) {
+    EXPECT_EQ(state_name(22), "Louisianna");
+    EXPECT_EQ(state_abbreviation(22), "LA");
+    EXPECT_EQ(state_abbreviation(27), "MN");
+    EXPECT_EQ(state_name(11), "District of Columbia");
+    EXPECT_EQ(state_abbreviation(60), "AS");
+    EXPECT_EQ(state_name(69), "Northern Mariana");
+    EXPECT_EQ(state_name(72), "Puerto Rico");
+    EXPECT_EQ(state_name(78), "Virgin Islands");
+    EXPECT_EQ(state_abbreviation(78), "VI");
+    EXPECT_EQ(state_name(56), "Wyoming");
+    for (int empty : {-1, 0, 3, 7, 14, 43, 52, 57, 59, 61, 65, 67, 68, 70, 71, 73, 77, 79, 1000}) {
+        EXPECT_EQ(state_name(empty), "") << empty;
+        EXPECT_EQ(state_abbreviation(empty), "") << empty;
+    }
+    int named = 0;
+    for (int code = 1; code <= 78; ++code)
+        named += state_name(code).empty() ? 0 : 1;
+    EXPECT_EQ(named, 56); // 50 states, DC and five areas
+}
+
+// --- finding counties ---
+
+TEST(CountyLookup, CodesMatchExactlyInTheStatesOwnForm) {
+    struct lookup {
+        int state, county, row;
+    };
+    for (const lookup& l : {lookup{8, 8001, 0}, lookup{8, 1, -1}, lookup{17, 1, 0}, lookup{17, 17001, -1},
+                            lookup{8, 8014, -1}, lookup{46, 113, 55}, lookup{99, 1, -1}, lookup{5, 5001, 0}})
+        EXPECT_EQ(find_county_row(builtin(), l.state, l.county), l.row) << l.state << " " << l.county;
+}
+
+TEST(CountyLookup, RowsCodesAndNames) {
+    EXPECT_EQ(county_fips_at(builtin(), 29, 114), 29510);
+    EXPECT_EQ(county_name(builtin(), 29, 29510), "St. Louis City");
+    EXPECT_EQ(county_fips_at(builtin(), 5, 0), 5001);
+    EXPECT_EQ(county_name(builtin(), 5, 5001), "Arkansas");
+    // Missouri lists Ste. Genevieve and St. Louis City after Wright.
+    EXPECT_EQ(county_fips_at(builtin(), 29, 112), 29229);
+    EXPECT_EQ(county_fips_at(builtin(), 29, 113), 29186);
+    // Neutral answers.
+    EXPECT_EQ(county_fips_at(builtin(), 99, 0), 0);
+    EXPECT_EQ(county_fips_at(builtin(), 29, 115), 0);
+    EXPECT_EQ(county_fips_at(builtin(), 29, -1), 0);
+    EXPECT_EQ(county_name(builtin(), 8, 1), "");
+    EXPECT_EQ(county_name(builtin(), 99, 1), "");
+}
+
+TEST(CountyLookup, NamesKeepTheirOwnSpellings) {
+    struct spelled {
+        int state, county;
+        const char* name;
+    };
+    for (const spelled& s :
+         {spelled{17, 37, "DeKalb"}, spelled{17, 39, "DeWitt"}, spelled{17, 43, "DuPage"},
+          spelled{17, 85, "JoDaviess"}, spelled{17, 99, "LaSalle"}, spelled{17, 161, "RockIsland"},
+          spelled{17, 163, "St.Clair"}, spelled{18, 18033, "De Kalb"}, spelled{18, 18091, "La Porte"},
+          spelled{39, 161, "VanWert"}, spelled{27, 73, "Lac Qui Parle"}, spelled{27, 77, "Lake of the Woods"},
+          spelled{46, 113, "Shannon"}, spelled{29, 29186, "Ste. Genevieve"}})
+        EXPECT_EQ(county_name(builtin(), s.state, s.county), s.name) << s.state << " " << s.county;
+}
+
+// --- county values ---
+
+TEST(CountyValues, TellingRowsGiveTheirYields) {
+    using yields = std::array<double, 7>;
+    EXPECT_EQ(yields_of(17, 1), (yields{116, 37, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(yields_of(17, 3), (yields{90, 29, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(yields_of(27, 5), (yields{90, 25, 37, 0, 0, 0, 0}));
+    EXPECT_EQ(yields_of(38, 3), (yields{74, 26, 49, 800, 1270, 49, 0}));
+    EXPECT_EQ(yields_of(46, 7), (yields{109, 0, 26.5, 0, 0, 0, 26.5}));
+    EXPECT_EQ(yields_of(16, 16005), (yields{0, 0, 73, 1065, 0, 74, 73}));
+    EXPECT_EQ(yields_of(16, 16047)[crop_canola - 1], 12395.0);
+    // Unknown county or state: all zero.
+    EXPECT_EQ(yields_of(17, 17001), yields{});
+    EXPECT_EQ(yields_of(99, 1), yields{});
+}
+
+TEST(CountyValues, RegionFlagsOnlyInMinnesotaAndSouthDakota) {
+    struct region {
+        int state, county;
+        bool sd_east, mn_north;
+    };
+    for (const region& r :
+         {region{27, 1, false, true}, region{27, 5, false, true}, region{27, 11, false, false},
+          region{27, 173, false, false}, region{46, 9, true, false}, region{46, 7, false, false},
+          region{17, 1, false, false}, region{27, 999, false, false}}) {
+        const county_values values = lookup_county_values(builtin(), r.state, r.county);
+        EXPECT_EQ(values.sd_east, r.sd_east) << r.state << " " << r.county;
+        EXPECT_EQ(values.mn_north, r.mn_north) << r.state << " " << r.county;
+    }
+    int mn_south = 0, sd_east = 0;
+    for (const county_record& county : builtin().counties[static_cast<std::size_t>(state_slot(27))])
+        mn_south += lookup_county_values(builtin(), 27, county.county_fips).mn_north ? 0 : 1;
+    for (const county_record& county : builtin().counties[static_cast<std::size_t>(state_slot(46))])
+        sd_east += lookup_county_values(builtin(), 46, county.county_fips).sd_east ? 1 : 0;
+    EXPECT_EQ(mn_south, 49);
+    EXPECT_EQ(sd_east, 21);
+}
+
+TEST(CountyValues, CropsTheStateDoesNotStoreReadAsZero) {
+    // A record carrying more than its state stores (possible in a hand-built data set).
+    reference_data data;
+    county_record county;
+    county.county_fips = 1;
+    county.name = "Adams";
+    county.county_yield = {116, 37, 10, 10, 10, 10, 10};
+    county.region_flag = 1; // Illinois has no regions
+    data.counties[static_cast<std::size_t>(state_slot(17))].push_back(county);
+    const county_values values = lookup_county_values(data, 17, 1);
+    EXPECT_EQ(values.county_yield, (std::array<double, 7>{116, 37, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(values.mn_north);
+    EXPECT_FALSE(values.sd_east);
+}
+
+// --- high coverage ---
+
+TEST(HighCoverage, StateRulesAlwaysAndNever) {
+    for (int crop = -1; crop <= 9; ++crop) {
+        EXPECT_TRUE(high_coverage_offered(builtin(), 17, 1, crop)) << crop;
+        EXPECT_TRUE(high_coverage_offered(builtin(), 17, 12345, crop)) << crop; // even an unknown county
+        EXPECT_TRUE(high_coverage_offered(builtin(), 19, 1, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(builtin(), 5, 5001, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(builtin(), 21, 21001, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(builtin(), 47, 47001, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(builtin(), 99, 1, crop)) << crop;
+    }
+}
+
+TEST(HighCoverage, PerCountyFlagsByCountyNumberInEitherCodeForm) {
+    struct flag {
+        int state, county, crop;
+        bool offered;
+    };
+    for (const flag& f : {
+             flag{8, 8001, crop_corn, true},
+             flag{8, 1, crop_corn, true},
+             flag{8, 8001, crop_barley, true},
+             flag{8, 1, crop_spring_wheat, true},
+             flag{8, 8003, crop_corn, false},
+             flag{8, 3, crop_barley, true},
+             flag{8, 8001, crop_soybeans, false},
+             flag{8, 8001, 0, false},
+             flag{8, 8001, 8, false},
+             flag{8, 999, crop_corn, false},
+             flag{27, 1, crop_corn, false},
+             flag{27, 1, crop_barley, true},
+             flag{27, 27001, crop_spring_wheat, true},
+             flag{27, 3, crop_corn, true},
+             flag{27, 3, crop_barley, false},
+             flag{38, 3, crop_soybeans, true},
+             flag{38, 3, crop_corn, false},
+             flag{38, 38003, crop_barley, true},
+             flag{40, 40003, crop_spring_wheat, true},
+             flag{40, 3, crop_spring_wheat, true},
+             flag{40, 40001, crop_spring_wheat, false},
+             flag{40, 40003, crop_corn, false},
+         })
+        EXPECT_EQ(high_coverage_offered(builtin(), f.state, f.county, f.crop), f.offered)
+            << f.state << " " << f.county << " crop " << f.crop;
+}
+
+TEST(HighCoverage, FlagOfACropWithoutAPerCountyFlagIsIgnored) {
+    reference_data data;
+    county_record county;
+    county.county_fips = 8001;
+    county.name = "Adams";
+    county.high_coverage = {1, 1, 1, 1, 1, 1, 1};
+    data.counties[static_cast<std::size_t>(state_slot(8))].push_back(county);
+    EXPECT_TRUE(high_coverage_offered(data, 8, 8001, crop_corn));
+    EXPECT_FALSE(high_coverage_offered(data, 8, 8001, crop_soybeans));
+    EXPECT_FALSE(high_coverage_offered(data, 8, 8001, crop_winter_wheat));
+}
+
+// --- the policy's county questions ---
+
+TEST(PolicyCounty, SunflowerIsOfferedInEveryNorthDakotaCountyAndNowhereElse) {
+    farm_policy policy;
+    for (const rated_state& state : rated_states()) {
+        policy.state_fips = state.state_fips;
+        int offered = 0;
+        for (int row = 0; row < county_count(state.state_fips); ++row) {
+            policy.county_fips = county_fips_at(builtin(), state.state_fips, row);
+            offered += policy.crop_offered(crop_sunflower) ? 1 : 0;
+        }
+        EXPECT_EQ(offered, state.state_fips == 38 ? 53 : 0) << state.name;
+    }
+}
+
+TEST(PolicyCounty, CropsOfferedAndRatedInTellingCounties) {
+    struct county_case {
+        int state, county;
+        std::array<bool, 7> offered;
+    };
+    farm_policy policy;
+    policy.crop_selected.fill(true);
+    for (const county_case& c : {
+             county_case{17, 1, {true, true, false, false, false, false, false}},
+             county_case{38, 3, {true, true, true, true, true, true, false}},
+             county_case{16, 16005, {false, false, true, true, false, true, true}},
+             county_case{46, 7, {true, false, true, false, false, false, true}},
+             county_case{17, 17001, {false, false, false, false, false, false, false}},
+             county_case{38, 999, {false, false, false, false, true, false, false}}, // ND: Sunflower anyway
+             county_case{99, 1, {false, false, false, false, false, false, false}},
+         }) {
+        policy.state_fips = c.state;
+        policy.county_fips = c.county;
+        for (int crop = 1; crop <= crop_count; ++crop) {
+            const bool offered = c.offered[static_cast<std::size_t>(crop - 1)];
+            EXPECT_EQ(policy.crop_offered(crop), offered) << c.state << " " << c.county << " crop " << crop;
+            EXPECT_EQ(policy.crop_rated(crop), offered) << c.state << " " << c.county << " crop " << crop;
+            EXPECT_EQ(policy.crop_in_whole_farm(crop), offered && crop != crop_winter_wheat)
+                << c.state << " " << c.county << " crop " << crop;
+        }
+        for (int outside : {0, 8, -1}) {
+            EXPECT_FALSE(policy.crop_offered(outside));
+            EXPECT_FALSE(policy.crop_rated(outside));
+            EXPECT_FALSE(policy.crop_in_whole_farm(outside));
+        }
+    }
+}
+
+TEST(PolicyCounty, RatedNeedsTheTick) {
+    farm_policy policy;
+    policy.state_fips = 17;
+    policy.county_fips = 1;
+    policy.crop_selected = {false, true, true, true, true, true, true};
+    EXPECT_TRUE(policy.crop_offered(crop_corn));
+    EXPECT_FALSE(policy.crop_rated(crop_corn));
+    EXPECT_FALSE(policy.crop_in_whole_farm(crop_corn));
+    EXPECT_TRUE(policy.crop_rated(crop_soybeans));
+    EXPECT_TRUE(policy.crop_in_whole_farm(crop_soybeans));
+}
+
+TEST(PolicyCounty, OfferedInStateLooksForAnyCountyWithAYield) {
+    farm_policy policy;
+    struct state_case {
+        int state, crop;
+        bool offered;
+    };
+    for (const state_case& c :
+         {state_case{17, crop_corn, true}, state_case{17, crop_winter_wheat, false},
+          state_case{16, crop_canola, true}, state_case{16, crop_corn, false},
+          state_case{5, crop_corn, false}, // no Arkansas yields are supplied
+          state_case{99, crop_corn, false}, state_case{17, 0, false}, state_case{17, 8, false}}) {
+        policy.state_fips = c.state;
+        policy.county_fips = 12345; // the policy's county plays no part
+        EXPECT_EQ(policy.crop_offered_in_state(c.crop), c.offered) << c.state << " crop " << c.crop;
+    }
+}
