@@ -115,7 +115,7 @@ TEST_F(CropResults, NineUnitsFillSevenRows) {
     const crop_page_results page = compute_crop_page_results(policy, crop_corn);
     for (const auto& row : page.rows)
         EXPECT_TRUE(row.has_value());
-    EXPECT_EQ(page.rows[6]->total_premium, 16.33 * 15); // the seventh unit: 15 acres
+    EXPECT_EQ(page.rows[6]->total_premium, 245); // the seventh unit: 16.33 x 15 acres
 }
 
 TEST_F(CropResults, NoUnitsGiveEmptyRowsAndStoredAverages) {
