@@ -1,0 +1,79 @@
+#include "zavo_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zavo_test {
+
+namespace {
+
+std::string read_all(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Quoted for the shell: the arguments are the test's own, but may hold blanks.
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+} // namespace
+
+workspace::workspace() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = std::filesystem::temp_directory_path() /
+            ("zavo_cli_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "config");
+}
+
+workspace::~workspace() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::filesystem::path workspace::write(const std::string& relative, const std::string& text) const {
+    const std::filesystem::path path = root_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+run_result workspace::run(const std::vector<std::string>& arguments) const {
+    std::string command = "cd " + quoted(root_.string()) + " && env HOME=" + quoted(root_.string()) +
+                          " XDG_CONFIG_HOME=" + quoted((root_ / "config").string()) + " " +
+                          quoted(ZAVO_TOOL_PATH);
+    for (const std::string& argument : arguments)
+        command += " " + quoted(argument);
+    command += " >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    run_result result;
+    result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read_all(root_ / "stdout.txt");
+    result.err = read_all(root_ / "stderr.txt");
+    return result;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string read_source_file(const std::string& relative) {
+    return read_all(std::filesystem::path(ZAVO_SOURCE_DIR) / relative);
+}
+
+} // namespace zavo_test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zavo_test {
+
+struct run_result {
+    int exit_status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A scratch directory of its own for each test, removed afterwards. The
+// user's settings store is looked for under it, never in the real home.
+class workspace {
+public:
+    workspace();
+    ~workspace();
+    workspace(const workspace&) = delete;
+    workspace& operator=(const workspace&) = delete;
+
+    const std::filesystem::path& path() const { return root_; }
+    // Writes a file under the workspace (folders made as needed); returns its path.
+    std::filesystem::path write(const std::string& relative, const std::string& text) const;
+    // Runs the tool with these arguments; stdout and stderr kept byte for byte.
+    run_result run(const std::vector<std::string>& arguments) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+// Lines of a "\n"-ended text.
+std::vector<std::string> lines_of(const std::string& text);
+
+std::string read_source_file(const std::string& relative);
+
+} // namespace zavo_test
