@@ -1,0 +1,273 @@
+#include "fixtures.h"
+
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "model/rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace fixtures;
+
+// A table whose every column holds only a constant term: each rate is that constant.
+coefficient_table constant_table(int rows, int columns, float constant) {
+    return make_table(rows, columns, [constant](int row, int) { return row == 0 ? constant : 0.0f; });
+}
+
+class WholeFarmPremium : public ::testing::Test {
+protected:
+    WholeFarmPremium() : data(illinois_fixture()), policy(data) {
+        policy.set_alert_sink(&alerts);
+        load_whole_farm_example(policy);
+    }
+    reference_data data;
+    farm_policy policy;
+    recorded_alerts alerts;
+};
+
+TEST_F(WholeFarmPremium, IllinoisWorkedExample) {
+    const whole_farm_results results = policy.compute_whole_farm_results();
+
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[0], 225.6799961566925);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[1], 171.59999752044678);
+    EXPECT_EQ(policy.enterprise_premium[0], 1160);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 9.28);
+    EXPECT_EQ(results.enterprise_subsidy[0], 685); // 548 + 137
+    EXPECT_EQ(results.enterprise_producer_premium[0], 475);
+    EXPECT_EQ(policy.enterprise_premium[1], 784);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[1], 9.8);
+    EXPECT_EQ(results.enterprise_subsidy[1], 463);
+    EXPECT_EQ(results.enterprise_producer_premium[1], 321);
+    EXPECT_EQ(results.mean_aph_yield[0], 124);
+    EXPECT_EQ(results.mean_aph_yield[1], 40);
+
+    EXPECT_EQ(results.arg_minimum, 204.58);
+    EXPECT_EQ(results.arg_maximum, 267.52195439338675);
+
+    EXPECT_EQ(results.premium_rate, 0.0439);
+    EXPECT_FALSE(results.rate_limited);
+    EXPECT_EQ(results.total_premium, 1983); // 967 + 242 + 774
+    EXPECT_EQ(results.subsidy, 1171);       // 571 + 143 + 457
+    EXPECT_EQ(results.producer_premium, 812);
+    EXPECT_EQ(policy.whole_farm_premium_per_acre, 9.67);
+    EXPECT_TRUE(alerts.texts.empty());
+
+    EXPECT_EQ(policy.whole_farm_crop_premium_rate(crop_corn), 0.0515);
+    EXPECT_EQ(policy.whole_farm_crop_premium_rate(crop_soybeans), 0.0678);
+}
+
+TEST_F(WholeFarmPremium, CropsNotRatedHaveZeroFigures) {
+    add_unit(policy, crop_barley, 100, 1.0, 60, 50, 0.05); // Illinois offers no Barley
+    policy.enterprise_premium[5] = 99;
+    const whole_farm_results results = policy.compute_whole_farm_results();
+    EXPECT_EQ(policy.enterprise_premium[5], 0);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[5], 0);
+    EXPECT_EQ(results.enterprise_subsidy[5], 0);
+    EXPECT_EQ(results.enterprise_producer_premium[5], 0);
+    EXPECT_EQ(results.mean_aph_yield[5], 0);
+    EXPECT_EQ(results.total_premium, 1983);
+}
+
+TEST_F(WholeFarmPremium, MinimumRateFromTheCropsRoundedProducts) {
+    std::array<double, 7> acres{125, 80, 0, 0, 0, 0, 0};
+    policy.compute_whole_farm_results();
+    double rate = 0.02; // S = 5 + 1 + 5 = 11, T = 205: minimum 0.0268
+    EXPECT_TRUE(policy.apply_whole_farm_minimum_rate(acres, rate));
+    EXPECT_EQ(rate, 0.0268);
+    rate = 0.0268;
+    EXPECT_FALSE(policy.apply_whole_farm_minimum_rate(acres, rate));
+    EXPECT_EQ(rate, 0.0268);
+}
+
+TEST_F(WholeFarmPremium, EnterpriseCoverageSetsTheSubsidyShare) {
+    policy.enterprise_coverage_level[0] = 75;
+    policy.whole_farm_coverage_level = 85;
+    const whole_farm_results results = policy.compute_whole_farm_results();
+    double expected = 0;
+    for (const insurance_unit& unit : policy.units(crop_corn))
+        expected += round_to_places(
+            round_to_places(policy.enterprise_premium_per_acre[0] * unit.acres * unit.share, 0) * 0.55, 0);
+    EXPECT_EQ(results.enterprise_subsidy[0], expected);
+    const double f = round_to_places(policy.whole_farm_guarantee_per_acre * results.premium_rate, 2);
+    double whole_farm_subsidy = 0;
+    for (double w : {100.0, 25.0, 80.0})
+        whole_farm_subsidy += round_to_places(round_to_places(f * w, 0) * 0.38, 0);
+    EXPECT_EQ(results.subsidy, whole_farm_subsidy);
+}
+
+struct minimum_case {
+    float crop_rate;
+    double rate;
+    double expected_rate;
+    bool limited;
+};
+
+TEST(WholeFarmMinimumRate, RaisesOnlyARateBelowTheCropsShare) {
+    // Two crops whose own whole-farm rates are the constant of the table.
+    const minimum_case cases[] = {
+        {0.07f, 0.0300, 0.0350, true},  // S / T = 0.07: minimum 0.035
+        {0.05f, 0.0300, 0.0300, false}, // S / T = 0.05: minimum 0.025
+    };
+    for (const auto& c : cases) {
+        reference_data data = illinois_fixture();
+        set_single_crop_table(data, 17, constant_table(15, 4, c.crop_rate));
+        farm_policy policy(data);
+        add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
+        add_unit(policy, crop_soybeans, 100, 1.0, 40, 38, 0.06);
+        double rate = c.rate;
+        EXPECT_EQ(policy.apply_whole_farm_minimum_rate({100, 100, 0, 0, 0, 0, 0}, rate), c.limited);
+        EXPECT_EQ(rate, c.expected_rate);
+    }
+}
+
+TEST(WholeFarmMinimumRate, NoCropAcresMeansNoMinimum) {
+    const reference_data data = illinois_fixture();
+    farm_policy policy(data);
+    add_unit(policy, crop_corn, 0, 1.0, 120, 116, 0.05);
+    double rate = 0.0;
+    EXPECT_FALSE(policy.apply_whole_farm_minimum_rate({}, rate));
+    EXPECT_EQ(rate, 0.0);
+    rate = -0.01; // below the minimum of 0
+    EXPECT_TRUE(policy.apply_whole_farm_minimum_rate({}, rate));
+    EXPECT_EQ(rate, 0.0);
+}
+
+TEST(WholeFarmMinimumRate, SingleCropHasNoMinimum) {
+    const reference_data data = illinois_fixture();
+    farm_policy policy(data);
+    policy.crop_selected[1] = false;
+    add_corn_example_units(policy);
+    double rate = 0.0;
+    EXPECT_FALSE(policy.apply_whole_farm_minimum_rate({125, 0, 0, 0, 0, 0, 0}, rate));
+    EXPECT_EQ(rate, 0.0);
+    const whole_farm_results results = policy.compute_whole_farm_results();
+    EXPECT_EQ(results.premium_rate, 0.0);
+    EXPECT_FALSE(results.rate_limited);
+    EXPECT_EQ(results.total_premium, 0.0);
+    EXPECT_EQ(results.subsidy, 0.0);
+    EXPECT_EQ(results.producer_premium, 0.0);
+}
+
+// North Dakota with constant rates: single-crop 0.05, whole-farm 0.04.
+class NorthDakotaPremium : public ::testing::Test {
+protected:
+    NorthDakotaPremium() : data(make_data()), policy(data) {
+        policy.set_alert_sink(&alerts);
+        policy.state_fips = 38;
+        policy.county_fips = 3;
+        policy.refresh_county_values();
+    }
+    static reference_data make_data() {
+        reference_data data;
+        add_north_dakota(data);
+        set_single_crop_table(data, 38, constant_table(15, 12, 0.05f));
+        set_whole_farm_table(data, 38, constant_table(330, 114, 0.04f));
+        return data;
+    }
+    reference_data data;
+    farm_policy policy;
+    recorded_alerts alerts;
+};
+
+TEST_F(NorthDakotaPremium, FnOrFoFactorScalesUnitPremiumsButNotTheEnterpriseSubsidy) {
+    add_unit(policy, crop_corn, 100, 1.0, 80, 74, 0.05);
+    insurance_unit& wheat = add_unit(policy, crop_spring_wheat, 100, 1.0, 50, 49, 0.05);
+    wheat.fn_or_fo_factor = 1.1;
+    const whole_farm_results results = policy.compute_whole_farm_results();
+
+    const double e = round_to_places(0.05 * policy.enterprise_guarantee_per_acre[2], 2);
+    EXPECT_EQ(policy.enterprise_premium[2], round_to_places(1.1 * e * 100, 0));
+    EXPECT_EQ(policy.enterprise_premium_per_acre[2], round_to_places(policy.enterprise_premium[2] / 100, 2));
+    EXPECT_EQ(results.enterprise_subsidy[2],
+              round_to_places(round_to_places(policy.enterprise_premium_per_acre[2] * 100, 0) * 0.59, 0));
+
+    EXPECT_EQ(results.premium_rate, 0.04);
+    const double f = round_to_places(policy.whole_farm_guarantee_per_acre * 0.04, 2);
+    const double corn = round_to_places(f * 100, 0);
+    const double wheat_premium = round_to_places(f * 1.1 * 100, 0);
+    EXPECT_EQ(results.total_premium, corn + wheat_premium);
+    EXPECT_EQ(results.subsidy, round_to_places(corn * 0.59, 0) + round_to_places(wheat_premium * 0.59, 0));
+    EXPECT_TRUE(alerts.texts.empty());
+}
+
+TEST_F(NorthDakotaPremium, PreventedPlantingFactorsOfEnterpriseAndWholeFarm) {
+    add_unit(policy, crop_corn, 100, 1.0, 80, 74, 0.05);
+    add_unit(policy, crop_soybeans, 300, 1.0, 30, 26, 0.05);
+    policy.pp_select_enterprise[0] = 2;
+    policy.pp_select_whole_farm = 1;
+    policy.pp_factor_plus5[1] = 1.2;
+    const whole_farm_results results = policy.compute_whole_farm_results();
+    EXPECT_EQ(
+        policy.enterprise_premium_per_acre[0],
+        round_to_places(0.05 * policy.enterprise_guarantee_per_acre[0] * static_cast<double>(1.05f), 2));
+    const double factor = (static_cast<double>(1.02f) * 100 + 1.2 * 300) / 400;
+    const double f = round_to_places(factor * (policy.whole_farm_guarantee_per_acre * 0.04), 2);
+    EXPECT_EQ(results.total_premium, round_to_places(f * 100, 0) + round_to_places(f * 300, 0));
+}
+
+TEST(WholeFarmPremiumColorado, MissingColumnIsReplacedByTheMinimum) {
+    reference_data data;
+    add_colorado(data);
+    set_single_crop_table(data, 8, constant_table(15, 8, 0.06f));
+    farm_policy policy(data);
+    recorded_alerts alerts;
+    policy.set_alert_sink(&alerts);
+    policy.state_fips = 8;
+    policy.county_fips = 8001;
+    add_unit(policy, crop_corn, 100, 1.0, 120, 100, 0.05);
+    add_unit(policy, crop_soybeans, 100, 1.0, 40, 30, 0.05);
+    add_unit(policy, crop_spring_wheat, 100, 1.0, 40, 35, 0.05);
+    const whole_farm_results results = policy.compute_whole_farm_results();
+    EXPECT_EQ(alerts.texts, std::vector<std::string>{"Invalid b value index -1"});
+    EXPECT_TRUE(results.rate_limited);
+    EXPECT_EQ(results.premium_rate, 0.0285); // 0.06 x 0.475
+    EXPECT_GT(results.total_premium, 0.0);
+}
+
+TEST(WholeFarmPremiumWinterWheat, HasEnterpriseFiguresButNoWholeFarmPart) {
+    reference_data data;
+    add_colorado(data);
+    set_single_crop_table(data, 8, constant_table(15, 8, 0.06f));
+    set_whole_farm_table(data, 8, constant_table(330, 2, 0.04f));
+    farm_policy policy(data);
+    policy.state_fips = 8;
+    policy.county_fips = 8001;
+    policy.crop_selected[2] = false; // Corn and Soybeans: column 0
+    add_unit(policy, crop_corn, 100, 1.0, 120, 100, 0.05);
+    add_unit(policy, crop_soybeans, 100, 1.0, 40, 30, 0.05);
+    const whole_farm_results without = policy.compute_whole_farm_results();
+
+    insurance_unit& wheat = add_unit(policy, crop_winter_wheat, 100, 1.0, 50, 40, 0.05);
+    wheat.short_rate_factor = 0.5;
+    const whole_farm_results with = policy.compute_whole_farm_results();
+    const double e = round_to_places(0.06 * policy.enterprise_guarantee_per_acre[6], 2);
+    EXPECT_EQ(policy.enterprise_premium[6], round_to_places(0.5 * e * 100, 0));
+    EXPECT_GT(with.enterprise_subsidy[6], 0.0);
+    EXPECT_EQ(with.total_premium, without.total_premium);
+    EXPECT_EQ(with.subsidy, without.subsidy);
+    EXPECT_EQ(with.arg_minimum, without.arg_minimum);
+    EXPECT_EQ(with.premium_rate, without.premium_rate);
+}
+
+TEST(WholeFarmPremiumZeroAcres, DivisionsByZeroGiveZero) {
+    const reference_data data = illinois_fixture();
+    farm_policy policy(data);
+    add_unit(policy, crop_corn, 0, 1.0, 120, 116, 0.05);
+    add_unit(policy, crop_soybeans, 80, 0.0, 40, 38, 0.06);
+    const whole_farm_results results = policy.compute_whole_farm_results();
+    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 0.0);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[1], 0.0);
+    EXPECT_EQ(results.arg_minimum, 0.0);
+    EXPECT_EQ(results.arg_maximum, 0.0);
+    EXPECT_EQ(policy.whole_farm_premium_per_acre, 0.0);
+    EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 0.0);
+    EXPECT_EQ(results.mean_aph_yield[0], 0.0);
+    EXPECT_EQ(results.total_premium, 0.0);
+    EXPECT_FALSE(std::isnan(results.premium_rate));
+    EXPECT_EQ(policy.arg_range({}, 0.0), std::make_pair(0.0, 0.0));
+}
+
+} // namespace
