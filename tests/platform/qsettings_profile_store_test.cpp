@@ -129,6 +129,11 @@ TEST_F(QSettingsStore, UnreadableFilesAreReportedNotShownAsDefaults) {
     EXPECT_FALSE(folder.ok());
     EXPECT_EQ(folder.status(), status::unreadable);
 
+    write_file(qpath("broken.ini"), "[Settings\nState FIPS=38\n");
+    qsettings_profile_store broken(path("broken.ini"), access::read);
+    EXPECT_EQ(broken.status(), status::format_error);
+    EXPECT_NE(describe_status(broken).find("cannot read"), std::string::npos);
+
     write_file(qpath("empty.ini"), "");
     qsettings_profile_store empty(path("empty.ini"), access::read);
     EXPECT_TRUE(empty.ok());
