@@ -46,7 +46,8 @@ void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_col
             if (column == -1)
                 continue;
             c_append(out.numbers, "\t%d", column + 1);
-            out.labels += "\t" + whole_farm_column_label(copy, sd_east, mn_north);
+            out.labels += '\t';
+            out.labels += whole_farm_column_label(copy, sd_east, mn_north);
             for (int i = 0; i < whole_farm_rows; ++i)
                 c_append(out.rows[static_cast<std::size_t>(i)], "\t%lg", copy.whole_farm_b_value(i, column));
         }

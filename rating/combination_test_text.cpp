@@ -54,7 +54,8 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
     const std::size_t whole_farm_row = static_cast<std::size_t>(crop_count * rows_per_unit);
 
     for (int pattern = first_pattern; pattern <= last_pattern; ++pattern) {
-        header += "\t" + pattern_label(pattern, policy.harvest_guarantee_whole_farm);
+        header += '\t';
+        header += pattern_label(pattern, policy.harvest_guarantee_whole_farm);
         for (int c = 1; c <= 6; ++c)
             policy.crop_selected[at(c)] = (pattern & (1 << (6 - c))) != 0;
 
