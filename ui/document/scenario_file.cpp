@@ -6,7 +6,8 @@
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error) {
     qsettings_profile_store store(path.toStdString(), qsettings_profile_store::ini_access::read);
     if (!store.ok()) {
-        error = QString::fromStdString(describe_status(store));
+        error = QStringLiteral("The scenario could not be opened: %1.")
+                    .arg(QString::fromStdString(describe_status(store)));
         return false;
     }
     load_scenario(policy, store);

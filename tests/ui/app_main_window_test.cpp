@@ -1,0 +1,211 @@
+// The application around the form: start-up, commands, documents and what
+// they store, scenario files, the About box and the display check.
+
+#include "model/crops.h"
+#include "model/memory_profile_store.h"
+#include "model/scenario.h"
+#include "tests/ui/form_test_support.h"
+#include "ui/app/about_dialog.h"
+#include "ui/app/display_check.h"
+#include "ui/app/zavo_calc_2002_app.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/frame/child_frame.h"
+#include "ui/frame/command_ids.h"
+#include "ui/frame/main_frame.h"
+#include "ui/view/form_101_ids.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+std::size_t at(int crop_number) {
+    return static_cast<std::size_t>(crop_number - 1);
+}
+
+QLineEdit& corn_price(const CChildFrame& frame) {
+    return *control_by_id<QLineEdit>(*frame.view(), form_101::price_edit[at(crop_corn)]);
+}
+
+std::string stored(memory_profile_store& store, const char* name) {
+    return store.raw_text("Settings", name).value_or("(absent)");
+}
+
+// Everything a scenario file would hold of the policy, as stored texts.
+memory_profile_store::section_values scenario_of(const farm_policy& policy) {
+    memory_profile_store store;
+    save_scenario(policy, store);
+    return store.section("Settings");
+}
+} // namespace
+
+class app_main_window_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<memory_profile_store> store_;
+    std::unique_ptr<zavo_calc_2002_app> app_;
+    CMainFrame& frame() const { return app_->main_frame(); }
+    QAction& command(int id) const { return *frame().command(id); }
+
+private slots:
+    void init() {
+        store_ = std::make_unique<memory_profile_store>();
+        app_ = std::make_unique<zavo_calc_2002_app>(*store_);
+        QVERIFY(app_->init_instance({}));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame()));
+    }
+    void cleanup() {
+        app_.reset();
+        store_.reset();
+    }
+
+    void start_up_shows_one_document_with_the_title() {
+        QCOMPARE(frame().child_frames().size(), 1);
+        QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - ZavoCalc1");
+        QCOMPARE(frame().child_frames().front()->windowTitle(), "ZavoCalc1");
+        QVERIFY(frame().statusBar()->findChild<QLabel*>("CAP"));
+        QVERIFY(!frame().statusBar()->findChild<QLabel*>("SCRL")->isEnabled());
+
+        // Edit commands have no handler and Print waits for the printed quote.
+        for (int id : {command_id::edit_undo, command_id::edit_cut, command_id::edit_copy,
+                       command_id::edit_paste, command_id::file_print})
+            QVERIFY2(!command(id).isEnabled(), qPrintable(QString::number(id)));
+        for (int id :
+             {command_id::file_new, command_id::file_open, command_id::file_save, command_id::show_crops})
+            QVERIFY(command(id).isEnabled());
+        QCOMPARE(command(command_id::file_open).shortcut(), QKeySequence("Ctrl+O"));
+        QCOMPARE(command(command_id::file_save).shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(command(command_id::show_crops).statusTip(), "Show Crop Entry & Results");
+    }
+
+    void file_new_opens_a_further_document() {
+        command(command_id::file_new).trigger();
+        QCOMPARE(frame().child_frames().size(), 2);
+        QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - ZavoCalc2");
+        QVERIFY(frame().child_frames()[0]->view() != frame().child_frames()[1]->view());
+    }
+
+    void the_document_closed_last_decides_what_is_stored() {
+        CChildFrame* first = frame().child_frames().front();
+        CChildFrame* second = frame().on_file_new();
+        type_into(corn_price(*first), "4.25");
+        type_into(corn_price(*second), "5.5");
+
+        first->close();
+        QCOMPARE(frame().child_frames().size(), 1);
+        QCOMPARE(stored(*store_, "Price Corn"), "4.250000");
+
+        // A new document starts from what the closed one stored; the open one
+        // keeps its own inputs.
+        CChildFrame* third = frame().on_file_new();
+        QCOMPARE(corn_price(*third).text(), "4.25");
+        QCOMPARE(corn_price(*second).text(), "5.5");
+
+        second->close();
+        QCOMPARE(stored(*store_, "Price Corn"), "5.500000");
+    }
+
+    void exit_closes_every_document_and_stores_its_inputs() {
+        type_into(corn_price(*frame().child_frames().front()), "3.75");
+        command(command_id::app_exit).trigger();
+        QVERIFY(!frame().isVisible());
+        QVERIFY(frame().child_frames().isEmpty());
+        QCOMPARE(stored(*store_, "Price Corn"), "3.750000");
+    }
+
+    void saving_then_opening_gives_back_the_scenario() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("farm.ini");
+        CChildFrame* original = frame().child_frames().front();
+        farm_policy& policy = original->document()->policy;
+        type_into(corn_price(*original), "4.1");
+        type_into(*control_by_id<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "2");
+        original->view()->save_to_policy();
+        policy.units(crop_corn).at(1)->aph_yield = 181.5;
+        policy.units(crop_corn).at(1)->optional_unit = true;
+        policy.enterprise_coverage_level[at(crop_soybeans)] = 80;
+        policy.crop_selected[at(crop_barley)] = false;
+
+        QString error;
+        QVERIFY(frame().save_document(*original->document(), path, error));
+        QCOMPARE(original->windowTitle(), "farm.ini");
+
+        CChildFrame* opened = frame().open_document_file(path, error);
+        QVERIFY2(opened, qPrintable(error));
+        QCOMPARE(opened->document()->policy.units(crop_corn).count(), 2);
+        QCOMPARE(scenario_of(opened->document()->policy), scenario_of(policy));
+        QCOMPARE(corn_price(*opened).text(), "4.10");
+        QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - farm.ini");
+
+        // Saving again replaces the file rather than merging into it.
+        type_into(*control_by_id<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "1");
+        QVERIFY(frame().save_document(*original->document(), path, error));
+        CChildFrame* reopened = frame().open_document_file(path, error);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->document()->policy.units(crop_corn).count(), 1);
+    }
+
+    void a_file_that_cannot_be_read_gives_a_reason_and_no_document() {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath("missing.ini");
+        const QString garbage = dir.filePath("garbage.ini");
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings\n\x01\x02=\n");
+        file.close();
+        const auto stored_before = store_->section("Settings");
+
+        for (const QString& path : {missing, garbage}) {
+            QString error;
+            QVERIFY(!frame().open_document_file(path, error));
+            QVERIFY2(error.contains(path), qPrintable(error));
+            QCOMPARE(frame().child_frames().size(), 1);
+        }
+        // The document that never opened wrote nothing.
+        QCOMPARE(store_->section("Settings"), stored_before);
+    }
+
+    void show_crops_runs_the_sheet_then_rebuilds_only_the_lists() {
+        CChildFrame* child = frame().child_frames().front();
+        type_into(corn_price(*child), "4.4");
+        QString sheet_title;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* sheet = QApplication::activeModalWidget()) {
+                sheet_title = sheet->windowTitle();
+                child->document()->policy.state_fips = 18;
+                qobject_cast<QDialog*>(sheet)->reject();
+            }
+        });
+        command(command_id::show_crops).trigger();
+        QCOMPARE(sheet_title, "Parameters");
+        QCOMPARE(child->document()->policy.price[at(crop_corn)], 4.4); // the form went in first
+        QCOMPARE(control_by_id<QComboBox>(*child->view(), form_101::state_combo)->currentText(), "Indiana");
+    }
+
+    void about_box_texts() {
+        about_dialog about;
+        QCOMPARE(about.windowTitle(), "About Zavo(sm) Calculator");
+        QCOMPARE(control_by_id<QLabel>(about, 1248)->text(), "Zavo Calculator Version 2.50");
+        QCOMPARE(control_by_id<QLabel>(about, 1245)->text(), "Build Date: Jan 14 2002");
+    }
+
+    void display_check() {
+        QVERIFY(!missing_display_reason(nullptr, nullptr, nullptr).empty());
+        QVERIFY(!missing_display_reason("", "", "").empty());
+        QVERIFY(missing_display_reason(":0", nullptr, nullptr).empty());
+        QVERIFY(missing_display_reason(nullptr, "wayland-0", nullptr).empty());
+        QVERIFY(missing_display_reason(nullptr, nullptr, "offscreen").empty());
+    }
+};
+
+QTEST_MAIN(app_main_window_test)
+#include "app_main_window_test.moc"

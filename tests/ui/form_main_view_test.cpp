@@ -1,0 +1,202 @@
+// The main form: what it shows on a first start, its enable rules, its
+// handlers on the user's choices, and how typed text reaches the policy.
+
+#include "county/county_lookup.h"
+#include "model/crops.h"
+#include "model/memory_profile_store.h"
+#include "tests/ui/form_test_support.h"
+#include "ui/controls/numeric_field_controls.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/frame/child_frame.h"
+#include "ui/frame/main_frame.h"
+#include "ui/view/form_101_ids.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int illinois = 17;
+constexpr int indiana = 18;
+constexpr int idaho = 16;
+
+std::size_t at(int crop_number) {
+    return static_cast<std::size_t>(crop_number - 1);
+}
+
+// The controls a crop's row enables and disables together.
+QList<QWidget*> crop_row(const QWidget& form, int crop_number) {
+    const auto i = at(crop_number);
+    QList<QWidget*> row;
+    row.append(control_by_id<QCheckBox>(form, form_101::harvest_guarantee_box[i]));
+    for (int id : {form_101::price_edit[i], form_101::volatility_edit[i], form_101::units_edit[i],
+                   form_101::pp_plus5_edit[i], form_101::pp_plus10_edit[i]})
+        row.append(control_by_id<QLineEdit>(form, id));
+    return row;
+}
+} // namespace
+
+class form_main_view_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<memory_profile_store> store_;
+    std::unique_ptr<CMainFrame> frame_;
+    view_zavo_calc_2002* view_ = nullptr;
+
+    doc_zavo_calc& document() const { return view_->document(); }
+    farm_policy& policy() const { return document().policy; }
+    QComboBox& state_combo() const { return *control_by_id<QComboBox>(*view_, form_101::state_combo); }
+    QComboBox& county_combo() const { return *control_by_id<QComboBox>(*view_, form_101::county_combo); }
+    QCheckBox& crop_box(int crop) const {
+        return *control_by_id<QCheckBox>(*view_, form_101::crop_box[at(crop)]);
+    }
+    QLineEdit& edit(const std::array<int, 7>& ids, int crop) const {
+        return *control_by_id<QLineEdit>(*view_, ids[at(crop)]);
+    }
+
+private slots:
+    void init() {
+        store_ = std::make_unique<memory_profile_store>();
+        frame_ = std::make_unique<CMainFrame>(*store_);
+        view_ = frame_->on_file_new()->view();
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    }
+    void cleanup() {
+        frame_.reset();
+        store_.reset();
+    }
+
+    void every_control_carries_its_id_and_text() {
+        QVERIFY(control_by_id<QComboBox>(*view_, form_101::state_combo));
+        QVERIFY(control_by_id<QComboBox>(*view_, form_101::county_combo));
+        for (int c = 1; c <= crop_count; ++c) {
+            const auto name = QString::fromUtf8(crop_display_name(c).data());
+            QCOMPARE(crop_box(c).text(), name);
+            QCOMPARE(control_by_id<QCheckBox>(*view_, form_101::harvest_guarantee_box[at(c)])->text(),
+                     "Harvest Guarantee Option for " + name);
+            for (const auto* ids : {&form_101::price_edit, &form_101::volatility_edit,
+                                    &form_101::pp_plus5_edit, &form_101::pp_plus10_edit})
+                QVERIFY(qobject_cast<decimal_edit*>(&edit(*ids, c)));
+            QVERIFY(qobject_cast<integer_edit*>(&edit(form_101::units_edit, c)));
+        }
+        QStringList labels;
+        for (const QLabel* label : view_->findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* text : {"State", "County", "Zavo Price, per bushel", "Price Volatility",
+                                 "Number of Units", "PP Factor +5%", "PP Factor +10%", "Winter Wheat"})
+            QVERIFY2(labels.contains(text), text);
+        QCOMPARE(view_->findChild<QGroupBox*>()->title(), "PRICES");
+    }
+
+    void first_start_shows_illinois_county_one_with_corn_and_soybeans_usable() {
+        QCOMPARE(state_combo().count(), 16);
+        QCOMPARE(state_combo().itemText(0), "Arkansas");
+        QCOMPARE(state_combo().itemData(15).toInt(), 47);
+        QCOMPARE(state_combo().currentText(), "Illinois");
+        QCOMPARE(state_combo().currentData().toInt(), illinois);
+        QCOMPARE(county_combo().count(), 102);
+        QCOMPARE(county_combo().currentIndex(), 0);
+        QCOMPARE(county_combo().currentText(),
+                 QString::fromStdString(county_name(policy().data(), illinois, 1)));
+        for (int c = 1; c <= crop_count; ++c) {
+            const bool offered = c == crop_corn || c == crop_soybeans;
+            QVERIFY(crop_box(c).isChecked());
+            QCOMPARE(crop_box(c).isEnabled(), offered);
+            for (QWidget* control : crop_row(*view_, c))
+                QCOMPARE(control->isEnabled(), offered);
+        }
+        QCOMPARE(edit(form_101::units_edit, crop_corn).text(), "0");
+        QCOMPARE(edit(form_101::pp_plus10_edit, crop_corn).text(), "1.05");
+    }
+
+    void unticking_corn_disables_its_row_and_writes_the_form() {
+        type_into(edit(form_101::price_edit, crop_soybeans), "6.5");
+        click_box(crop_box(crop_corn));
+        QVERIFY(!crop_box(crop_corn).isChecked());
+        for (QWidget* control : crop_row(*view_, crop_corn))
+            QVERIFY(!control->isEnabled());
+        for (QWidget* control : crop_row(*view_, crop_soybeans))
+            QVERIFY(control->isEnabled());
+        QVERIFY(!policy().crop_selected[at(crop_corn)]);
+        QCOMPARE(policy().price[at(crop_soybeans)], 6.5);
+
+        click_box(crop_box(crop_corn));
+        QVERIFY(policy().crop_selected[at(crop_corn)]);
+        QVERIFY(edit(form_101::price_edit, crop_corn).isEnabled());
+    }
+
+    void another_state_keeps_the_county_position() {
+        choose_by_keyboard(county_combo(), 2);
+        QCOMPARE(policy().county_fips, county_fips_at(policy().data(), illinois, 2));
+
+        choose_by_keyboard(state_combo(), state_combo().findData(indiana));
+        QCOMPARE(policy().state_fips, indiana);
+        QCOMPARE(policy().county_fips, county_fips_at(policy().data(), indiana, 2));
+        QCOMPARE(county_combo().currentIndex(), 2);
+        QCOMPARE(county_combo().count(), county_count(indiana));
+        const county_values values = lookup_county_values(policy().data(), indiana, policy().county_fips);
+        QCOMPARE(policy().county_yield[at(crop_corn)], values.county_yield[at(crop_corn)]);
+    }
+
+    void a_position_the_new_state_lacks_selects_its_first_county() {
+        QTest::keyClick(&county_combo(), Qt::Key_End);
+        QCOMPARE(county_combo().currentIndex(), 101);
+        QVERIFY(county_count(idaho) < 102);
+
+        choose_by_keyboard(state_combo(), state_combo().findData(idaho));
+        QCOMPARE(policy().state_fips, idaho);
+        QCOMPARE(policy().county_fips, county_fips_at(policy().data(), idaho, 0));
+        QCOMPARE(county_combo().currentIndex(), 0);
+    }
+
+    void filling_the_form_runs_no_handler() {
+        state_combo().setCurrentIndex(0);
+        county_combo().setCurrentIndex(5);
+        crop_box(crop_corn).setChecked(false);
+        QCOMPARE(policy().state_fips, illinois);
+        QCOMPARE(policy().county_fips, 1);
+        QVERIFY(policy().crop_selected[at(crop_corn)]);
+        QVERIFY(edit(form_101::price_edit, crop_corn).isEnabled());
+    }
+
+    void typed_text_reaches_the_policy() {
+        type_into(edit(form_101::price_edit, crop_corn), "1,250.5");
+        type_into(edit(form_101::volatility_edit, crop_corn), "abc");
+        type_into(edit(form_101::pp_plus5_edit, crop_soybeans), "  7.25xyz");
+        type_into(edit(form_101::units_edit, crop_corn), "3.9");
+        type_into(edit(form_101::units_edit, crop_soybeans), "12");
+        view_->save_to_policy();
+        QCOMPARE(policy().price[at(crop_corn)], 1250.5);
+        QCOMPARE(policy().price_volatility[at(crop_corn)], 0.0);
+        QCOMPARE(policy().pp_factor_plus5[at(crop_soybeans)], 7.25);
+        QCOMPARE(policy().units(crop_corn).count(), 3);
+        // A crop holds at most seven units, and the form says so.
+        QCOMPARE(policy().units(crop_soybeans).count(), 7);
+        QCOMPARE(edit(form_101::units_edit, crop_soybeans).text(), "7");
+    }
+
+    void a_document_update_rebuilds_only_the_lists() {
+        type_into(edit(form_101::price_edit, crop_corn), "9.99");
+        policy().state_fips = indiana;
+        policy().county_fips = county_fips_at(policy().data(), indiana, 4);
+        policy().price[at(crop_corn)] = 1.0;
+        document().update_all_views();
+        QCOMPARE(state_combo().currentData().toInt(), indiana);
+        QCOMPARE(county_combo().currentIndex(), 4);
+        QCOMPARE(edit(form_101::price_edit, crop_corn).text(), "9.99");
+    }
+
+    void a_state_outside_the_table_leaves_both_lists_unselected() {
+        policy().state_fips = 99;
+        document().update_all_views();
+        QCOMPARE(state_combo().currentIndex(), -1);
+        QCOMPARE(county_combo().count(), 0);
+    }
+};
+
+QTEST_MAIN(form_main_view_test)
+#include "form_main_view_test.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+// Shared by the desktop's widget tests: find a control of a form by its dialog
+// item id, and act on it as a user would.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+template <typename Control> Control* control_by_id(const QWidget& root, int id) {
+    return root.findChild<Control*>(QString::number(id));
+}
+
+// Replaces an edit's text by typing, as a user would.
+inline void type_into(QLineEdit& edit, const QString& text) {
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, text);
+}
+
+// Clicks a check box on its indicator, where a user would.
+inline void click_box(QAbstractButton& box) {
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2));
+}
+
+// Moves a drop-down list's selection by keyboard to `index`; each step is a
+// user's choice, so the list's handlers run.
+inline void choose_by_keyboard(QComboBox& combo, int index) {
+    while (combo.currentIndex() < index)
+        QTest::keyClick(&combo, Qt::Key_Down);
+    while (combo.currentIndex() > index)
+        QTest::keyClick(&combo, Qt::Key_Up);
+}
