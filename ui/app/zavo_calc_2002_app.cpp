@@ -1,6 +1,7 @@
 #include "ui/app/zavo_calc_2002_app.h"
 
 #include "ui/app/app_texts.h"
+#include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
 
 #include <QCoreApplication>
@@ -17,16 +18,18 @@ void zavo_calc_2002_app::set_identity() {
 
 bool zavo_calc_2002_app::init_instance(const QStringList& arguments) {
     main_frame_ = std::make_unique<CMainFrame>(settings_);
+    CChildFrame* first = nullptr;
     if (arguments.isEmpty()) {
-        if (!main_frame_->on_file_new())
-            return false;
+        first = main_frame_->on_file_new();
     } else {
         QString error;
-        if (!main_frame_->open_document_file(arguments.front(), error)) {
+        first = main_frame_->open_document_file(arguments.front(), error);
+        if (!first)
             QMessageBox::warning(nullptr, app_texts::application_name, error, QMessageBox::Ok);
-            return false;
-        }
     }
+    if (!first)
+        return false;
+    main_frame_->fit_to(*first);
     main_frame_->show();
     return true;
 }

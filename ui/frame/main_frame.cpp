@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -216,6 +217,15 @@ bool CMainFrame::save_document(doc_zavo_calc& document, const QString& path, QSt
 void CMainFrame::close_all_documents() {
     for (CChildFrame* frame : child_frames())
         frame->close();
+}
+
+void CMainFrame::fit_to(const CChildFrame& frame) {
+    const QSize chrome = sizeHint() - area_->sizeHint();
+    const int border = 2 * area_->frameWidth();
+    QSize wanted = frame.size() + chrome + QSize(border, border);
+    if (const QScreen* screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    resize(wanted);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

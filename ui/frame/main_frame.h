@@ -33,6 +33,9 @@ public:
     bool save_document(doc_zavo_calc& document, const QString& path, QString& error);
     // Closes every document window, oldest first; each stores its inputs.
     void close_all_documents();
+    // Sizes the main window so the document window shows whole, as far as the
+    // screen allows.
+    void fit_to(const CChildFrame& frame);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -34,10 +35,20 @@ QComboBox* make_drop_down_list(int id, int widest_name_length) {
     return combo;
 }
 
-template <typename Edit> Edit* make_edit(int id) {
+// Wide enough for the longest crop heading and a price in the thousands; the
+// edits scroll horizontally for anything longer.
+int crop_column_width(const QWidget& form) {
+    const QFontMetrics metrics = form.fontMetrics();
+    int width = metrics.horizontalAdvance(QStringLiteral("00,000.00"));
+    for (int c = 1; c <= crop_count; ++c)
+        width = std::max(width, metrics.horizontalAdvance(crop_name(c)));
+    return width + 12;
+}
+
+template <typename Edit> Edit* make_edit(int id, int width) {
     auto* edit = with_id(new Edit, id);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 12);
+    edit->setFixedWidth(width);
     return edit;
 }
 
@@ -92,6 +103,7 @@ QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
     grid->addWidget(group, row::title, 0, row::box_bottom - row::title + 1, right_frame_column + 1);
     grid->setColumnMinimumWidth(0, frame_margin);
     grid->setColumnMinimumWidth(right_frame_column, frame_margin);
+    grid->setColumnStretch(right_frame_column + 1, 1);
     grid->setRowMinimumHeight(row::title, form.fontMetrics().height());
     grid->setRowMinimumHeight(row::box_bottom, frame_margin / 2);
 
@@ -103,6 +115,7 @@ QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
     for (const auto& [r, text] : labels)
         grid->addWidget(new QLabel(QString::fromUtf8(text)), r, label_column);
 
+    const int width = crop_column_width(form);
     for (int c = 1; c <= crop_count; ++c) {
         const auto i = static_cast<std::size_t>(c - 1);
         auto& crop = controls.crops[i];
@@ -110,17 +123,16 @@ QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
         auto* heading = new QLabel(crop_name(c));
         heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(heading, row::headings, column);
-        crop.price = make_edit<decimal_edit>(form_101::price_edit[i]);
-        crop.volatility = make_edit<decimal_edit>(form_101::volatility_edit[i]);
-        crop.units = make_edit<integer_edit>(form_101::units_edit[i]);
-        crop.pp_plus5 = make_edit<decimal_edit>(form_101::pp_plus5_edit[i]);
-        crop.pp_plus10 = make_edit<decimal_edit>(form_101::pp_plus10_edit[i]);
+        crop.price = make_edit<decimal_edit>(form_101::price_edit[i], width);
+        crop.volatility = make_edit<decimal_edit>(form_101::volatility_edit[i], width);
+        crop.units = make_edit<integer_edit>(form_101::units_edit[i], width);
+        crop.pp_plus5 = make_edit<decimal_edit>(form_101::pp_plus5_edit[i], width);
+        crop.pp_plus10 = make_edit<decimal_edit>(form_101::pp_plus10_edit[i], width);
         grid->addWidget(crop.price, row::price, column);
         grid->addWidget(crop.volatility, row::volatility, column);
         grid->addWidget(crop.units, row::units, column);
         grid->addWidget(crop.pp_plus5, row::pp_plus5, column);
         grid->addWidget(crop.pp_plus10, row::pp_plus10, column);
-        grid->setColumnStretch(column, 1);
     }
     return grid;
 }
