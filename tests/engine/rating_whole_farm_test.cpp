@@ -122,6 +122,8 @@ TEST(WholeFarmBValue, ReadsTheStatesTableIncludingSharedOnes) {
     EXPECT_EQ(policy.whole_farm_b_value(7, 1), static_cast<double>(test_coefficient(7, 1)));
     policy.state_fips = 38;
     EXPECT_EQ(policy.whole_farm_b_value(329, 113), static_cast<double>(113.329f));
+    EXPECT_EQ(policy.whole_farm_b_value(330, 0), 0.0); // outside the table
+    EXPECT_EQ(policy.whole_farm_b_value(0, 114), 0.0);
     policy.state_fips = 19; // no table supplied
     EXPECT_EQ(policy.whole_farm_b_value(0, 0), 0.0);
     policy.state_fips = 2;
