@@ -29,11 +29,11 @@ TEST(BValueColumn, FollowsEachStatesLayoutAndRegionBlocks) {
         {17, crop_soybeans, false, false, true, 3},
         {17, crop_winter_wheat, false, false, false, -1},
         {17, crop_winter_wheat, false, false, true, -1},
-        {27, crop_spring_wheat, false, false, true, 11},  // southern: 4 + 6 + 1
+        {27, crop_spring_wheat, false, false, true, 11}, // southern: 4 + 6 + 1
         {27, crop_spring_wheat, false, true, true, 5},
-        {46, crop_winter_wheat, false, false, false, 8},  // western
+        {46, crop_winter_wheat, false, false, false, 8}, // western
         {46, crop_winter_wheat, true, false, false, 0},
-        {27, crop_barley, false, false, false, -1},  // not shifted into another crop's column
+        {27, crop_barley, false, false, false, -1}, // not shifted into another crop's column
         {46, crop_canola, false, false, false, -1},
         {16, crop_corn, false, false, false, -1},
         {16, crop_winter_wheat, false, false, false, 0},
@@ -43,7 +43,7 @@ TEST(BValueColumn, FollowsEachStatesLayoutAndRegionBlocks) {
         {19, crop_spring_wheat, false, false, false, 6},
         {5, crop_winter_wheat, false, false, false, 4},
         {8, crop_winter_wheat, false, false, false, 6},
-        {1, crop_corn, false, false, false, -1},  // not a rated state
+        {1, crop_corn, false, false, false, -1}, // not a rated state
         {17, 0, false, false, false, -1},
         {17, 8, false, false, false, -1},
     };
@@ -63,7 +63,7 @@ TEST(BValue, ReadsTheWidenedFloatAndZeroOutsideTheTable) {
     EXPECT_EQ(policy.b_value(0, 4), 0.0);
     policy.state_fips = 1;
     EXPECT_EQ(policy.b_value(0, 0), 0.0);
-    policy.state_fips = 19;  // rated, but no table supplied
+    policy.state_fips = 19; // rated, but no table supplied
     EXPECT_EQ(policy.b_value(0, 0), 0.0);
 }
 
@@ -85,7 +85,8 @@ TEST_F(UnitRate, WorkedExampleRoundsEachProductToNinePlaces) {
                                           0.045103449,  0.007480381, -0.041207999, 0.0109424,   0.0124443,
                                           0.003091965,  -0.00158004, -0.06953276,  0.036369,    -0.002584138};
     for (int i = 0; i < 15; ++i) {
-        const double product = round_to_places(policy.x_term_of_unit(i, crop_corn, *unit) * policy.b_value(i, 0), 9);
+        const double product =
+            round_to_places(policy.x_term_of_unit(i, crop_corn, *unit) * policy.b_value(i, 0), 9);
         EXPECT_EQ(product, expected_products[i]) << "X index " << i;
     }
     EXPECT_EQ(c_format("%.9lf", policy.sum_terms_of_unit(0, crop_corn, *unit)), "0.064845097");
