@@ -1,6 +1,87 @@
 #include "ui/sheet/propsheet_calculator.h"
 
+#include "model/crops.h"
+#include "ui/sheet/property_page_crop.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* document, QWidget* parent)
-    : QDialog(parent), policy_(policy), document_(document) {
+    : QDialog(parent), policy_(policy), document_(document), alert_sink_(this),
+      alert_guard_(policy, alert_sink_), whole_farm_page_(policy, document) {
     setWindowTitle("Parameters");
+    setModal(true);
+    for (int c = 1; c <= crop_count; ++c) {
+        std::unique_ptr<crop_unit_page>& page = crop_pages_[static_cast<std::size_t>(c - 1)];
+        if (c == crop_spring_wheat || c == crop_barley) {
+            page = std::make_unique<property_page_crop_barley_spring_wheat>(policy, document, c);
+        } else if (c == crop_winter_wheat) {
+            page = std::make_unique<property_page_crop_winter_wheat>(policy, document, c);
+        } else {
+            page = std::make_unique<property_page_crop>(policy, document, c);
+        }
+    }
+
+    tabs_ = new QTabWidget(this);
+    for (int index = 0; index < page_count; ++index) {
+        sheet_page& added = page(index);
+        tabs_->addTab(&added, added.caption());
+    }
+    tabs_->setCurrentIndex(0);
+    connect(tabs_, &QTabWidget::currentChanged, this, &propsheet_calculator::activate_page);
+
+    // OK and Cancel only: the pages have no pending changes to apply.
+    auto& ok = *new QPushButton("OK", this);
+    auto& cancel = *new QPushButton("Cancel", this);
+    ok.setObjectName("1");
+    cancel.setObjectName("2");
+    // Enter finishes the edit it is typed in; it does not close the sheet.
+    ok.setAutoDefault(false);
+    cancel.setAutoDefault(false);
+    connect(&ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto& buttons = *new QHBoxLayout;
+    buttons.addStretch(1);
+    buttons.addWidget(&ok);
+    buttons.addWidget(&cancel);
+
+    auto& sheet = *new QVBoxLayout(this);
+    sheet.addWidget(tabs_);
+    sheet.addLayout(&buttons);
+}
+
+propsheet_calculator::~propsheet_calculator() {
+    // Pages leaving the tab widget must not be activated on the way out.
+    disconnect(tabs_, nullptr, this, nullptr);
+}
+
+sheet_page& propsheet_calculator::page(int index) {
+    if (index >= 0 && index < crop_count) {
+        return *crop_pages_[static_cast<std::size_t>(index)];
+    }
+    return whole_farm_page_;
+}
+
+void propsheet_calculator::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (active_page_ < 0) {
+        activate_page(tabs_->currentIndex());
+    }
+}
+
+void propsheet_calculator::activate_page(int index) {
+    if (active_page_ >= 0) {
+        page(active_page_).store_inputs();
+    }
+    active_page_ = index;
+    page(index).load_inputs();
+}
+
+void propsheet_calculator::accept() {
+    if (active_page_ >= 0) {
+        page(active_page_).store_inputs();
+    }
+    QDialog::accept();
 }

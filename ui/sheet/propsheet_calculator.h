@@ -1,18 +1,47 @@
 #pragma once
 
+#include "ui/sheet/message_box_alert_sink.h"
+#include "ui/sheet/property_page_whole_farm.h"
+
 #include <QDialog>
 
+#include <array>
+#include <memory>
+
+class QTabWidget;
+class crop_unit_page;
 class farm_policy;
 class doc_zavo_calc;
+class sheet_page;
 
 // The modal "Parameters" sheet: one page per crop, then the enterprise and
-// whole-farm page. Pages edit the document's policy in place.
+// whole-farm page. Pages edit the document's policy in place, so Cancel keeps
+// every change they stored. Rating alerts show as message boxes while it runs.
 class propsheet_calculator : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int page_count = 8;
+
     propsheet_calculator(farm_policy& policy, doc_zavo_calc* document, QWidget* parent = nullptr);
+    ~propsheet_calculator() override;
+
+    QTabWidget& tabs() { return *tabs_; }
+    sheet_page& page(int index);
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void activate_page(int index);
+
     farm_policy& policy_;
     doc_zavo_calc* document_;
+    message_box_alert_sink alert_sink_;
+    scoped_alert_sink alert_guard_;
+    std::array<std::unique_ptr<crop_unit_page>, 7> crop_pages_;
+    property_page_whole_farm whole_farm_page_;
+    QTabWidget* tabs_ = nullptr;
+    int active_page_ = -1;
 };

@@ -1,0 +1,124 @@
+#include "form_test_support.h"
+#include "sheet_test_support.h"
+
+#include "model/crops.h"
+#include "ui/sheet/crop_unit_page.h"
+#include "ui/sheet/property_page_whole_farm.h"
+#include "ui/sheet/propsheet_calculator.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+void click_tab(propsheet_calculator& sheet, int index) {
+    QTabBar& bar = *sheet.tabs().tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(index).center());
+}
+
+} // namespace
+
+class sheet_propsheet_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eight_tabs_on_corn_without_apply() {
+        fixture_policy f(fixtures::illinois_fixture());
+        f.policy.crop_selected.fill(false);
+        f.policy.crop_selected[0] = true;
+        propsheet_calculator sheet(f.policy, nullptr);
+        QVERIFY(show_active(sheet));
+
+        QCOMPARE(sheet.windowTitle(), QString("Parameters"));
+        QStringList captions;
+        for (int i = 0; i < sheet.tabs().count(); ++i) {
+            captions << sheet.tabs().tabText(i);
+        }
+        QCOMPARE(captions, QStringList({"Corn", "Soybeans", "Spring Wheat", "Canola", "Sunflower", "Barley",
+                                        "Winter Wheat", "Enterprise and Whole Farm Units"}));
+        QCOMPARE(sheet.tabs().currentIndex(), 0);
+        QStringList buttons;
+        for (const QPushButton* button : sheet.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            buttons << button->text();
+        }
+        QCOMPARE(buttons, QStringList({"OK", "Cancel"}));
+        // The page classes by crop.
+        QVERIFY(sheet.page(2).findChild<QLineEdit*>("1258") != nullptr);
+        QVERIFY(sheet.page(5).findChild<QLineEdit*>("1258") != nullptr);
+        QVERIFY(sheet.page(6).findChild<QLineEdit*>("1092") != nullptr);
+        QVERIFY(sheet.page(3).findChild<QLineEdit*>("1258") == nullptr);
+        QVERIFY(qobject_cast<property_page_whole_farm*>(&sheet.page(7)) != nullptr);
+    }
+
+    void pages_load_on_activation_and_store_when_left() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        propsheet_calculator sheet(f.policy, nullptr);
+        QVERIFY(show_active(sheet));
+        // The Corn page was loaded when the sheet was shown.
+        QCOMPARE(control_at<QLineEdit>(sheet.page(0), 1081).text(), QString("120.0"));
+        QCOMPARE(text_at(sheet.page(7), 1173), QString());
+
+        // Typed but not yet left: leaving the page stores it.
+        type_into(control_at<QLineEdit>(sheet.page(0), 1087), "200");
+        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 100.0);
+        click_tab(sheet, 7);
+        QCOMPARE(sheet.tabs().currentIndex(), 7);
+        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 200.0);
+        // The whole-farm page loads with the new acres (net Corn acres 225).
+        QVERIFY(text_at(sheet.page(7), 1173).contains("net=225.000000,80.000000,0.000000"));
+
+        // A change of ticks elsewhere shows on the next activation.
+        f.policy.crop_selected[1] = false;
+        click_tab(sheet, 1);
+        QVERIFY(!control_at<QLineEdit>(sheet.page(1), 1081).isEnabled());
+        click_tab(sheet, 7);
+        QVERIFY(!control_at<QComboBox>(sheet.page(7), 1256).isEnabled());
+    }
+
+    void ok_stores_the_page_and_cancel_keeps_every_change() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        {
+            propsheet_calculator sheet(f.policy, nullptr);
+            QVERIFY(show_active(sheet));
+            type_into(control_at<QLineEdit>(sheet.page(0), 1081), "130");
+            QTest::mouseClick(&control_at<QPushButton>(sheet, 1), Qt::LeftButton);
+            QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(f.policy.units(crop_corn).at(0)->aph_yield, 130.0);
+        {
+            propsheet_calculator sheet(f.policy, nullptr);
+            QVERIFY(show_active(sheet));
+            QTest::mouseClick(&control_at<QCheckBox>(sheet.page(0), 1056), Qt::LeftButton);
+            click_tab(sheet, 7);
+            choose_by_keyboard(control_at<QComboBox>(sheet.page(7), 1256), 3);
+            QTest::mouseClick(&control_at<QPushButton>(sheet, 2), Qt::LeftButton);
+            QCOMPARE(sheet.result(), int(QDialog::Rejected));
+        }
+        QVERIFY(f.policy.units(crop_corn).at(1)->optional_unit);
+        QCOMPARE(f.policy.whole_farm_coverage_level, 80);
+    }
+
+    void engine_alerts_show_as_message_boxes_while_the_sheet_runs() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::recorded_alerts before;
+        f.policy.set_alert_sink(&before);
+        message_box_catcher catcher;
+        {
+            propsheet_calculator sheet(f.policy, nullptr);
+            f.policy.alert("Invalid b value index -1");
+            QCOMPARE(catcher.texts, QStringList({"Invalid b value index -1"}));
+            QCOMPARE(catcher.buttons, QList<int>({1}));
+        }
+        f.policy.alert("after");
+        QCOMPARE(before.texts, std::vector<std::string>({"after"}));
+    }
+};
+
+QTEST_MAIN(sheet_propsheet_test)
+#include "sheet_propsheet_test.moc"

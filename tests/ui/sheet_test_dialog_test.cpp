@@ -1,0 +1,115 @@
+#include "form_test_support.h"
+#include "sheet_test_support.h"
+
+#include "ui/sheet/combination_test_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+class sheet_test_dialog_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opens_with_the_full_pattern_range() {
+        QFETCH(bool, harvest_flag);
+        QFETCH(QString, first_label);
+        QFETCH(QString, last_label);
+        fixture_policy f(fixtures::multi_state_fixture());
+        f.policy.county_fips = 3;
+        int first = 1;
+        int last = 63;
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, harvest_flag);
+
+        QCOMPARE(dialog.windowTitle(), QString("Test"));
+        QCOMPARE(control_at<QLineEdit>(dialog, 1238).text(), QString("1"));
+        QCOMPARE(control_at<QLineEdit>(dialog, 1240).text(), QString("63"));
+        QCOMPARE(text_at(dialog, 1242), first_label);
+        QCOMPARE(text_at(dialog, 1244), last_label);
+        auto& state = control_at<QComboBox>(dialog, 1010);
+        QCOMPARE(state.count(), 16);
+        QCOMPARE(state.itemText(0), QString("Arkansas"));
+        QCOMPARE(state.itemText(15), QString("Tennessee"));
+        QCOMPARE(state.currentText(), QString("Illinois"));
+        auto& county = control_at<QComboBox>(dialog, 1011);
+        QCOMPARE(county.count(), 2);
+        QCOMPARE(county.currentText(), QString("Alexander"));
+    }
+    void opens_with_the_full_pattern_range_data() {
+        QTest::addColumn<bool>("harvest_flag");
+        QTest::addColumn<QString>("first_label");
+        QTest::addColumn<QString>("last_label");
+        QTest::newRow("without the option") << false << "00000R"
+                                            << "RRRRRR";
+        QTest::newRow("with the option") << true << "00000C"
+                                         << "CCCCCC";
+    }
+
+    void leaving_a_pattern_redraws_its_label() {
+        fixture_policy f(fixtures::illinois_fixture());
+        int first = 1;
+        int last = 63;
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        QVERIFY(show_active(dialog));
+        auto& edit = control_at<QLineEdit>(dialog, 1238);
+        edit.setFocus();
+        type_into(edit, "64");
+        QTest::keyClick(&edit, Qt::Key_Tab);
+        QCOMPARE(text_at(dialog, 1242), QString("000000"));
+        type_into(control_at<QLineEdit>(dialog, 1240), "x");
+        control_at<QLineEdit>(dialog, 1240).setFocus();
+        QTest::keyClick(&control_at<QLineEdit>(dialog, 1240), Qt::Key_Tab);
+        QCOMPARE(text_at(dialog, 1244), QString("000000"));
+        QCOMPARE(last, 63); // nothing stored before OK
+    }
+
+    void a_state_change_then_cancel_keeps_the_new_state_and_the_old_county() {
+        fixture_policy f(fixtures::multi_state_fixture());
+        f.policy.county_fips = 3;
+        int first = 1;
+        int last = 63;
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        QVERIFY(show_active(dialog));
+        auto& state = control_at<QComboBox>(dialog, 1010);
+        choose_by_keyboard(state, state.findText("North Dakota"));
+        QCOMPARE(f.policy.state_fips, 38);
+        // North Dakota also has a county 3; it is reselected.
+        QCOMPARE(control_at<QComboBox>(dialog, 1011).currentText(), QString("Barnes"));
+        choose_by_keyboard(state, state.findText("Minnesota"));
+        QCOMPARE(f.policy.state_fips, 27);
+        QCOMPARE(control_at<QComboBox>(dialog, 1011).currentIndex(), -1);
+        control_at<QLineEdit>(dialog, 1238).setText("5");
+        dialog.reject();
+
+        QCOMPARE(f.policy.state_fips, 27);
+        QCOMPARE(f.policy.county_fips, 3);
+        QCOMPARE(first, 1);
+    }
+
+    void ok_stores_the_patterns_and_a_county_of_the_state() {
+        fixture_policy f(fixtures::multi_state_fixture());
+        int first = 1;
+        int last = 63;
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        QVERIFY(show_active(dialog));
+        auto& state = control_at<QComboBox>(dialog, 1010);
+        choose_by_keyboard(state, state.findText("Minnesota"));
+        control_at<QLineEdit>(dialog, 1238).setText("48");
+        control_at<QLineEdit>(dialog, 1240).setText("1,000");
+        dialog.accept();
+        // No county was selected in the new state: its first county stands in.
+        QCOMPARE(f.policy.county_fips, 5);
+        QCOMPARE(first, 48);
+        QCOMPARE(last, 1000);
+
+        combination_test_dialog again(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        QVERIFY(show_active(again));
+        choose_by_keyboard(control_at<QComboBox>(again, 1011), 1);
+        again.accept();
+        QCOMPARE(f.policy.county_fips, 11);
+    }
+};
+
+QTEST_MAIN(sheet_test_dialog_test)
+#include "sheet_test_dialog_test.moc"

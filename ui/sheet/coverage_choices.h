@@ -1,0 +1,18 @@
+#pragma once
+
+class QComboBox;
+struct reference_data;
+
+// Coverage levels are chosen as fractions "0.65".."0.85" and stored as
+// percents 65..85; the list position maps one to the other.
+
+// All five levels; the stored percent is selected, any other selects nothing.
+void fill_coverage_choices_all(QComboBox& combo, int coverage_percent);
+
+// 65..75, plus 80 and 85 where the county offers them for the crop.
+void fill_coverage_choices_county(QComboBox& combo, int coverage_percent, const reference_data& data,
+                                  int state_fips, int county_fips, int crop_number);
+
+// Writes the selected level; without a selection the stored level stays, so a
+// level the list cannot show survives a store.
+void coverage_choice_percent(const QComboBox& combo, int& coverage_percent);

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Sizes a field to show its widest expected text in the widget's own font, so
+// the pages stay tidy at any scale and font.
+void fit_width_to_text(QWidget& field, const char* widest_text);

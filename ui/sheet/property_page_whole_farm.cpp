@@ -1,0 +1,271 @@
+#include "ui/sheet/property_page_whole_farm.h"
+
+#include "model/crops.h"
+#include "model/farm_policy.h"
+#include "rating/whole_farm_listings.h"
+#include "rating/whole_farm_page_figures.h"
+#include "ui/clipboard/copy_text_to_clipboard.h"
+#include "ui/controls/numeric_field_controls.h"
+#include "ui/sheet/combination_test_dialog.h"
+#include "ui/sheet/coverage_choices.h"
+#include "ui/sheet/field_width.h"
+#include "ui/sheet/wait_cursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+constexpr int whole_farm_row = 7;
+
+// Item ids by row (Corn .. Winter Wheat, Whole Farm).
+constexpr std::array<int, 8> coverage_ids{1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256};
+constexpr std::array<int, 8> pp_ids{1028, 1034, 1037, 1050, 1071, 1074, 1080, 1038};
+// By column: selected guarantee, loaded per-acre premium, total premium,
+// subsidy, producer premium.
+constexpr std::array<std::array<int, 8>, 5> figure_ids{{
+    {1257, 1258, 1259, 1260, 1261, 1262, 1263, 1264},
+    {1175, 1176, 1177, 1180, 1190, 1220, 1232, 1178},
+    {1185, 1188, 1191, 1193, 1199, 1224, 1239, 1195},
+    {1194, 1200, 1202, 1205, 1208, 1226, 1241, 1203},
+    {1181, 1182, 1183, 1187, 1197, 1222, 1235, 1184},
+}};
+constexpr std::array<const char*, 5> figure_widest_texts{"99,999.99", "9,999.99", "9,999,999", "9,999,999",
+                                                         "9,999,999"};
+
+enum item_id : int {
+    harvest_option_id = 1215,
+    copy_id = 1172,
+    test_id = 1236,
+    acreage_loop_test_id = 1246,
+    b_value_dump_id = 1247,
+    limited_line_id = 1218,
+    status_line_id = 1173,
+};
+
+QString row_label(int row) {
+    if (row == whole_farm_row) {
+        return "Whole Farm";
+    }
+    const std::string_view name = crop_display_name(row + 1);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QLabel& header(QWidget& parent, const char* text,
+               Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignBottom) {
+    auto& label = *new QLabel(QString::fromLatin1(text), &parent);
+    label.setAlignment(alignment);
+    return label;
+}
+
+QPushButton& push_button(QWidget& parent, const char* text, int item_id) {
+    auto& button = with_item_id(*new QPushButton(QString::fromLatin1(text), &parent), item_id);
+    button.setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+property_page_whole_farm::property_page_whole_farm(farm_policy& policy, doc_zavo_calc* document,
+                                                   QWidget* parent)
+    : sheet_page(policy, document, "Enterprise and Whole Farm Units", parent) {
+    build_controls();
+}
+
+void property_page_whole_farm::build_controls() {
+    auto& note_row = *new QHBoxLayout;
+    note_row.addWidget(new QLabel(
+        "Note to user: Enter a dollar amount of insurance in the selected revenue guarantee column.", this));
+    note_row.addStretch(1);
+    auto& copy = push_button(*this, "Copy", copy_id);
+    note_row.addWidget(&copy);
+
+    auto& table = *new QGridLayout;
+    table.setHorizontalSpacing(14);
+    table.setVerticalSpacing(4);
+    // Grid columns: row label, guarantee, coverage combo, then four figures.
+    table.addWidget(&header(*this, "Enterprise Coverage", Qt::AlignLeft | Qt::AlignBottom), 0, 0);
+    table.addWidget(&header(*this, "Selected\nRevenue\nGuarantee"), 0, 1);
+    table.addWidget(&header(*this, "Coverage\nLevel"), 0, 2);
+    table.addWidget(&header(*this, "Loaded\nPer-Acre\nPremium"), 0, 3);
+    table.addWidget(&header(*this, "Total\nPremium"), 0, 4);
+    table.addWidget(&header(*this, "Zavo\nSubsidy"), 0, 5);
+    table.addWidget(&header(*this, "Producer\nPremium"), 0, 6);
+    table.addWidget(&header(*this, "$/acre", Qt::AlignHCenter | Qt::AlignTop), 1, 1);
+    table.addWidget(&header(*this, "$/acre", Qt::AlignHCenter | Qt::AlignTop), 1, 3);
+    for (int column = 4; column <= 6; ++column) {
+        table.addWidget(&header(*this, "$", Qt::AlignHCenter | Qt::AlignTop), 1, column);
+    }
+    constexpr std::array<int, 5> figure_grid_columns{1, 3, 4, 5, 6};
+    for (int row = 0; row < figure_rows; ++row) {
+        const std::size_t r = static_cast<std::size_t>(row);
+        // The whole-farm row stands a little apart from the crops.
+        const int grid_row = row + 2 + (row == whole_farm_row ? 1 : 0);
+        table.addWidget(new QLabel(row_label(row), this), grid_row, 0);
+        coverage_level_[r] = &with_item_id(*new QComboBox(this), coverage_ids[r]);
+        fit_width_to_text(*coverage_level_[r], "0.000000");
+        table.addWidget(coverage_level_[r], grid_row, 2);
+        recompute_on_pick(*coverage_level_[r]);
+        for (std::size_t column = 0; column < figure_columns; ++column) {
+            auto& figure = with_item_id(*new decimal_label(this), figure_ids[column][r]);
+            figure.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            fit_width_to_text(figure, figure_widest_texts[column]);
+            table.addWidget(&figure, grid_row, figure_grid_columns[column]);
+            figures_[r][column] = &figure;
+        }
+    }
+    table.setRowMinimumHeight(whole_farm_row + 2, 6);
+    table.setColumnStretch(7, 1);
+
+    auto& pp_grid = *new QGridLayout;
+    pp_grid.setVerticalSpacing(4);
+    for (int row = 0; row < figure_rows; ++row) {
+        const std::size_t r = static_cast<std::size_t>(row);
+        pp_grid.addWidget(new QLabel("Prevented Planting Coverage Level " + row_label(row) + ":", this), row,
+                          0);
+        pp_level_[r] = &with_item_id(*new QComboBox(this), pp_ids[r]);
+        fit_width_to_text(*pp_level_[r], "0.000000");
+        pp_grid.addWidget(pp_level_[r], row, 1);
+        recompute_on_pick(*pp_level_[r]);
+    }
+
+    limited_line_ = &with_item_id(*new QLabel(this), limited_line_id);
+    auto& test = push_button(*this, "Test", test_id);
+    auto& acreage_loop_test = push_button(*this, "Acreage Loop Test", acreage_loop_test_id);
+    auto& b_value_dump = push_button(*this, "B Value Dump", b_value_dump_id);
+    harvest_option_ =
+        &with_item_id(*new QCheckBox("Harvest Guarantee Option for Whole Farm", this), harvest_option_id);
+    recompute_on_click(*harvest_option_);
+    auto& tools = *new QGridLayout;
+    tools.addWidget(limited_line_, 0, 0, 1, 2);
+    tools.addWidget(&test, 1, 0);
+    tools.addWidget(&acreage_loop_test, 1, 1);
+    tools.addWidget(&b_value_dump, 2, 1);
+    tools.setRowStretch(3, 1);
+    tools.addWidget(harvest_option_, 4, 0, 1, 2);
+
+    auto& lower = *new QHBoxLayout;
+    lower.addLayout(&pp_grid);
+    lower.addSpacing(24);
+    lower.addLayout(&tools);
+    lower.addStretch(1);
+
+    status_line_ = &with_item_id(*new QLabel(this), status_line_id);
+    status_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto& page = *new QVBoxLayout(this);
+    page.addLayout(&note_row);
+    page.addSpacing(6);
+    page.addLayout(&table);
+    page.addSpacing(12);
+    page.addLayout(&lower);
+    page.addStretch(1);
+    page.addWidget(status_line_);
+
+    connect(&copy, &QPushButton::clicked, this, &property_page_whole_farm::on_copy);
+    connect(&test, &QPushButton::clicked, this, &property_page_whole_farm::on_test);
+    connect(&acreage_loop_test, &QPushButton::clicked, this, &property_page_whole_farm::on_acreage_loop_test);
+    connect(&b_value_dump, &QPushButton::clicked, this, &property_page_whole_farm::on_b_value_dump);
+}
+
+void property_page_whole_farm::load_inputs() {
+    int whole_farm_crops = 0;
+    for (int c = 1; c <= crop_count; ++c) {
+        const std::size_t i = static_cast<std::size_t>(c - 1);
+        fill_coverage_choices_all(*coverage_level_[i], policy_.enterprise_coverage_level[i]);
+        coverage_level_[i]->setEnabled(policy_.crop_rated(c));
+        if (policy_.crop_in_whole_farm(c)) {
+            ++whole_farm_crops;
+        }
+    }
+    fill_coverage_choices_all(*coverage_level_[whole_farm_row], policy_.whole_farm_coverage_level);
+    coverage_level_[whole_farm_row]->setEnabled(whole_farm_crops > 1);
+
+    for (int row = 0; row < figure_rows; ++row) {
+        QComboBox& pp_level = *pp_level_[static_cast<std::size_t>(row)];
+        pp_level.clear();
+        pp_level.addItems({"0.60", "0.65", "0.70"});
+        const int stored = row == whole_farm_row
+                               ? policy_.pp_select_whole_farm
+                               : policy_.pp_select_enterprise[static_cast<std::size_t>(row)];
+        pp_level.setCurrentIndex(stored >= 0 && stored <= 2 ? stored : -1);
+    }
+    harvest_option_->setChecked(policy_.harvest_guarantee_whole_farm);
+    show_results();
+}
+
+void property_page_whole_farm::store_inputs() {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(crop_count); ++i) {
+        coverage_choice_percent(*coverage_level_[i], policy_.enterprise_coverage_level[i]);
+    }
+    coverage_choice_percent(*coverage_level_[whole_farm_row], policy_.whole_farm_coverage_level);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(crop_count); ++i) {
+        policy_.pp_select_enterprise[i] = pp_level_[i]->currentIndex();
+    }
+    policy_.pp_select_whole_farm = pp_level_[whole_farm_row]->currentIndex();
+    policy_.harvest_guarantee_whole_farm = harvest_option_->isChecked();
+}
+
+void property_page_whole_farm::show_results() {
+    const whole_farm_page_figures page = compute_whole_farm_page_figures(policy_);
+    limited_line_->setText(QString::fromStdString(page.limited_line));
+    for (std::size_t r = 0; r < page.rows.size(); ++r) {
+        const whole_farm_page_row& row = page.rows[r];
+        std::array<decimal_label*, figure_columns>& figures = figures_[r];
+        figures[0]->write(row.guarantee_per_acre, whole_farm_page_decimals[0]);
+        figures[1]->write(row.premium_per_acre, whole_farm_page_decimals[1]);
+        if (row.total_premium) {
+            figures[2]->write(*row.total_premium, whole_farm_page_decimals[2]);
+        } else {
+            figures[2]->clear();
+        }
+        figures[3]->write(row.subsidy, whole_farm_page_decimals[3]);
+        figures[4]->write(row.producer_premium, whole_farm_page_decimals[4]);
+    }
+    status_line_->setText(QString::fromStdString(page.status_line));
+}
+
+void property_page_whole_farm::on_copy() {
+    copy_text_to_clipboard(this, whole_farm_copy_text(policy_));
+}
+
+void property_page_whole_farm::on_test() {
+    int first_pattern = 1;
+    int last_pattern = 63;
+    combination_test_dialog dialog(this, policy_, policy_.county_fips, first_pattern, last_pattern,
+                                   policy_.harvest_guarantee_whole_farm);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    std::string text;
+    {
+        const wait_cursor busy;
+        text = combination_test_text(policy_, first_pattern, last_pattern);
+    }
+    copy_text_to_clipboard(this, text);
+}
+
+void property_page_whole_farm::on_acreage_loop_test() {
+    std::string text;
+    {
+        const wait_cursor busy;
+        text = acreage_loop_text(policy_);
+    }
+    copy_text_to_clipboard(this, text);
+}
+
+void property_page_whole_farm::on_b_value_dump() {
+    std::string text;
+    {
+        const wait_cursor busy;
+        text = b_value_dump_text(policy_);
+    }
+    copy_text_to_clipboard(this, text);
+}

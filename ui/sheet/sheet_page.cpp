@@ -1,0 +1,33 @@
+#include "ui/sheet/sheet_page.h"
+
+#include "ui/sheet/child_signals.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <utility>
+
+sheet_page::sheet_page(farm_policy& policy, doc_zavo_calc* document, QString caption, QWidget* parent)
+    : QWidget(parent), policy_(policy), document_(document), caption_(std::move(caption)) {}
+
+sheet_page::~sheet_page() {
+    disconnect_child_signals(*this);
+}
+
+void sheet_page::on_input_changed() {
+    store_inputs();
+    show_results();
+}
+
+void sheet_page::recompute_on_edit(QLineEdit& edit) {
+    connect(&edit, &QLineEdit::editingFinished, this, &sheet_page::on_input_changed);
+}
+
+void sheet_page::recompute_on_click(QAbstractButton& button) {
+    connect(&button, &QAbstractButton::clicked, this, &sheet_page::on_input_changed);
+}
+
+void sheet_page::recompute_on_pick(QComboBox& combo) {
+    connect(&combo, &QComboBox::activated, this, &sheet_page::on_input_changed);
+}
