@@ -53,7 +53,9 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
     std::vector<std::string> rows = row_labels();
     const std::size_t whole_farm_row = static_cast<std::size_t>(crop_count * rows_per_unit);
 
-    for (int pattern = first_pattern; pattern <= last_pattern; ++pattern) {
+    // A wide counter, so a last pattern at the top of the int range still ends the loop.
+    for (long long wide = first_pattern; wide <= last_pattern; ++wide) {
+        const int pattern = static_cast<int>(wide);
         header += '\t';
         header += pattern_label(pattern, policy.harvest_guarantee_whole_farm);
         for (int c = 1; c <= 6; ++c)

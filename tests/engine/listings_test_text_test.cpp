@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using listings_test::crlf_lines;
@@ -86,6 +88,13 @@ TEST_F(CombinationTest, FirstAfterLastGivesLabelsOnly) {
     EXPECT_EQ(lines[2], "\t");
     EXPECT_EQ(lines[3], "Corn Enterprise\tARG Minimum");
     EXPECT_EQ(lines.back(), "\tProducer Premium");
+}
+
+TEST_F(CombinationTest, RangeEndingAtTheLargestPatternStops) {
+    const int top = std::numeric_limits<int>::max();
+    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, top - 1, top));
+    ASSERT_EQ(lines.size(), 2 + table_lines);
+    EXPECT_EQ(lines[2], "\t\tRRRRR0\tRRRRRR"); // only the six lowest bits name crops
 }
 
 } // namespace
