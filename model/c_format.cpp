@@ -39,18 +39,18 @@ struct conversion_spec {
     char type = 0;
 };
 
-std::string format_floating(double value, const conversion_spec& spec) {
+std::string format_floating(double value, const conversion_spec& conv) {
     if (std::isnan(value))
         return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
     char buffer[512];
     std::to_chars_result result{};
-    if (spec.type == 'g' || spec.type == 'G') {
-        int precision = spec.precision < 0 ? 6 : (spec.precision == 0 ? 1 : spec.precision);
+    if (conv.type == 'g' || conv.type == 'G') {
+        int precision = conv.precision < 0 ? 6 : (conv.precision == 0 ? 1 : conv.precision);
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
     } else {
-        int precision = spec.precision < 0 ? 6 : spec.precision;
+        int precision = conv.precision < 0 ? 6 : conv.precision;
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     }
     if (result.ec != std::errc{})
@@ -58,43 +58,44 @@ std::string format_floating(double value, const conversion_spec& spec) {
     return std::string(buffer, result.ptr);
 }
 
-std::string pad(std::string body, const conversion_spec& spec, bool numeric) {
+std::string pad(std::string body, const conversion_spec& conv, bool numeric) {
     if (numeric && !body.empty() && body[0] != '-') {
-        if (spec.plus)
+        if (conv.plus)
             body.insert(body.begin(), '+');
-        else if (spec.space)
+        else if (conv.space)
             body.insert(body.begin(), ' ');
     }
-    if (static_cast<int>(body.size()) >= spec.width)
+    if (static_cast<int>(body.size()) >= conv.width)
         return body;
-    const std::size_t fill = static_cast<std::size_t>(spec.width) - body.size();
-    if (spec.left)
+    const std::size_t fill = static_cast<std::size_t>(conv.width) - body.size();
+    if (conv.left)
         return body + std::string(fill, ' ');
     const bool finite_number = numeric && body.find_first_of("ni") == std::string::npos;
-    if (spec.zero && finite_number) {
-        const std::size_t sign = (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) ? 1 : 0;
+    if (conv.zero && finite_number) {
+        const std::size_t sign =
+            (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) ? 1 : 0;
         body.insert(sign, fill, '0');
         return body;
     }
     return std::string(fill, ' ') + body;
 }
 
-std::string format_integer(std::int64_t value, const conversion_spec& spec) {
+std::string format_integer(std::int64_t value, const conversion_spec& conv) {
     std::string digits;
-    if (spec.type == 'u')
+    if (conv.type == 'u')
         digits = std::to_string(static_cast<std::uint64_t>(value));
     else
         digits = std::to_string(value);
-    if (spec.precision >= 0) {
-        const std::size_t sign = value < 0 && spec.type != 'u' ? 1 : 0;
+    if (conv.precision >= 0) {
+        const std::size_t sign = value < 0 && conv.type != 'u' ? 1 : 0;
         const std::size_t count = digits.size() - sign;
-        if (static_cast<int>(count) < spec.precision)
-            digits.insert(sign, static_cast<std::size_t>(spec.precision) - count, '0');
-        conversion_spec no_zero = spec;
+        if (static_cast<int>(count) < conv.precision)
+            digits.insert(sign, static_cast<std::size_t>(conv.precision) - count, '0');
+        conversion_spec no_zero = conv;
         no_zero.zero = false;
         return pad(digits, no_zero, true);
     }
-    return pad(digits, spec, true);
+    return pad(digits, conv, true);
 }
 
 } // namespace
@@ -118,39 +119,39 @@ std::string c_format_list(std::string_view format, std::initializer_list<c_forma
             ++i;
             continue;
         }
-        conversion_spec spec;
+        conversion_spec conv;
         std::size_t j = i + 1;
         for (; j < format.size(); ++j) {
             const char f = format[j];
             if (f == '-')
-                spec.left = true;
+                conv.left = true;
             else if (f == '0')
-                spec.zero = true;
+                conv.zero = true;
             else if (f == '+')
-                spec.plus = true;
+                conv.plus = true;
             else if (f == ' ')
-                spec.space = true;
+                conv.space = true;
             else
                 break;
         }
         if (j < format.size() && format[j] == '*') {
             const auto width = take().as_integer();
-            spec.left = spec.left || width < 0;
-            spec.width = static_cast<int>(width < 0 ? -width : width);
+            conv.left = conv.left || width < 0;
+            conv.width = static_cast<int>(width < 0 ? -width : width);
             ++j;
         }
         while (j < format.size() && format[j] >= '0' && format[j] <= '9')
-            spec.width = spec.width * 10 + (format[j++] - '0');
+            conv.width = conv.width * 10 + (format[j++] - '0');
         if (j < format.size() && format[j] == '.') {
-            spec.precision = 0;
+            conv.precision = 0;
             ++j;
             if (j < format.size() && format[j] == '*') {
                 const auto precision = take().as_integer();
-                spec.precision = precision < 0 ? -1 : static_cast<int>(precision);
+                conv.precision = precision < 0 ? -1 : static_cast<int>(precision);
                 ++j;
             }
             while (j < format.size() && format[j] >= '0' && format[j] <= '9')
-                spec.precision = spec.precision * 10 + (format[j++] - '0');
+                conv.precision = conv.precision * 10 + (format[j++] - '0');
         }
         while (j < format.size() && (format[j] == 'l' || format[j] == 'h' || format[j] == 'L'))
             ++j;
@@ -158,28 +159,28 @@ std::string c_format_list(std::string_view format, std::initializer_list<c_forma
             out.append(format.substr(i));
             break;
         }
-        spec.type = format[j];
-        switch (spec.type) {
+        conv.type = format[j];
+        switch (conv.type) {
         case 'd':
         case 'i':
         case 'u':
-            out += format_integer(take().as_integer(), spec);
+            out += format_integer(take().as_integer(), conv);
             break;
         case 'f':
         case 'F':
         case 'g':
         case 'G':
-            out += pad(format_floating(take().as_double(), spec), spec, true);
+            out += pad(format_floating(take().as_double(), conv), conv, true);
             break;
         case 's': {
             std::string_view text = take().as_text();
-            if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision))
-                text = text.substr(0, static_cast<std::size_t>(spec.precision));
-            out += pad(std::string(text), spec, false);
+            if (conv.precision >= 0 && text.size() > static_cast<std::size_t>(conv.precision))
+                text = text.substr(0, static_cast<std::size_t>(conv.precision));
+            out += pad(std::string(text), conv, false);
             break;
         }
         case 'c':
-            out += pad(std::string(1, static_cast<char>(take().as_integer())), spec, false);
+            out += pad(std::string(1, static_cast<char>(take().as_integer())), conv, false);
             break;
         default:
             out.append(format.substr(i, j - i + 1));
