@@ -134,13 +134,13 @@ void crop_unit_page::build_controls() {
     auto& sections_row = *new QHBoxLayout;
     sections_row.addStretch(1);
     sections_row.addWidget(new QLabel("Number of Sections Farmed", this));
+    sections_row.addSpacing(6);
     sections_row.addWidget(sections_);
     sections_row.addSpacing(12);
     sections_row.addWidget(copy_);
     top.addLayout(&sections_row, 0, 2);
     top.addWidget(rate_summary_, 1, 2);
     top.addWidget(averages_, 2, 2);
-    top.setColumnMinimumWidth(1, 0);
     top.setColumnStretch(2, 1);
     top.setHorizontalSpacing(10);
 

@@ -144,12 +144,13 @@ void property_page_whole_farm::build_controls() {
         &with_item_id(*new QCheckBox("Harvest Guarantee Option for Whole Farm", this), harvest_option_id);
     recompute_on_click(*harvest_option_);
     auto& tools = *new QGridLayout;
-    tools.addWidget(limited_line_, 0, 0, 1, 2);
+    tools.addWidget(limited_line_, 0, 0, 1, 3);
     tools.addWidget(&test, 1, 0);
     tools.addWidget(&acreage_loop_test, 1, 1);
     tools.addWidget(&b_value_dump, 2, 1);
     tools.setRowStretch(3, 1);
-    tools.addWidget(harvest_option_, 4, 0, 1, 2);
+    tools.addWidget(harvest_option_, 4, 0, 1, 3);
+    tools.setColumnStretch(2, 1);
 
     auto& lower = *new QHBoxLayout;
     lower.addLayout(&pp_grid);
