@@ -104,6 +104,20 @@ private slots:
         QCOMPARE(f.policy.whole_farm_coverage_level, 80);
     }
 
+    void enter_finishes_an_edit_without_closing_the_sheet() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        propsheet_calculator sheet(f.policy, nullptr);
+        QVERIFY(show_active(sheet));
+        auto& acres = control_at<QLineEdit>(sheet.page(0), 1087);
+        acres.setFocus();
+        type_into(acres, "300");
+        QTest::keyClick(&acres, Qt::Key_Return);
+        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 300.0);
+        QCOMPARE(text_at(sheet.page(0), 1165), QString("2,811")); // 9.37 per acre on 300 acres
+        QVERIFY(sheet.isVisible());
+    }
+
     void engine_alerts_show_as_message_boxes_while_the_sheet_runs() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::recorded_alerts before;

@@ -16,8 +16,16 @@ sheet_page::~sheet_page() {
 }
 
 void sheet_page::on_input_changed() {
+    // An alert box raised while recomputing takes the focus from the edit the
+    // user just finished, which reports "editing finished" again; one
+    // recomputation per user event is enough.
+    if (recomputing_) {
+        return;
+    }
+    recomputing_ = true;
     store_inputs();
     show_results();
+    recomputing_ = false;
 }
 
 void sheet_page::recompute_on_edit(QLineEdit& edit) {

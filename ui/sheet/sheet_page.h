@@ -44,4 +44,5 @@ protected:
 
 private:
     QString caption_;
+    bool recomputing_ = false;
 };
