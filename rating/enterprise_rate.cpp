@@ -111,60 +111,74 @@ void farm_policy::apply_sections_factor() {
     }
 }
 
-double farm_policy::enterprise_x_term(int x_index, int crop_number) const {
+namespace {
+
+enum class crop_rate_kind { enterprise, whole_farm_crop };
+
+single_crop_terms terms_of(const farm_policy& policy, int crop_number, crop_rate_kind kind) {
+    return kind == crop_rate_kind::enterprise ? enterprise_terms(policy, crop_number)
+                                              : whole_farm_crop_terms(policy, crop_number);
+}
+
+double checked_term(const farm_policy& policy, int x_index, int crop_number, crop_rate_kind kind) {
     if (x_index < 0 || x_index >= single_crop_term_count) {
-        alert(invalid_x_index_message);
+        policy.alert(invalid_x_index_message);
         return 0.0;
     }
     if (!is_crop_number(crop_number))
         return 0.0;
-    return enterprise_terms(*this, crop_number)[static_cast<std::size_t>(x_index)];
+    return terms_of(policy, crop_number, kind)[static_cast<std::size_t>(x_index)];
+}
+
+double checked_sum(const farm_policy& policy, int column, int crop_number, crop_rate_kind kind) {
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    return single_crop_sum(policy, column, terms_of(policy, crop_number, kind));
+}
+
+// Both crop rates refresh the county, rebuild the crop's enterprise unit and
+// the sections factor, then sum the terms in the column the option selects.
+double crop_rate(farm_policy& policy, int crop_number, crop_rate_kind kind) {
+    const county_values county = lookup_county_values(policy.data(), policy.state_fips, policy.county_fips);
+    policy.county_yield = county.county_yield;
+    if (!is_crop_number(crop_number))
+        return 0.0;
+    policy.build_enterprise_unit(crop_number);
+    policy.apply_sections_factor();
+    const bool option = kind == crop_rate_kind::enterprise
+                            ? policy.harvest_guarantee[static_cast<std::size_t>(crop_number - 1)]
+                            : policy.harvest_guarantee_whole_farm;
+    const int column = policy.b_value_column(crop_number, county.sd_east, county.mn_north, option);
+    if (column == -1)
+        return 0.0;
+    const double sum = kind == crop_rate_kind::enterprise
+                           ? policy.sum_enterprise_terms(column, crop_number)
+                           : policy.sum_whole_farm_crop_terms(column, crop_number);
+    return round_to_places(sum, 4);
+}
+
+} // namespace
+
+double farm_policy::enterprise_x_term(int x_index, int crop_number) const {
+    return checked_term(*this, x_index, crop_number, crop_rate_kind::enterprise);
 }
 
 double farm_policy::sum_enterprise_terms(int column, int crop_number) const {
-    if (!is_crop_number(crop_number))
-        return 0.0;
-    return single_crop_sum(*this, column, enterprise_terms(*this, crop_number));
+    return checked_sum(*this, column, crop_number, crop_rate_kind::enterprise);
 }
 
 double farm_policy::enterprise_premium_rate(int crop_number) {
-    const county_values county = lookup_county_values(data(), state_fips, county_fips);
-    county_yield = county.county_yield;
-    if (!is_crop_number(crop_number))
-        return 0.0;
-    build_enterprise_unit(crop_number);
-    apply_sections_factor();
-    const int column = b_value_column(crop_number, county.sd_east, county.mn_north,
-                                      harvest_guarantee[static_cast<std::size_t>(crop_number - 1)]);
-    const double sum = column == -1 ? 0.0 : sum_enterprise_terms(column, crop_number);
-    return round_to_places(sum, 4);
+    return crop_rate(*this, crop_number, crop_rate_kind::enterprise);
 }
 
 double farm_policy::whole_farm_crop_x_term(int x_index, int crop_number) const {
-    if (x_index < 0 || x_index >= single_crop_term_count) {
-        alert(invalid_x_index_message);
-        return 0.0;
-    }
-    if (!is_crop_number(crop_number))
-        return 0.0;
-    return whole_farm_crop_terms(*this, crop_number)[static_cast<std::size_t>(x_index)];
+    return checked_term(*this, x_index, crop_number, crop_rate_kind::whole_farm_crop);
 }
 
 double farm_policy::sum_whole_farm_crop_terms(int column, int crop_number) const {
-    if (!is_crop_number(crop_number))
-        return 0.0;
-    return single_crop_sum(*this, column, whole_farm_crop_terms(*this, crop_number));
+    return checked_sum(*this, column, crop_number, crop_rate_kind::whole_farm_crop);
 }
 
 double farm_policy::whole_farm_crop_premium_rate(int crop_number) {
-    const county_values county = lookup_county_values(data(), state_fips, county_fips);
-    county_yield = county.county_yield;
-    if (!is_crop_number(crop_number))
-        return 0.0;
-    build_enterprise_unit(crop_number);
-    apply_sections_factor();
-    const int column =
-        b_value_column(crop_number, county.sd_east, county.mn_north, harvest_guarantee_whole_farm);
-    const double sum = column == -1 ? 0.0 : sum_whole_farm_crop_terms(column, crop_number);
-    return round_to_places(sum, 4);
+    return crop_rate(*this, crop_number, crop_rate_kind::whole_farm_crop);
 }
