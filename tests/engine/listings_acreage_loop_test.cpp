@@ -13,17 +13,7 @@ namespace {
 using listings_test::crlf_lines;
 using listings_test::fields;
 
-class AcreageLoop : public ::testing::Test {
-protected:
-    reference_data data = fixtures::multi_state_fixture();
-    fixtures::recorded_alerts alerts;
-    farm_policy policy{data};
-
-    void SetUp() override {
-        policy.set_alert_sink(&alerts);
-        fixtures::load_whole_farm_example(policy);
-    }
-};
+using AcreageLoop = listings_test::whole_farm_example;
 
 TEST_F(AcreageLoop, LoopsEachWholeFarmCropOnACopy) {
     const std::vector<std::string> lines = crlf_lines(acreage_loop_text(policy));

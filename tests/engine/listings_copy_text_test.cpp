@@ -13,15 +13,10 @@ namespace {
 using listings_test::crlf_lines;
 using listings_test::fields;
 
-class WholeFarmCopy : public ::testing::Test {
+class WholeFarmCopy : public listings_test::whole_farm_example {
 protected:
-    reference_data data = fixtures::multi_state_fixture();
-    fixtures::recorded_alerts alerts;
-    farm_policy policy{data};
-
     void SetUp() override {
-        policy.set_alert_sink(&alerts);
-        fixtures::load_whole_farm_example(policy);
+        whole_farm_example::SetUp();
         compute_whole_farm_page_figures(policy); // the page was shown first
     }
 };

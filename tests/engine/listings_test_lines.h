@@ -1,5 +1,11 @@
 #pragma once
 
+#include "fixtures.h"
+
+#include "model/farm_policy.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +40,18 @@ inline std::vector<std::string> fields(std::string_view line) {
         start = tab + 1;
     }
 }
+
+// The whole-farm worked example on the multi-state fixture, alerts recorded.
+class whole_farm_example : public ::testing::Test {
+protected:
+    reference_data data = fixtures::multi_state_fixture();
+    fixtures::recorded_alerts alerts;
+    farm_policy policy{data};
+
+    void SetUp() override {
+        policy.set_alert_sink(&alerts);
+        fixtures::load_whole_farm_example(policy);
+    }
+};
 
 } // namespace listings_test

@@ -14,17 +14,7 @@ namespace {
 using listings_test::crlf_lines;
 using listings_test::fields;
 
-class CombinationTest : public ::testing::Test {
-protected:
-    reference_data data = fixtures::multi_state_fixture();
-    fixtures::recorded_alerts alerts;
-    farm_policy policy{data};
-
-    void SetUp() override {
-        policy.set_alert_sink(&alerts);
-        fixtures::load_whole_farm_example(policy);
-    }
-};
+using CombinationTest = listings_test::whole_farm_example;
 
 // Header, then seven rows per crop and seven whole-farm rows.
 constexpr std::size_t table_lines = 1 + 7 * 7 + 7;
