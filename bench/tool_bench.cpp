@@ -70,5 +70,33 @@ BENCHMARK_CAPTURE(tool_end_to_end, crop_1, std::vector<std::string>{"crop", "1"}
 BENCHMARK_CAPTURE(tool_end_to_end, whole_farm, std::vector<std::string>{"whole-farm"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(tool_end_to_end, compare, std::vector<std::string>{"compare"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// `zavo batch` over 1,000 scenario files (the worked farm with its Corn
+// acres varied, so no two files are alike); reports files per second.
+void tool_batch_1000_files(benchmark::State& state) {
+    constexpr int file_count = 1000;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zavo_batch_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> arguments{"batch"};
+    for (int k = 0; k < file_count; ++k) {
+        const std::filesystem::path file = folder / ("farm_" + std::to_string(k) + ".ini");
+        std::string text = worked_scenario;
+        const std::string acres = "Crop Acres 1 01=100";
+        text.replace(text.find(acres), acres.size(), "Crop Acres 1 01=" + std::to_string(50 + k));
+        std::ofstream(file) << text;
+        arguments.push_back(file.string());
+    }
+    for (auto _ : state)
+        if (!run_tool(arguments))
+            state.SkipWithError("zavo batch did not exit 0");
+    state.counters["files_per_second"] =
+        benchmark::Counter(static_cast<double>(file_count), benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(tool_batch_1000_files)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

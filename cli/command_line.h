@@ -15,7 +15,13 @@ enum class cli_command {
     acreage_loop,     // acreage-loop
     b_values,         // b-values
     data_check,       // data-check
+    compare,          // compare
+    batch,            // batch FILE...
+    quote,            // quote --pdf FILE
 };
+
+// How figures are written: tab-separated text, CSV or JSON.
+enum class output_format { text, csv, json };
 
 struct cli_request {
     cli_command command = cli_command::help;
@@ -24,6 +30,10 @@ struct cli_request {
     int crop_number = 0;   // crop page commands
     int first_pattern = 0; // test
     int last_pattern = 0;
+    output_format format = output_format::text; // compare, crop, whole-farm, batch
+    std::vector<std::string> batch_files;       // batch
+    std::string pdf_file;                       // quote
+    bool a4_paper = false;                      // quote: A4 rather than Letter
 };
 
 // Either a request or a usage error to report (exit status 2).

@@ -1,9 +1,12 @@
 // zavo: rates a stored or saved scenario exactly as the calculator pages
 // would, and prints what they show or copy.
 
+#include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/data_check.h"
+#include "cli/figure_tables.h"
 #include "cli/page_texts.h"
+#include "cli/quote_pdf.h"
 #include "cli/stderr_alert_sink.h"
 #include "county/reference_parser.h"
 #include "model/farm_policy.h"
@@ -13,6 +16,7 @@
 #include "rating/whole_farm_page_figures.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,12 +51,27 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
     return true;
 }
 
+void print_warnings(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        std::fprintf(stderr, "zavo: warning: %s\n", text.c_str());
+}
+
 std::string run(const cli_request& request, farm_policy& policy) {
     switch (request.command) {
     case cli_command::crop_page:
+        if (request.format != output_format::text)
+            return crop_page_records(policy, request.crop_number, request.format);
         return crop_page_text(policy, request.crop_number);
     case cli_command::whole_farm_page:
+        if (request.format != output_format::text)
+            return whole_farm_page_records(policy, request.format);
         return whole_farm_page_text(policy);
+    case cli_command::compare: {
+        std::vector<std::string> notices;
+        std::string text = comparison_records_text(policy, request.format, notices);
+        print_warnings(notices);
+        return text;
+    }
     case cli_command::copy_crop: {
         crop_page_text(policy, request.crop_number); // the page was loaded once
         std::string text;
@@ -73,6 +92,8 @@ std::string run(const cli_request& request, farm_policy& policy) {
         return b_value_dump_text(policy);
     case cli_command::help:
     case cli_command::data_check:
+    case cli_command::batch:
+    case cli_command::quote:
         break;
     }
     return {};
@@ -111,11 +132,32 @@ int main(int argc, char** argv) {
         return exit_done;
     }
 
+    const std::string data_name = request.data_dir ? *request.data_dir : std::string("built-in tables");
+    if (request.command == cli_command::batch) {
+        const batch_result batch = rate_batch(data, request.batch_files, request.format);
+        for (const std::string& error : batch.errors)
+            print_error(error);
+        if (request.format != output_format::json)
+            print_warnings(batch.warnings);
+        print(batch.out);
+        return batch.errors.empty() ? exit_done : exit_input_error;
+    }
+
     stderr_alert_sink alerts;
     farm_policy policy(data);
     policy.set_alert_sink(&alerts);
     if (!load_policy(policy, request))
         return exit_input_error;
+    if (request.command == cli_command::quote) {
+        const std::string name =
+            request.scenario_file ? std::filesystem::path(*request.scenario_file).filename().string() : "";
+        std::string error;
+        if (!write_quote_pdf_file(policy, name, data_name, request.pdf_file, request.a4_paper, error)) {
+            print_error(error);
+            return exit_input_error;
+        }
+        return exit_done;
+    }
     print(run(request, policy));
     return exit_done;
 }

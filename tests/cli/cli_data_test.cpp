@@ -7,35 +7,13 @@ namespace {
 
 using namespace zavo_test;
 
-// A --data directory: the supplied county and single-crop tables, with made-up
-// yields for Colorado 8001 (Corn, Soybeans, Spring Wheat, Winter Wheat), and a
-// made-up Illinois whole-farm table holding only the constant terms that the
-// published Corn and Soybeans example sums to.
-std::string fixture_data(const workspace& space) {
-    std::string counties = read_source_file("data/counties.tsv");
-    const std::string adams = "8\t8001\tAdams\t0\t0\t0\t0\t0\t0\t0\t";
-    const std::size_t at = counties.find("\n" + adams);
-    if (at == std::string::npos)
-        return {};
-    counties.replace(at + 1, adams.size(), "8\t8001\tAdams\t100\t30\t35\t0\t0\t0\t40\t");
-
-    std::string whole_farm = "# made-up test table\n";
-    for (int i = 0; i < 330; ++i)
-        whole_farm += "17\t" + std::to_string(i) + (i == 0 ? "\t0.043915946\t0.062606877\n" : "\t0\t0\n");
-
-    space.write("data/counties.tsv", counties);
-    space.write("data/single_crop_b_values.tsv", read_source_file("data/single_crop_b_values.tsv"));
-    space.write("data/whole_farm_b_values.tsv", whole_farm);
-    return "data";
-}
-
 class ZavoOnDataDirectory : public ::testing::Test {
 protected:
     workspace space;
     std::string data_dir;
 
     void SetUp() override {
-        data_dir = fixture_data(space);
+        data_dir = write_fixture_data(space);
         ASSERT_FALSE(data_dir.empty()) << "Colorado 8001 not found in data/counties.tsv";
         space.write("example.ini", settings_file(whole_farm_example_values()));
     }
@@ -131,7 +109,7 @@ TEST(ZavoDataDirectory, InvalidDirectoryExitsOneNamingFileAndLine) {
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("counties.tsv"), std::string::npos) << missing.err;
 
-    const std::string data_dir = fixture_data(space);
+    const std::string data_dir = write_fixture_data(space);
     space.write(data_dir + "/whole_farm_b_values.tsv", "# one bad line\n17\t400\t0\t0\n");
     const run_result bad = space.run({"--data", data_dir, "whole-farm"});
     EXPECT_EQ(bad.exit_status, 1);

@@ -68,6 +68,7 @@ void doc_zavo_calc::on_show_crops() {
 void doc_zavo_calc::update_all_views() {
     if (main_view_)
         main_view_->on_update();
+    notify_inputs_changed();
 }
 
 void doc_zavo_calc::set_title(const QString& title) {

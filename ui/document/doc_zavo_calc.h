@@ -41,6 +41,8 @@ public:
     // rebuild their state and county lists.
     void on_show_crops();
     void update_all_views();
+    // An input changed on the form or a page: windows that follow the document recompute.
+    void notify_inputs_changed() { emit inputs_changed(); }
 
     // "ZavoCalc1" for a new document, the file name once read or saved.
     const QString& title() const { return title_; }
@@ -50,6 +52,7 @@ public:
 
 signals:
     void title_changed(const QString& title);
+    void inputs_changed();
 
 private:
     void set_path_name(const QString& path);

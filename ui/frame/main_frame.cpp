@@ -2,10 +2,12 @@
 
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_texts.h"
+#include "ui/compare/coverage_compare_window.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/toolbar_icons.h"
+#include "ui/print/quote_printing.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,11 +74,16 @@ void CMainFrame::create_commands() {
     save_as->setStatusTip("Save the active document with a new name");
     connect(save_as, &QAction::triggered, this, &CMainFrame::on_file_save_as);
 
-    // A printed quote comes later; until then Print stays disabled rather
-    // than printing a blank page.
-    auto* print = add_command(command_id::file_print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto* print = add_command(command_id::file_print, "&Print...", QKeySequence::Print);
     print->setToolTip("Print");
-    print->setEnabled(false);
+    print->setStatusTip("Print the quote of the active document");
+    connect(print, &QAction::triggered, this, &CMainFrame::on_file_print);
+    auto* preview = add_command(command_id::file_print_preview, "Print Pre&view");
+    preview->setStatusTip("Show the printed quote on screen");
+    connect(preview, &QAction::triggered, this, &CMainFrame::on_print_preview);
+    auto* export_pdf = add_command(command_id::file_export_pdf, "&Export PDF...");
+    export_pdf->setStatusTip("Write the quote of the active document as a PDF file");
+    connect(export_pdf, &QAction::triggered, this, &CMainFrame::on_export_pdf);
 
     auto* exit = add_command(command_id::app_exit, "E&xit");
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -104,6 +111,12 @@ void CMainFrame::create_commands() {
     show_crops->setIcon(toolbar_icons::show_crops());
     connect(show_crops, &QAction::triggered, this, &CMainFrame::on_show_crops);
 
+    auto* compare = add_command(command_id::compare_coverage, "Compare &Coverage");
+    compare->setStatusTip("Compare coverage levels and unit structures");
+    compare->setToolTip("Compare Coverage");
+    compare->setIcon(toolbar_icons::compare_coverage());
+    connect(compare, &QAction::triggered, this, &CMainFrame::on_compare_coverage);
+
     auto* about = add_command(command_id::app_about, "&About Zavo(sm) Calculator...");
     connect(about, &QAction::triggered, this, &CMainFrame::on_app_about);
 }
@@ -114,6 +127,10 @@ void CMainFrame::create_menus() {
     file->addAction(command(command_id::file_open));
     file->addAction(command(command_id::file_save));
     file->addAction(command(command_id::file_save_as));
+    file->addSeparator();
+    file->addAction(command(command_id::file_print));
+    file->addAction(command(command_id::file_print_preview));
+    file->addAction(command(command_id::file_export_pdf));
     file->addSeparator();
     file->addAction(command(command_id::app_exit));
 
@@ -138,6 +155,7 @@ void CMainFrame::create_toolbar() {
     toolbar->addSeparator();
     toolbar->addAction(command(command_id::file_print));
     toolbar->addAction(command(command_id::show_crops));
+    toolbar->addAction(command(command_id::compare_coverage));
 
     auto* view = findChild<QMenu*>("view_menu");
     QAction* toggle = toolbar->toggleViewAction();
@@ -169,6 +187,7 @@ void CMainFrame::create_status_bar() {
     connect(toggle, &QAction::toggled, bar, &QWidget::setVisible);
     view->addAction(toggle);
     view->addAction(command(command_id::show_crops));
+    view->addAction(command(command_id::compare_coverage));
 }
 
 doc_zavo_calc* CMainFrame::active_document() const {
@@ -192,7 +211,8 @@ void CMainFrame::update_title() {
 
 void CMainFrame::update_command_states() {
     const bool has_document = active_document() != nullptr;
-    for (int id : {command_id::file_save, command_id::file_save_as, command_id::show_crops})
+    for (int id : {command_id::file_save, command_id::file_save_as, command_id::show_crops, command_id::file_print,
+                   command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage})
         command(id)->setEnabled(has_document);
 }
 
@@ -276,6 +296,47 @@ void CMainFrame::on_file_save_as() {
 void CMainFrame::on_show_crops() {
     if (doc_zavo_calc* document = active_document())
         document->on_show_crops();
+}
+
+coverage_compare_window* CMainFrame::on_compare_coverage() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return nullptr;
+    for (auto* window : findChildren<coverage_compare_window*>())
+        if (window->document() == document && window->isVisible()) {
+            window->show();
+            window->raise();
+            window->activateWindow();
+            return window;
+        }
+    auto* window = new coverage_compare_window(*document, this);
+    window->show();
+    return window;
+}
+
+void CMainFrame::on_file_print() {
+    if (doc_zavo_calc* document = active_document())
+        print_document_quote(this, *document);
+}
+
+void CMainFrame::on_print_preview() {
+    if (doc_zavo_calc* document = active_document())
+        preview_document_quote(this, *document);
+}
+
+void CMainFrame::on_export_pdf() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return;
+    QString path = QFileDialog::getSaveFileName(this, "Export PDF", document->title() + ".pdf",
+                                                "PDF files (*.pdf);;All files (*)");
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".pdf";
+    QString error;
+    if (!export_document_quote_pdf(*document, path, error))
+        show_failure(error);
 }
 
 void CMainFrame::on_app_about() {

@@ -8,6 +8,7 @@
 class CChildFrame;
 class QAction;
 class QMdiArea;
+class coverage_compare_window;
 class doc_zavo_calc;
 class profile_store;
 
@@ -36,6 +37,8 @@ public:
     // Sizes the main window so the document window shows whole, as far as the
     // screen allows.
     void fit_to(const CChildFrame& frame);
+    // View > Compare Coverage: the active document's comparison window, opened or raised.
+    coverage_compare_window* on_compare_coverage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +56,9 @@ private:
     void on_file_save();
     void on_file_save_as();
     void on_show_crops();
+    void on_file_print();
+    void on_print_preview();
+    void on_export_pdf();
     void on_app_about();
     void show_failure(const QString& text);
 

@@ -10,4 +10,5 @@ QIcon copy();
 QIcon paste();
 QIcon print();
 QIcon show_crops(); // a table grid
+QIcon compare_coverage(); // bars side by side
 } // namespace toolbar_icons

@@ -1,5 +1,6 @@
 #include "ui/sheet/sheet_page.h"
 
+#include "ui/document/doc_zavo_calc.h"
 #include "ui/sheet/child_signals.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,8 @@ void sheet_page::on_input_changed() {
     recomputing_ = true;
     store_inputs();
     show_results();
+    if (document_)
+        document_->notify_inputs_changed();
     recomputing_ = false;
 }
 

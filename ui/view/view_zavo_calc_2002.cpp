@@ -46,6 +46,18 @@ view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* paren
                 &view_zavo_calc_2002::on_crop_box_clicked);
     connect(controls_.state, &QComboBox::activated, this, &view_zavo_calc_2002::on_state_chosen);
     connect(controls_.county, &QComboBox::activated, this, &view_zavo_calc_2002::on_county_chosen);
+
+    // Windows that follow the document (the coverage comparison) hear of every edit.
+    const auto notify = [this] { document_.notify_inputs_changed(); };
+    for (const crop_controls& crop : controls_.crops) {
+        connect(crop.crop_box, &QCheckBox::clicked, this, notify);
+        connect(crop.harvest_guarantee_box, &QCheckBox::clicked, this, notify);
+        for (QLineEdit* edit : std::initializer_list<QLineEdit*>{crop.price, crop.volatility, crop.units,
+                                                                 crop.pp_plus5, crop.pp_plus10})
+            connect(edit, &QLineEdit::editingFinished, this, notify);
+    }
+    connect(controls_.state, &QComboBox::activated, this, notify);
+    connect(controls_.county, &QComboBox::activated, this, notify);
 }
 
 void view_zavo_calc_2002::on_initial_update() {
@@ -87,26 +99,31 @@ void view_zavo_calc_2002::fill_from_policy() {
 }
 
 void view_zavo_calc_2002::save_to_policy() {
-    for (int c = 1; c <= crop_count; ++c)
-        policy().crop_selected[at(c)] = controls_of(controls_, c).crop_box->isChecked();
-    for (int c = 1; c <= crop_count; ++c)
-        policy().price[at(c)] = controls_of(controls_, c).price->read();
-    for (int c = 1; c <= crop_count; ++c)
-        policy().price_volatility[at(c)] = controls_of(controls_, c).volatility->read();
+    save_form_into(policy());
     for (int c = 1; c <= crop_count; ++c) {
-        auto& units = *controls_of(controls_, c).units;
-        const int typed = units.read();
-        policy().set_unit_count(c, typed);
         // The policy caps a crop's units; the form shows what was kept.
-        if (policy().units(c).count() != typed)
+        auto& units = *controls_of(controls_, c).units;
+        if (policy().units(c).count() != units.read())
             units.write(policy().units(c).count(), units.group_digits);
     }
+}
+
+void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
+    const main_form_controls& controls = controls_;
     for (int c = 1; c <= crop_count; ++c)
-        policy().harvest_guarantee[at(c)] = controls_of(controls_, c).harvest_guarantee_box->isChecked();
+        target.crop_selected[at(c)] = controls.crops[at(c)].crop_box->isChecked();
     for (int c = 1; c <= crop_count; ++c)
-        policy().pp_factor_plus5[at(c)] = controls_of(controls_, c).pp_plus5->read();
+        target.price[at(c)] = controls.crops[at(c)].price->read();
     for (int c = 1; c <= crop_count; ++c)
-        policy().pp_factor_plus10[at(c)] = controls_of(controls_, c).pp_plus10->read();
+        target.price_volatility[at(c)] = controls.crops[at(c)].volatility->read();
+    for (int c = 1; c <= crop_count; ++c)
+        target.set_unit_count(c, controls.crops[at(c)].units->read());
+    for (int c = 1; c <= crop_count; ++c)
+        target.harvest_guarantee[at(c)] = controls.crops[at(c)].harvest_guarantee_box->isChecked();
+    for (int c = 1; c <= crop_count; ++c)
+        target.pp_factor_plus5[at(c)] = controls.crops[at(c)].pp_plus5->read();
+    for (int c = 1; c <= crop_count; ++c)
+        target.pp_factor_plus10[at(c)] = controls.crops[at(c)].pp_plus10->read();
 }
 
 void view_zavo_calc_2002::refresh_crop_boxes() {
