@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files, output_format format) {
+batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
+                        output_format format) {
     batch_result result;
     record_table table;
     table.fields = coverage_record_fields();

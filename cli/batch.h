@@ -16,4 +16,5 @@ struct batch_result {
 // Rates each scenario file as it stands: one record per scenario, rated crop
 // and unit structure (units, enterprise; then the whole-farm unit). A file
 // that cannot be read is reported and skipped.
-batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files, output_format format);
+batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
+                        output_format format);

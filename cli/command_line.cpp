@@ -71,7 +71,8 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
                 return usage_error("--paper must be letter or a4, not \"" + value + "\"");
             request.a4_paper = value == "a4";
         }
-        words.erase(words.begin() + static_cast<std::ptrdiff_t>(k), words.begin() + static_cast<std::ptrdiff_t>(k) + 2);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(k),
+                    words.begin() + static_cast<std::ptrdiff_t>(k) + 2);
     }
     const auto expect_count = [&words](std::size_t count) { return words.size() == count; };
 

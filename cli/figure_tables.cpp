@@ -28,16 +28,17 @@ std::string written(const record_table& table, output_format format,
 std::string crop_page_records(farm_policy& policy, int crop_number, output_format format) {
     const crop_page_results results = compute_crop_page_results(policy, crop_number);
     record_table table;
-    table.fields = {"unit", "revenue_guarantee", "premium_per_acre", "total_premium", "subsidy", "producer_premium"};
+    table.fields = {"unit",          "revenue_guarantee", "premium_per_acre",
+                    "total_premium", "subsidy",           "producer_premium"};
     for (std::size_t k = 0; k < results.rows.size(); ++k) {
         const std::optional<row_results>& row = results.rows[k];
         if (!row)
             break;
-        table.rows.push_back({table_value::of_number(static_cast<double>(k + 1), 0),
-                              table_value::of_number(row->revenue_guarantee, 2),
-                              table_value::of_number(row->premium_per_acre, 2),
-                              table_value::of_number(row->total_premium, 0), table_value::of_number(row->subsidy, 0),
-                              table_value::of_number(row->producer_premium, 0)});
+        table.rows.push_back(
+            {table_value::of_number(static_cast<double>(k + 1), 0),
+             table_value::of_number(row->revenue_guarantee, 2),
+             table_value::of_number(row->premium_per_acre, 2), table_value::of_number(row->total_premium, 0),
+             table_value::of_number(row->subsidy, 0), table_value::of_number(row->producer_premium, 0)});
     }
     return written(table, format,
                    {{"crop_name", std::string(crop_display_name(crop_number))},
@@ -49,13 +50,16 @@ std::string crop_page_records(farm_policy& policy, int crop_number, output_forma
 std::string whole_farm_page_records(farm_policy& policy, output_format format) {
     const whole_farm_page_figures figures = compute_whole_farm_page_figures(policy);
     record_table table;
-    table.fields = {"row", "guarantee_per_acre", "premium_per_acre", "total_premium", "subsidy", "producer_premium"};
+    table.fields = {"row",     "guarantee_per_acre", "premium_per_acre", "total_premium",
+                    "subsidy", "producer_premium"};
     for (const whole_farm_page_row& row : figures.rows)
-        table.rows.push_back({table_value::of_text(row.label), table_value::of_number(row.guarantee_per_acre, 2),
-                              table_value::of_number(row.premium_per_acre, 2),
-                              row.total_premium ? table_value::of_number(*row.total_premium, 0) : table_value::none(),
-                              table_value::of_number(row.subsidy, 0), table_value::of_number(row.producer_premium, 0)});
-    return written(table, format, {{"limited_line", figures.limited_line}, {"status_line", figures.status_line}}, {});
+        table.rows.push_back(
+            {table_value::of_text(row.label), table_value::of_number(row.guarantee_per_acre, 2),
+             table_value::of_number(row.premium_per_acre, 2),
+             row.total_premium ? table_value::of_number(*row.total_premium, 0) : table_value::none(),
+             table_value::of_number(row.subsidy, 0), table_value::of_number(row.producer_premium, 0)});
+    return written(table, format,
+                   {{"limited_line", figures.limited_line}, {"status_line", figures.status_line}}, {});
 }
 
 std::string comparison_records_text(const farm_policy& policy, output_format format,

@@ -22,7 +22,8 @@ void print_quote(QTextDocument& document, QPagedPaintDevice& device) {
     document.print(&device);
 }
 
-bool write_quote_pdf(QTextDocument& document, const QString& path, QPageSize::PageSizeId paper, QString& error) {
+bool write_quote_pdf(QTextDocument& document, const QString& path, QPageSize::PageSizeId paper,
+                     QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());

@@ -17,4 +17,5 @@ std::unique_ptr<QTextDocument> build_quote_document(const farm_policy& policy, c
 void print_quote(QTextDocument& document, QPagedPaintDevice& device);
 
 // Writes the quote as a PDF; false with the reason when the file cannot be written.
-bool write_quote_pdf(QTextDocument& document, const QString& path, QPageSize::PageSizeId paper, QString& error);
+bool write_quote_pdf(QTextDocument& document, const QString& path, QPageSize::PageSizeId paper,
+                     QString& error);

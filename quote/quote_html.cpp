@@ -68,7 +68,7 @@ std::string cell(const std::string& text, bool number = true, const char* extra 
 std::string header_cells(const std::vector<std::string>& titles) {
     std::string out = "<tr>";
     for (const std::string& title : titles)
-        out += "<th bgcolor=\"#e4e8ee\">" + title + "</th>";
+        out += "<th bgcolor=\"#e4e8ee\" style=\"white-space: nowrap;\">" + title + "</th>";
     return out + "</tr>";
 }
 
@@ -84,7 +84,8 @@ std::string header_section(const farm_policy& policy, const quote_context& conte
     std::string out = "<h1 style=\"font-size: 16pt;\">Zavo Calculator &#8212; Premium Quote</h1>";
     out += "<table cellspacing=\"0\" cellpadding=\"2\">";
     const auto line = [&out](const char* label, const std::string& value) {
-        out += std::string("<tr><td><b>") + label + "</b>&nbsp;&nbsp;</td><td>" + escaped(value) + "</td></tr>";
+        out +=
+            std::string("<tr><td><b>") + label + "</b>&nbsp;&nbsp;</td><td>" + escaped(value) + "</td></tr>";
     };
     line("Date", context.date);
     if (!context.document_name.empty())
@@ -104,15 +105,16 @@ std::string crop_section(farm_policy& scratch, int crop, const rating_availabili
     std::string out = "<h2 style=\"font-size: 12pt;\">" + escaped(crop_display_name(crop)) + "</h2>";
     out += "<p>Price <b>$" + money(scratch.price[c], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
            money(scratch.price_volatility[c], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
-           level_text(scratch.coverage_level[c]) + "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" +
-           pp_text(scratch.pp_select[c]) + "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
+           level_text(scratch.coverage_level[c]) +
+           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(scratch.pp_select[c]) +
+           "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
            (scratch.harvest_guarantee[c] ? "yes" : "no") + "</b></p>";
 
     const crop_page_results page = compute_crop_page_results(scratch, crop);
     const bool premiums = availability.single_crop_rated();
     out += table_open;
-    out += header_cells({"Unit", "Type", "APH Yield", "Acres", "Share", "Revenue Guarantee<br>$/acre",
-                         "Premium<br>$/acre", "Total Premium<br>$", "Subsidy<br>$", "Producer Premium<br>$"});
+    out += header_cells({"Unit", "Type", "APH<br>Yield", "Acres", "Share", "Revenue<br>Guarantee<br>$/acre",
+                         "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"});
     double total = 0.0, subsidy = 0.0, producer = 0.0;
     std::size_t k = 0;
     for (const insurance_unit& unit : scratch.units(crop)) {
@@ -125,13 +127,15 @@ std::string crop_section(farm_policy& scratch, int crop, const rating_availabili
         out += "<tr>" + cell(std::to_string(k)) + cell(unit.optional_unit ? "Optional" : "Basic", false) +
                cell(money(unit.aph_yield, 1)) + cell(money(unit.acres, 2)) + cell(money(unit.share, 3)) +
                cell(money(row.revenue_guarantee, 2)) + cell(premiums ? money(row.premium_per_acre, 2) : "") +
-               cell(premiums ? money(row.total_premium, 0) : "") + cell(premiums ? money(row.subsidy, 0) : "") +
+               cell(premiums ? money(row.total_premium, 0) : "") +
+               cell(premiums ? money(row.subsidy, 0) : "") +
                cell(premiums ? money(row.producer_premium, 0) : "") + "</tr>";
     }
     if (k == 0)
         out += "<tr><td colspan=\"10\">No units entered.</td></tr>";
     else if (premiums)
-        out += "<tr><td colspan=\"7\"><b>Total</b></td>" + cell(money(total, 0), true, " style=\"font-weight: bold;\"") +
+        out += "<tr><td colspan=\"7\"><b>Total</b></td>" +
+               cell(money(total, 0), true, " style=\"font-weight: bold;\"") +
                cell(money(subsidy, 0), true, " style=\"font-weight: bold;\"") +
                cell(money(producer, 0), true, " style=\"font-weight: bold;\"") + "</tr>";
     out += "</table>";
@@ -141,16 +145,17 @@ std::string crop_section(farm_policy& scratch, int crop, const rating_availabili
 std::string summary_section(farm_policy& scratch, const rating_availability& availability,
                             const coverage_comparison& comparison) {
     const whole_farm_page_figures figures = compute_whole_farm_page_figures(scratch);
-    std::string out = "<h2 style=\"font-size: 12pt; page-break-before: always;\">Enterprise and Whole-Farm Units</h2>";
+    std::string out =
+        "<h2 style=\"font-size: 12pt; page-break-before: always;\">Enterprise and Whole-Farm Units</h2>";
     out += table_open;
-    out += header_cells({"Unit", "Coverage Level", "Selected Revenue Guarantee<br>$/acre",
-                         "Loaded Per-Acre Premium<br>$/acre", "Total Premium<br>$", "Subsidy<br>$",
-                         "Producer Premium<br>$"});
+    out += header_cells({"Unit", "Coverage<br>Level", "Selected Revenue<br>Guarantee $/acre",
+                         "Loaded Per-Acre<br>Premium $/acre", "Total<br>Premium $", "Subsidy<br>$",
+                         "Producer<br>Premium $"});
     const auto row_html = [&](const whole_farm_page_row& row, int level, bool premiums) {
         const std::array<std::string, 5> texts = whole_farm_page_row_texts(row);
         return "<tr>" + cell(row.label, false) + cell(level_text(level)) + cell(texts[0]) +
-               cell(premiums ? texts[1] : "") + cell(premiums ? texts[2] : "") + cell(premiums ? texts[3] : "") +
-               cell(premiums ? texts[4] : "") + "</tr>";
+               cell(premiums ? texts[1] : "") + cell(premiums ? texts[2] : "") +
+               cell(premiums ? texts[3] : "") + cell(premiums ? texts[4] : "") + "</tr>";
     };
     for (int crop = 1; crop <= crop_count; ++crop)
         if (scratch.crop_rated(crop))
@@ -185,13 +190,14 @@ std::string comparison_cells(const coverage_cell& c) {
 }
 
 const std::vector<std::string> figure_titles{"Guarantee<br>$/acre", "Premium<br>$/acre", "Subsidy<br>$",
-                                             "Producer Premium<br>$", "Per $100<br>Guarantee"};
+                                             "Producer<br>Premium $", "Per $100<br>Guarantee"};
 
 std::string comparison_section(const coverage_comparison& comparison) {
     std::string out =
         "<h2 style=\"font-size: 12pt; page-break-before: always;\">Coverage Comparison</h2>"
         "<p>Each row is what the policy would cost at that coverage level. The level chosen for each unit "
-        "structure is shaded yellow; the lowest producer premium per $100 of guarantee of each table green.</p>";
+        "structure is shaded yellow; the lowest producer premium per $100 of guarantee of each table "
+        "green.</p>";
     for (const crop_coverage_table& table : comparison.crops) {
         out += "<h3 style=\"font-size: 10pt;\">" + escaped(crop_display_name(table.crop_number)) + "</h3>";
         out += table_open;
@@ -247,8 +253,9 @@ std::string quote_html(const farm_policy& policy, const quote_context& context) 
         out += "<p>No crop is rated in this county.</p>";
     out += summary_section(scratch, availability, comparison);
     out += comparison_section(comparison);
-    out += "<p style=\"font-size: 7pt; color: #555555;\">Figures are estimates from the rating data named above "
-           "and the inputs shown; premiums are in whole dollars.</p>";
+    out +=
+        "<p style=\"font-size: 7pt; color: #555555;\">Figures are estimates from the rating data named above "
+        "and the inputs shown; premiums are in whole dollars.</p>";
     out += "</body></html>";
     return out;
 }

@@ -233,8 +233,8 @@ coverage_comparison compare_coverage(const farm_policy& policy) {
         for (crop_coverage_table& table : comparison.crops) {
             for (crop_coverage_row& row : table.rows)
                 if (row.coverage_level == level)
-                    row.enterprise =
-                        enterprise_cell(scratch, results, table.crop_number, availability.single_crop_missing);
+                    row.enterprise = enterprise_cell(scratch, results, table.crop_number,
+                                                     availability.single_crop_missing);
         }
         if (whole_farm_unit)
             comparison.whole_farm.push_back(
@@ -274,7 +274,8 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
         for (const crop_coverage_row& row : table.rows)
             records.push_back({table.crop_number, unit_structure::units, row.coverage_level, row.units});
         for (const crop_coverage_row& row : table.rows)
-            records.push_back({table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
+            records.push_back(
+                {table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
     }
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
         records.push_back({0, unit_structure::whole_farm, row.coverage_level, row.whole_farm});
@@ -308,7 +309,8 @@ std::vector<coverage_record> chosen_records(const farm_policy& policy, std::vect
         const int crop = records[k].crop_number;
         coverage_cell cell = enterprise_cell(scratch, results, crop, availability.single_crop_missing);
         cell.chosen = true;
-        records.push_back({crop, unit_structure::enterprise, policy.enterprise_coverage_level[at(crop)], cell});
+        records.push_back(
+            {crop, unit_structure::enterprise, policy.enterprise_coverage_level[at(crop)], cell});
     }
     std::stable_sort(records.begin(), records.end(), [](const coverage_record& a, const coverage_record& b) {
         return a.crop_number < b.crop_number;

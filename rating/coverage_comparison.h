@@ -33,12 +33,12 @@ struct coverage_premiums {
 // chosen that level.
 struct coverage_cell {
     double insured_acres = 0.0;
-    std::optional<double> guarantee_per_acre; // empty when nothing is insured
-    double guarantee = 0.0;                   // total liability, whole dollars
+    std::optional<double> guarantee_per_acre;  // empty when nothing is insured
+    double guarantee = 0.0;                    // total liability, whole dollars
     std::optional<coverage_premiums> premiums; // empty when a table is missing
     std::string absent_reason;                 // why premiums is empty
-    bool chosen = false; // the policy's level for this structure
-    bool lowest = false; // lowest producer premium per $100 of its table
+    bool chosen = false;                       // the policy's level for this structure
+    bool lowest = false;                       // lowest producer premium per $100 of its table
 };
 
 struct crop_coverage_row {

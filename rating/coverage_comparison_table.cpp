@@ -11,13 +11,23 @@ table_value optional_number(const std::optional<double>& value, int places) {
 } // namespace
 
 const std::vector<std::string>& coverage_record_fields() {
-    static const std::vector<std::string> fields{
-        "crop",         "crop_name",         "structure",
-        "coverage_level", "chosen",          "lowest",
-        "insured_acres", "guarantee_per_acre", "guarantee",
-        "premium_per_acre", "premium",       "subsidy_per_acre",
-        "subsidy",      "producer_premium_per_acre", "producer_premium",
-        "producer_premium_per_100", "note"};
+    static const std::vector<std::string> fields{"crop",
+                                                 "crop_name",
+                                                 "structure",
+                                                 "coverage_level",
+                                                 "chosen",
+                                                 "lowest",
+                                                 "insured_acres",
+                                                 "guarantee_per_acre",
+                                                 "guarantee",
+                                                 "premium_per_acre",
+                                                 "premium",
+                                                 "subsidy_per_acre",
+                                                 "subsidy",
+                                                 "producer_premium_per_acre",
+                                                 "producer_premium",
+                                                 "producer_premium_per_100",
+                                                 "note"};
     return fields;
 }
 

@@ -16,8 +16,8 @@ rating_availability rating_availability_of(const reference_data& data, int state
     rating_availability availability;
     const bool single_crop = data.single_crop_table(state_fips) != nullptr;
     if (!single_crop)
-        availability.single_crop_missing =
-            "No single-crop rating table for " + name_of(state_fips) + " is loaded: premiums cannot be rated.";
+        availability.single_crop_missing = "No single-crop rating table for " + name_of(state_fips) +
+                                           " is loaded: premiums cannot be rated.";
     if (!single_crop)
         availability.whole_farm_missing = availability.single_crop_missing;
     else if (data.whole_farm_table(state_fips) == nullptr)

@@ -16,7 +16,9 @@ struct table_value {
 
     static table_value none() { return {}; }
     static table_value of_text(std::string value) { return {kind::text, std::move(value), 0.0, 0, false}; }
-    static table_value of_number(double value, int places) { return {kind::number, {}, value, places, false}; }
+    static table_value of_number(double value, int places) {
+        return {kind::number, {}, value, places, false};
+    }
     static table_value of_flag(bool value) { return {kind::boolean, {}, 0.0, 0, value}; }
 };
 

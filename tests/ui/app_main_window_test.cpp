@@ -76,10 +76,11 @@ private slots:
         QVERIFY(!frame().statusBar()->findChild<QLabel*>("SCRL")->isEnabled());
 
         // Edit commands have no handler; Print prints the document's quote.
-        for (int id : {command_id::edit_undo, command_id::edit_cut, command_id::edit_copy, command_id::edit_paste})
+        for (int id :
+             {command_id::edit_undo, command_id::edit_cut, command_id::edit_copy, command_id::edit_paste})
             QVERIFY2(!command(id).isEnabled(), qPrintable(QString::number(id)));
-        for (int id : {command_id::file_new, command_id::file_open, command_id::file_save, command_id::show_crops,
-                       command_id::file_print, command_id::compare_coverage})
+        for (int id : {command_id::file_new, command_id::file_open, command_id::file_save,
+                       command_id::show_crops, command_id::file_print, command_id::compare_coverage})
             QVERIFY(command(id).isEnabled());
         QCOMPARE(command(command_id::file_print).shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(command(command_id::file_open).shortcut(), QKeySequence("Ctrl+O"));

@@ -113,6 +113,9 @@ private slots:
         QTableWidget* farm = window->whole_farm_table();
         QVERIFY(farm);
         QCOMPARE(text_at(*farm, 1, 1), "220.31");
+        // The README's picture of the window: ZAVO_PICTURES=DIR writes it there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty())
+            window->grab().save(pictures + "/compare-window.png");
         QCOMPARE(text_at(*farm, 1, 3), "");
         QVERIFY(farm->item(1, 3)->toolTip().contains("No whole-farm rating table for Illinois"));
     }
@@ -182,9 +185,10 @@ private slots:
         QString error;
         QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
         const QString text = pdf_text(path);
-        for (const char* expected : {"Premium Quote", "Illinois", "Adams", "built-in tables", "252.00", "16.33", "1,633",
-                                     "898", "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784",
-                                     "Coverage Comparison", "No whole-farm rating table for Illinois"})
+        for (const char* expected :
+             {"Premium Quote", "Illinois", "Adams", "built-in tables", "252.00", "16.33", "1,633", "898",
+              "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784", "Coverage Comparison",
+              "No whole-farm rating table for Illinois"})
             QVERIFY2(text.contains(expected), expected);
     }
 };

@@ -31,9 +31,9 @@ const QColor chosen_colour(0xff, 0xf3, 0xc4);
 const QColor lowest_colour(0xd5, 0xf0, 0xd0);
 
 const char* const figure_titles[figure_columns] = {
-    "Guarantee\n$/acre",        "Guarantee\n$",        "Premium\n$/acre",
-    "Premium\n$",               "Subsidy\n$/acre",     "Subsidy\n$",
-    "Producer\nPremium $/acre", "Producer\nPremium $", "Producer $\nper $100"};
+    "Guarantee\n$/acre",   "Guarantee\n$", "Premium\n$/acre",          "Premium\n$",
+    "Subsidy\n$/acre",     "Subsidy\n$",   "Producer\nPremium $/acre", "Producer\nPremium $",
+    "Producer $\nper $100"};
 
 QString figure(const std::optional<double>& value, int places) {
     return value ? QString::fromStdString(format_decimal_field(*value, places)) : QString();
@@ -216,7 +216,8 @@ QTableWidget* coverage_compare_window::make_crop_table(const crop_coverage_table
 }
 
 QTableWidget* coverage_compare_window::make_whole_farm_table() {
-    QTableWidget* table = new_table(tables_host_, {"Whole Farm"}, static_cast<int>(comparison_.whole_farm.size()));
+    QTableWidget* table =
+        new_table(tables_host_, {"Whole Farm"}, static_cast<int>(comparison_.whole_farm.size()));
     table->setObjectName("whole_farm_table");
     for (int r = 0; r < static_cast<int>(comparison_.whole_farm.size()); ++r) {
         const whole_farm_coverage_row& row = comparison_.whole_farm[static_cast<std::size_t>(r)];
@@ -244,10 +245,12 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
     if (&table == whole_farm_table()) {
         if (row >= static_cast<int>(comparison_.whole_farm.size()))
             return false;
-        policy.whole_farm_coverage_level = comparison_.whole_farm[static_cast<std::size_t>(row)].coverage_level;
+        policy.whole_farm_coverage_level =
+            comparison_.whole_farm[static_cast<std::size_t>(row)].coverage_level;
     } else {
-        const auto crop = std::find_if(comparison_.crops.begin(), comparison_.crops.end(),
-                                       [&](const crop_coverage_table& t) { return crop_table(t.crop_number) == &table; });
+        const auto crop =
+            std::find_if(comparison_.crops.begin(), comparison_.crops.end(),
+                         [&](const crop_coverage_table& t) { return crop_table(t.crop_number) == &table; });
         if (crop == comparison_.crops.end() || row >= static_cast<int>(crop->rows.size()))
             return false;
         const int level = crop->rows[static_cast<std::size_t>(row)].coverage_level;
@@ -288,7 +291,8 @@ void coverage_compare_window::on_copy() {
 
 void coverage_compare_window::on_export() {
     QString suggested = document_ ? document_->title() + " coverage.csv" : QString("coverage.csv");
-    QString path = QFileDialog::getSaveFileName(this, "Export CSV", suggested, "CSV files (*.csv);;All files (*)");
+    QString path =
+        QFileDialog::getSaveFileName(this, "Export CSV", suggested, "CSV files (*.csv);;All files (*)");
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

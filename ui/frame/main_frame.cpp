@@ -211,8 +211,9 @@ void CMainFrame::update_title() {
 
 void CMainFrame::update_command_states() {
     const bool has_document = active_document() != nullptr;
-    for (int id : {command_id::file_save, command_id::file_save_as, command_id::show_crops, command_id::file_print,
-                   command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage})
+    for (int id :
+         {command_id::file_save, command_id::file_save_as, command_id::show_crops, command_id::file_print,
+          command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage})
         command(id)->setEnabled(has_document);
 }
 
