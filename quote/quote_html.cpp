@@ -61,19 +61,26 @@ std::string pp_text(int selection) {
 }
 
 // One table cell; numbers align right.
-std::string cell(const std::string& text, bool number = true, const char* extra = "") {
+std::string cell(const std::string& text, bool number = true, const std::string& extra = {}) {
     return std::string("<td") + (number ? " align=\"right\"" : "") + extra + ">" + escaped(text) + "</td>";
 }
 
-std::string header_cells(const std::vector<std::string>& titles) {
+// Small type for the wide comparison tables, so eleven columns fit Letter and A4.
+const char* const small_type = "font-size: 6.5pt;";
+
+std::string header_cells(const std::vector<std::string>& titles, const char* style = "") {
     std::string out = "<tr>";
     for (const std::string& title : titles)
-        out += "<th bgcolor=\"#e4e8ee\" style=\"white-space: nowrap;\">" + title + "</th>";
+        out += "<th bgcolor=\"#e4e8ee\" style=\"white-space: nowrap; " + std::string(style) + "\">" + title +
+               "</th>";
     return out + "</tr>";
 }
 
 const char* const table_open = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
                                "style=\"border-collapse: collapse; border-color: #9aa3ad;\">";
+const char* const compact_table_open =
+    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
+    "style=\"border-collapse: collapse; border-color: #9aa3ad;\">";
 
 std::string notice(const std::string& text) {
     return "<p style=\"color: #8a1c1c;\"><b>Note:</b> " + escaped(text) + "</p>";
@@ -179,7 +186,10 @@ std::string summary_section(farm_policy& scratch, const rating_availability& ava
 }
 
 std::string comparison_cells(const coverage_cell& c) {
-    const char* mark = c.lowest ? " bgcolor=\"#d5f0d0\"" : (c.chosen ? " bgcolor=\"#fff3c4\"" : "");
+    const std::string mark_text =
+        std::string(c.lowest ? " bgcolor=\"#d5f0d0\"" : (c.chosen ? " bgcolor=\"#fff3c4\"" : "")) +
+        " style=\"" + small_type + (c.chosen ? " font-weight: bold;" : "") + "\"";
+    const char* mark = mark_text.c_str();
     const coverage_premiums* p = c.premiums ? &*c.premiums : nullptr;
     std::string out = cell(money(c.guarantee_per_acre, 2), true, mark);
     out += cell(p ? money(p->premium_per_acre, 2) : "", true, mark);
@@ -200,18 +210,19 @@ std::string comparison_section(const coverage_comparison& comparison) {
         "green.</p>";
     for (const crop_coverage_table& table : comparison.crops) {
         out += "<h3 style=\"font-size: 10pt;\">" + escaped(crop_display_name(table.crop_number)) + "</h3>";
-        out += table_open;
-        out += "<tr><th bgcolor=\"#e4e8ee\"></th><th bgcolor=\"#e4e8ee\" colspan=\"5\">" +
-               std::string(unit_structure_title(unit_structure::units)) +
-               "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\">" +
+        out += compact_table_open;
+        out += "<tr><th bgcolor=\"#e4e8ee\"></th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"" +
+               std::string(small_type) + "\">" + std::string(unit_structure_title(unit_structure::units)) +
+               "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"" + std::string(small_type) + "\">" +
                std::string(unit_structure_title(unit_structure::enterprise)) + "</th></tr>";
-        std::vector<std::string> titles{"Coverage"};
+        std::vector<std::string> titles{"Level"};
         titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
         titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
-        out += header_cells(titles);
+        out += header_cells(titles, small_type);
         for (const crop_coverage_row& row : table.rows)
-            out += "<tr>" + cell(level_text(row.coverage_level)) + comparison_cells(row.units) +
-                   comparison_cells(row.enterprise) + "</tr>";
+            out += "<tr>" +
+                   cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
+                   comparison_cells(row.units) + comparison_cells(row.enterprise) + "</tr>";
         out += "</table>";
         if (!table.rows.empty() && !table.rows.front().units.absent_reason.empty())
             out += "<p>" + escaped(table.rows.front().units.absent_reason) + "</p>";
@@ -219,12 +230,14 @@ std::string comparison_section(const coverage_comparison& comparison) {
     out += "<h3 style=\"font-size: 10pt;\">Whole Farm</h3>";
     if (comparison.whole_farm.empty())
         return out + "<p>" + escaped(comparison.whole_farm_note) + "</p>";
-    out += table_open;
-    std::vector<std::string> titles{"Coverage"};
+    out += compact_table_open;
+    std::vector<std::string> titles{"Level"};
     titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
-    out += header_cells(titles);
+    out += header_cells(titles, small_type);
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
-        out += "<tr>" + cell(level_text(row.coverage_level)) + comparison_cells(row.whole_farm) + "</tr>";
+        out += "<tr>" +
+               cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
+               comparison_cells(row.whole_farm) + "</tr>";
     out += "</table>";
     if (!comparison.whole_farm.front().whole_farm.absent_reason.empty())
         out += "<p>" + escaped(comparison.whole_farm.front().whole_farm.absent_reason) + "</p>";

@@ -12,6 +12,7 @@
 #include "ui/frame/main_frame.h"
 #include "ui/print/quote_printing.h"
 #include "ui/view/form_101_ids.h"
+#include "ui/view/view_zavo_calc_2002.h"
 
 #include <QAction>
 #include <QFile>
@@ -114,8 +115,11 @@ private slots:
         QVERIFY(farm);
         QCOMPARE(text_at(*farm, 1, 1), "220.31");
         // The README's picture of the window: ZAVO_PICTURES=DIR writes it there.
-        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty())
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            window->resize(1500, 860);
+            QTest::qWait(50);
             window->grab().save(pictures + "/compare-window.png");
+        }
         QCOMPARE(text_at(*farm, 1, 3), "");
         QVERIFY(farm->item(1, 3)->toolTip().contains("No whole-farm rating table for Illinois"));
     }
@@ -124,6 +128,7 @@ private slots:
         coverage_compare_window* window = frame().on_compare_coverage();
         QVERIFY(window);
         QCOMPARE(text_at(*window->crop_table(crop_corn), 0, 10), "225.68");
+        const double price_before = document().policy.price[at(crop_corn)];
         QLineEdit& price = *control_by_id<QLineEdit>(*frame().child_frames().front()->view(),
                                                      form_101::price_edit[at(crop_corn)]);
         type_into(price, "4.00");
@@ -131,7 +136,7 @@ private slots:
         // 4.00 x mean APH yield 124 x 0.65
         QCOMPARE(text_at(*window->crop_table(crop_corn), 0, 10), "322.40");
         // The form's price is not written into the document by the comparison.
-        QCOMPARE(document().policy.price[at(crop_corn)], 2.799999952316284);
+        QCOMPARE(document().policy.price[at(crop_corn)], price_before);
     }
 
     void double_click_and_enter_choose_the_level() {

@@ -99,6 +99,7 @@ QTableWidget* new_table(QWidget* parent, const QStringList& groups, int rows) {
 
 void fit_height(QTableWidget& table) {
     table.resizeColumnsToContents();
+    table.resizeRowsToContents();
     int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
     for (int row = 0; row < table.rowCount(); ++row)
         height += table.rowHeight(row);
