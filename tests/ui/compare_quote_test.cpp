@@ -2,6 +2,7 @@
 
 #include "model/crops.h"
 #include "model/memory_profile_store.h"
+#include "quote/quote_document.h"
 #include "tests/engine/fixtures.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/app/zavo_calc_2002_app.h"
@@ -16,10 +17,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QTextDocument>
 
 #include <memory>
 
@@ -195,6 +199,15 @@ private slots:
               "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784", "Coverage Comparison",
               "No whole-farm rating table for Illinois"})
             QVERIFY2(text.contains(expected), expected);
+
+        // Print and Print Preview paint the same document on a printer.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        print_quote(*document_quote(document()), printer);
+        const QString printed = pdf_text(dir.filePath("printed.pdf"));
+        for (const char* expected : {"Premium Quote", "252.00", "1,633", "225.68", "Coverage Comparison"})
+            QVERIFY2(printed.contains(expected), expected);
     }
 };
 
