@@ -1,5 +1,6 @@
 #include "ui/frame/child_frame.h"
 
+#include "ui/app/application_icon.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
@@ -8,6 +9,7 @@
 CChildFrame::CChildFrame(std::unique_ptr<doc_zavo_calc> document, QWidget* parent)
     : QMdiSubWindow(parent), document_(std::move(document)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(application_icon());
     auto* view = new view_zavo_calc_2002(*document_);
     setWidget(view);
     document_->set_main_view(view);
