@@ -45,8 +45,13 @@ private slots:
             QVERIFY2(screen.contains(global_rect(button)), id);
         }
 
+        // Whole where the screen has room for it, else as large as the screen allows.
         const bool fits =
-            screen.width() >= sheet.sizeHint().width() && screen.height() >= sheet.sizeHint().height();
+            sheet.width() >= sheet.sizeHint().width() && sheet.height() >= sheet.sizeHint().height();
+        if (screen.width() >= sheet.sizeHint().width() + 100 &&
+            screen.height() >= sheet.sizeHint().height() + 100)
+            QVERIFY(fits);
+        bool any_scrolls = false;
         for (int index = 0; index < propsheet_calculator::page_count; ++index) {
             sheet.tabs().setCurrentIndex(index);
             QApplication::processEvents();
@@ -56,11 +61,13 @@ private slots:
             // What does not fit can be scrolled to; on a large screen nothing needs to be.
             QVERIFY(page.height() <= view.height() || area.verticalScrollBar()->isVisible());
             QVERIFY(page.width() <= view.width() || area.horizontalScrollBar()->isVisible());
+            any_scrolls = any_scrolls || area.verticalScrollBar()->isVisible();
             if (fits) {
                 QVERIFY2(!area.verticalScrollBar()->isVisible(), qPrintable(sheet.tabs().tabText(index)));
                 QVERIFY(!area.horizontalScrollBar()->isVisible());
             }
         }
+        QCOMPARE(any_scrolls, !fits);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ui/app/application_icon.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
+#include "ui/frame/screen_fit.h"
 
 #include "zavo_build.h"
 
@@ -40,5 +41,7 @@ bool zavo_calc_2002_app::init_instance(const QStringList& arguments) {
     if (!main_frame_->restore_placement())
         main_frame_->fit_to(*first);
     main_frame_->show();
+    // Once more now that the window frame's size is known.
+    keep_on_screen(*main_frame_);
     return true;
 }

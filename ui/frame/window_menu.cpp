@@ -8,23 +8,35 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+namespace {
+// The keys named first, then the platform's own for the same command.
+QList<QKeySequence> keys_with(const QKeySequence& first, QKeySequence::StandardKey standard) {
+    QList<QKeySequence> keys{first};
+    for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
+}
+} // namespace
+
 window_menu::window_menu(QMdiArea& area, QWidget& window)
     : QMenu("&Window", &window), area_(area), documents_(new QActionGroup(this)) {
     setObjectName("window_menu");
-    add_command(window, command_id::window_cascade, "&Cascade", {});
-    add_command(window, command_id::window_tile, "&Tile", {});
+    connect(add_command(window, command_id::window_cascade, "&Cascade", {}), &QAction::triggered, &area_,
+            &QMdiArea::cascadeSubWindows);
+    connect(add_command(window, command_id::window_tile, "&Tile", {}), &QAction::triggered, &area_,
+            &QMdiArea::tileSubWindows);
     addSeparator();
-    add_command(window, command_id::window_next, "Ne&xt", QKeySequence::keyBindings(QKeySequence::NextChild));
-    add_command(window, command_id::window_previous, "Pre&vious",
-                QKeySequence::keyBindings(QKeySequence::PreviousChild));
-    add_command(window, command_id::window_close, "Cl&ose", {QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    connect(add_command(window, command_id::window_next, "Ne&xt",
+                        keys_with(QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence::NextChild)),
+            &QAction::triggered, &area_, &QMdiArea::activateNextSubWindow);
+    connect(add_command(
+                window, command_id::window_previous, "Pre&vious",
+                keys_with(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence::PreviousChild)),
+            &QAction::triggered, &area_, &QMdiArea::activatePreviousSubWindow);
+    connect(add_command(window, command_id::window_close, "Cl&ose", {QKeySequence(Qt::CTRL | Qt::Key_F4)}),
+            &QAction::triggered, &area_, &QMdiArea::closeActiveSubWindow);
     addSeparator();
-
-    connect(commands_[0], &QAction::triggered, &area_, &QMdiArea::cascadeSubWindows);
-    connect(commands_[1], &QAction::triggered, &area_, &QMdiArea::tileSubWindows);
-    connect(commands_[2], &QAction::triggered, &area_, &QMdiArea::activateNextSubWindow);
-    connect(commands_[3], &QAction::triggered, &area_, &QMdiArea::activatePreviousSubWindow);
-    connect(commands_[4], &QAction::triggered, &area_, &QMdiArea::closeActiveSubWindow);
 
     documents_->setExclusive(true);
     connect(&area_, &QMdiArea::subWindowActivated, this, &window_menu::refresh);
