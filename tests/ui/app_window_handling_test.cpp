@@ -152,6 +152,17 @@ private slots:
                  qPrintable(QString("%1,%2").arg(frame().x()).arg(frame().y())));
     }
 
+    void a_window_on_no_screen_is_brought_onto_the_primary_one() {
+        QWidget window;
+        window.setGeometry(QRect(QPoint(5000, 4000), QSize(300, 200)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        keep_on_screen(window);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(window.frameGeometry()));
+        QCOMPARE(window.size(), QSize(300, 200));
+    }
+
     void fitting_into_the_screen() {
         const QRect screen(0, 0, 1024, 700);
         QCOMPARE(fitted_into(QRect(100, 100, 400, 300), screen), QRect(100, 100, 400, 300));
