@@ -8,6 +8,7 @@
 class CChildFrame;
 class QAction;
 class QMdiArea;
+class QSettings;
 class coverage_compare_window;
 class doc_zavo_calc;
 class profile_store;
@@ -39,6 +40,11 @@ public:
     void fit_to(const CChildFrame& frame);
     // View > Compare Coverage: the active document's comparison window, opened or raised.
     coverage_compare_window* on_compare_coverage();
+    // Where the window's size, position and toolbar layout are remembered when
+    // it closes (nowhere when null).
+    void remember_placement_in(QSettings* settings) { placement_settings_ = settings; }
+    // Puts the window where it was last closed; false when nothing is remembered.
+    bool restore_placement();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,4 +70,5 @@ private:
 
     QMdiArea* area_;
     document_template documents_;
+    QSettings* placement_settings_ = nullptr;
 };
