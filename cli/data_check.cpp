@@ -2,7 +2,7 @@
 
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
+#include "text/c_format.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "cli/page_texts.h"
 
-#include "model/field_text.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"
+#include "text/field_text.h"
 
 namespace {
 

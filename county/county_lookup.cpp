@@ -1,6 +1,6 @@
 #include "county/county_lookup.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 
 namespace {
 

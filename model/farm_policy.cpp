@@ -1,8 +1,8 @@
 #include "model/farm_policy.h"
 
 #include "county/county_lookup.h"
+#include "county/crops.h"
 #include "model/alert_sink.h"
-#include "model/crops.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/unit_list.h"
-#include "rating/whole_farm_results.h"
+struct whole_farm_results;
 
 #include <array>
 #include <string>
@@ -20,7 +20,7 @@ struct reference_data;
 class farm_policy {
 public:
     explicit farm_policy(const reference_data& data);
-    farm_policy();  // on the built-in tables
+    farm_policy(); // on the built-in tables
     farm_policy(const farm_policy&) = delete;
     farm_policy& operator=(const farm_policy&) = delete;
 
@@ -30,8 +30,8 @@ public:
     std::array<bool, 7> crop_selected{};
     std::array<bool, 7> harvest_guarantee{};
     bool harvest_guarantee_whole_farm = false;
-    double whole_farm_guarantee_per_acre = 0.0;          // derived
-    std::array<double, 7> enterprise_guarantee_per_acre{};  // derived
+    double whole_farm_guarantee_per_acre = 0.0;            // derived
+    std::array<double, 7> enterprise_guarantee_per_acre{}; // derived
     std::array<int, 7> sections{};
     std::array<unit_list, 7> unit_lists;
     std::array<double, 7> price{};
@@ -66,7 +66,9 @@ public:
     void alert(const std::string& text) const;
 
     unit_list& units(int crop_number) { return unit_lists[static_cast<std::size_t>(crop_number - 1)]; }
-    const unit_list& units(int crop_number) const { return unit_lists[static_cast<std::size_t>(crop_number - 1)]; }
+    const unit_list& units(int crop_number) const {
+        return unit_lists[static_cast<std::size_t>(crop_number - 1)];
+    }
 
     // --- model operations ---
     void reset_defaults();

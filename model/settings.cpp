@@ -1,10 +1,10 @@
 #include "model/settings.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/number_text.h"
 #include "model/profile_store.h"
+#include "text/c_format.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 

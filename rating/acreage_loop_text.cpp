@@ -1,9 +1,9 @@
 #include "rating/whole_farm_listings.h"
 
 #include "county/county_lookup.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "county/county_lookup.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/single_crop_terms.h"
+#include "text/rounding.h"
 
 #include <cstdint>
 

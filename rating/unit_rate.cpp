@@ -1,8 +1,8 @@
 #include "county/county_lookup.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/single_crop_terms.h"
+#include "text/rounding.h"
 
 single_crop_terms unit_terms(const farm_policy& policy, int crop_number, const insurance_unit& unit) {
     const auto c = static_cast<std::size_t>(crop_number - 1);

@@ -1,7 +1,7 @@
 #include "rating/whole_farm_listings.h"
 
-#include "model/c_format.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 
 std::string whole_farm_copy_text(farm_policy& policy) {
     std::array<double, 7> acres{};

@@ -1,7 +1,7 @@
 #include "county/county_lookup.h"
-#include "model/c_format.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "text/c_format.h"
+#include "text/rounding.h"
 
 void farm_policy::whole_farm_dump(std::string& text) {
     const county_values county = lookup_county_values(data(), state_fips, county_fips);

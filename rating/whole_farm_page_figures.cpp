@@ -1,10 +1,10 @@
 #include "rating/whole_farm_page_figures.h"
 
 #include "county/county_lookup.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/field_text.h"
+#include "text/c_format.h"
+#include "text/field_text.h"
 
 namespace {
 

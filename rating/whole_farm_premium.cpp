@@ -1,7 +1,7 @@
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/crop_results.h"
+#include "text/rounding.h"
 
 #include <tuple>
 

@@ -1,8 +1,8 @@
 #include "county/county_lookup.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "text/c_format.h"
+#include "text/rounding.h"
 
 namespace {
 std::size_t at(int crop_number) {

@@ -2,8 +2,8 @@
 
 #include "county/reference_data.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/single_crop_terms.h"
+#include "text/rounding.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "fixtures.h"
 
+#include "county/crops.h"
 #include "county/state_table.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #include "fixtures.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
+#include "text/c_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ui/sheet/propsheet_calculator.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "ui/sheet/property_page_crop.h"
 
 #include <QHBoxLayout>

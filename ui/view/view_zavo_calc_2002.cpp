@@ -1,8 +1,8 @@
 #include "ui/view/view_zavo_calc_2002.h"
 
 #include "county/county_lookup.h"
+#include "county/crops.h"
 #include "county/state_table.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/document/doc_zavo_calc.h"

@@ -21,4 +21,6 @@ std::string_view crop_display_name(int crop_number);
 // Blank-free name of the diagnostic listings ("SpringWheat"); empty outside 1..7.
 std::string_view crop_compact_name(int crop_number);
 
-inline constexpr bool is_crop_number(int crop_number) { return crop_number >= 1 && crop_number <= crop_count; }
+inline constexpr bool is_crop_number(int crop_number) {
+    return crop_number >= 1 && crop_number <= crop_count;
+}

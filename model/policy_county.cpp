@@ -3,7 +3,7 @@
 #include "model/farm_policy.h"
 
 #include "county/county_lookup.h"
-#include "model/crops.h"
+#include "county/crops.h"
 
 namespace {
 
