@@ -27,7 +27,7 @@ void farm_policy::single_crop_dump(std::string& text, int crop_number) {
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return;
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
 
     // The unit block and the Premium figure describe the first unit; a crop
     // without units shows neither a unit block nor a premium other than 0.

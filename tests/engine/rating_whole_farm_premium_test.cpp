@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "rating/whole_farm_results.h"
 #include "text/rounding.h"
 
 #include <gtest/gtest.h>
