@@ -1,6 +1,6 @@
 #include "cli/figure_tables.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "rating/coverage_comparison.h"
 #include "rating/coverage_comparison_table.h"
 #include "rating/crop_results.h"
@@ -25,8 +25,7 @@ std::string written(const record_table& table, output_format format,
 
 } // namespace
 
-std::string crop_page_records(farm_policy& policy, int crop_number, output_format format) {
-    const crop_page_results results = compute_crop_page_results(policy, crop_number);
+std::string crop_page_records(const crop_page_results& results, int crop_number, output_format format) {
     record_table table;
     table.fields = {"unit",          "revenue_guarantee", "premium_per_acre",
                     "total_premium", "subsidy",           "producer_premium"};
@@ -47,8 +46,7 @@ std::string crop_page_records(farm_policy& policy, int crop_number, output_forma
                    {});
 }
 
-std::string whole_farm_page_records(farm_policy& policy, output_format format) {
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(policy);
+std::string whole_farm_page_records(const whole_farm_page_figures& figures, output_format format) {
     record_table table;
     table.fields = {"row",     "guarantee_per_acre", "premium_per_acre", "total_premium",
                     "subsidy", "producer_premium"};
@@ -62,9 +60,9 @@ std::string whole_farm_page_records(farm_policy& policy, output_format format) {
                    {{"limited_line", figures.limited_line}, {"status_line", figures.status_line}}, {});
 }
 
-std::string comparison_records_text(const farm_policy& policy, output_format format,
+std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data, output_format format,
                                     std::vector<std::string>& notices) {
-    const coverage_comparison comparison = compare_coverage(policy);
+    const coverage_comparison comparison = compare_coverage(inputs, data);
     notices = comparison.notices;
     return written(coverage_record_table(comparison_records(comparison)), format,
                    {{"whole_farm_note", comparison.whole_farm_note}}, notices);

@@ -12,8 +12,7 @@
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "platform/qsettings_profile_store.h"
-#include "rating/whole_farm_listings.h"
-#include "rating/whole_farm_page_figures.h"
+#include "rating/rate.h"
 #include "zavo_build.h"
 
 #include <cstdio>
@@ -57,40 +56,42 @@ void print_warnings(const std::vector<std::string>& texts) {
         std::fprintf(stderr, "zavo: warning: %s\n", text.c_str());
 }
 
-std::string run(const cli_request& request, farm_policy& policy) {
+// Rates on the policy's inputs as the pages would; the copy, test and dump
+// texts start from their page as rated, so its alerts come first.
+std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts) {
+    const policy_inputs& inputs = policy.inputs();
+    const reference_data& data = policy.data();
     switch (request.command) {
-    case cli_command::crop_page:
+    case cli_command::crop_page: {
+        const crop_page_results page = rate_crop_page(inputs, request.crop_number, data, alerts);
         if (request.format != output_format::text)
-            return crop_page_records(policy, request.crop_number, request.format);
-        return crop_page_text(policy, request.crop_number);
-    case cli_command::whole_farm_page:
+            return crop_page_records(page, request.crop_number, request.format);
+        return crop_page_text(page);
+    }
+    case cli_command::whole_farm_page: {
+        const whole_farm_page_figures page = rate_whole_farm(inputs, data, alerts);
         if (request.format != output_format::text)
-            return whole_farm_page_records(policy, request.format);
-        return whole_farm_page_text(policy);
+            return whole_farm_page_records(page, request.format);
+        return whole_farm_page_text(page);
+    }
     case cli_command::compare: {
         std::vector<std::string> notices;
-        std::string text = comparison_records_text(policy, request.format, notices);
+        std::string text = comparison_records_text(inputs, data, request.format, notices);
         print_warnings(notices);
         return text;
     }
-    case cli_command::copy_crop: {
-        crop_page_text(policy, request.crop_number); // the page was loaded once
-        std::string text;
-        policy.single_crop_dump(text, request.crop_number);
-        return text;
-    }
+    case cli_command::copy_crop:
+        rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
+        return crop_copy_text(inputs, request.crop_number, data, alerts);
     case cli_command::copy_whole_farm:
-        compute_whole_farm_page_figures(policy);
-        return whole_farm_copy_text(policy);
+        return whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::combination_test:
-        compute_whole_farm_page_figures(policy);
-        return combination_test_text(policy, request.first_pattern, request.last_pattern);
+        return combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived,
+                                     request.first_pattern, request.last_pattern, data, alerts);
     case cli_command::acreage_loop:
-        compute_whole_farm_page_figures(policy);
-        return acreage_loop_text(policy);
+        return acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::b_values:
-        compute_whole_farm_page_figures(policy);
-        return b_value_dump_text(policy);
+        return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::help:
     case cli_command::version:
     case cli_command::data_check:
@@ -164,6 +165,6 @@ int main(int argc, char** argv) {
         }
         return exit_done;
     }
-    print(run(request, policy));
+    print(run(request, policy, alerts));
     return exit_done;
 }

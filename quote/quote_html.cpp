@@ -3,11 +3,12 @@
 #include "county/county_lookup.h"
 #include "county/state_table.h"
 #include "model/alert_sink.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/field_text.h"
+#include "text/field_text.h"
 #include "rating/coverage_comparison.h"
 #include "rating/crop_results.h"
+#include "rating/rate.h"
 #include "rating/rating_availability.h"
 #include "rating/whole_farm_page_figures.h"
 
@@ -107,24 +108,25 @@ std::string header_section(const farm_policy& policy, const quote_context& conte
     return out;
 }
 
-std::string crop_section(farm_policy& scratch, int crop, const rating_availability& availability) {
+std::string crop_section(const farm_policy& policy, int crop, const rating_availability& availability) {
     const auto c = at(crop);
     std::string out = "<h2 style=\"font-size: 12pt;\">" + escaped(crop_display_name(crop)) + "</h2>";
-    out += "<p>Price <b>$" + money(scratch.price[c], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
-           money(scratch.price_volatility[c], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
-           level_text(scratch.coverage_level[c]) +
-           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(scratch.pp_select[c]) +
+    out += "<p>Price <b>$" + money(policy.price[c], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
+           money(policy.price_volatility[c], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
+           level_text(policy.coverage_level[c]) +
+           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(policy.pp_select[c]) +
            "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
-           (scratch.harvest_guarantee[c] ? "yes" : "no") + "</b></p>";
+           (policy.harvest_guarantee[c] ? "yes" : "no") + "</b></p>";
 
-    const crop_page_results page = compute_crop_page_results(scratch, crop);
+    const crop_page_results page =
+        rate_crop_page(policy.inputs(), crop, policy.data(), silent_alert_sink::instance());
     const bool premiums = availability.single_crop_rated();
     out += table_open;
     out += header_cells({"Unit", "Type", "APH<br>Yield", "Acres", "Share", "Revenue<br>Guarantee<br>$/acre",
                          "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"});
     double total = 0.0, subsidy = 0.0, producer = 0.0;
     std::size_t k = 0;
-    for (const insurance_unit& unit : scratch.units(crop)) {
+    for (const insurance_unit& unit : policy.units(crop)) {
         if (k == page.rows.size() || !page.rows[k])
             break;
         const row_results& row = *page.rows[k++];
@@ -149,9 +151,10 @@ std::string crop_section(farm_policy& scratch, int crop, const rating_availabili
     return out;
 }
 
-std::string summary_section(farm_policy& scratch, const rating_availability& availability,
+std::string summary_section(const farm_policy& policy, const rating_availability& availability,
                             const coverage_comparison& comparison) {
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(scratch);
+    const whole_farm_page_figures figures =
+        rate_whole_farm(policy.inputs(), policy.data(), silent_alert_sink::instance());
     std::string out =
         "<h2 style=\"font-size: 12pt; page-break-before: always;\">Enterprise and Whole-Farm Units</h2>";
     out += table_open;
@@ -165,11 +168,11 @@ std::string summary_section(farm_policy& scratch, const rating_availability& ava
                cell(premiums ? texts[3] : "") + cell(premiums ? texts[4] : "") + "</tr>";
     };
     for (int crop = 1; crop <= crop_count; ++crop)
-        if (scratch.crop_rated(crop))
-            out += row_html(figures.rows[at(crop)], scratch.enterprise_coverage_level[at(crop)],
+        if (policy.crop_rated(crop))
+            out += row_html(figures.rows[at(crop)], policy.enterprise_coverage_level[at(crop)],
                             availability.single_crop_rated());
     if (comparison.whole_farm_note.empty())
-        out += row_html(figures.rows[crop_count], scratch.whole_farm_coverage_level,
+        out += row_html(figures.rows[crop_count], policy.whole_farm_coverage_level,
                         availability.whole_farm_rated());
     out += "</table>";
     if (!comparison.whole_farm_note.empty())
@@ -179,9 +182,9 @@ std::string summary_section(farm_policy& scratch, const rating_availability& ava
     if (!figures.limited_line.empty() && availability.whole_farm_rated())
         out += "<p>Whole-farm rate raised to the minimum: " + escaped(figures.limited_line) + "</p>";
     out += "<p>Whole-farm Harvest Guarantee Option <b>" +
-           std::string(scratch.harvest_guarantee_whole_farm ? "yes" : "no") +
+           std::string(policy.harvest_guarantee_whole_farm ? "yes" : "no") +
            "</b> &nbsp;&middot;&nbsp; Whole-farm prevented planting coverage <b>" +
-           pp_text(scratch.pp_select_whole_farm) + "</b></p>";
+           pp_text(policy.pp_select_whole_farm) + "</b></p>";
     return out;
 }
 
@@ -249,22 +252,19 @@ std::string comparison_section(const coverage_comparison& comparison) {
 std::string quote_html(const farm_policy& policy, const quote_context& context) {
     const rating_availability availability = rating_availability_of(policy.data(), policy.state_fips);
     const coverage_comparison comparison = compare_coverage(policy);
-    farm_policy scratch(policy.data());
-    scratch.copy_from(policy);
-    scratch.set_alert_sink(&silent_alert_sink::instance());
 
     std::string out = "<html><body>";
     out += header_section(policy, context, comparison.notices);
     bool any_crop = false;
     for (int crop = 1; crop <= crop_count; ++crop) {
-        if (!scratch.crop_rated(crop))
+        if (!policy.crop_rated(crop))
             continue;
         any_crop = true;
-        out += crop_section(scratch, crop, availability);
+        out += crop_section(policy, crop, availability);
     }
     if (!any_crop)
         out += "<p>No crop is rated in this county.</p>";
-    out += summary_section(scratch, availability, comparison);
+    out += summary_section(policy, availability, comparison);
     out += comparison_section(comparison);
     out +=
         "<p style=\"font-size: 7pt; color: #555555;\">Figures are estimates from the rating data named above "

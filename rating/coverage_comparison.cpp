@@ -1,12 +1,12 @@
 #include "rating/coverage_comparison.h"
 
 #include "county/county_lookup.h"
+#include "county/crops.h"
 #include "model/alert_sink.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
-#include "rating/crop_results.h"
+#include "rating/rate.h"
 #include "rating/rating_availability.h"
+#include "text/rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -15,11 +15,6 @@
 namespace {
 
 constexpr std::array<int, 5> all_levels{65, 70, 75, 80, 85};
-constexpr int page_rows = 7; // a crop page rates its first seven units
-
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
 
 // Keeps each alert text once, in the order first raised.
 class collected_alerts final : public alert_sink {
@@ -32,6 +27,20 @@ public:
 
 private:
     std::vector<std::string>& texts_;
+};
+
+// Which crops the inputs rate, asked of a policy holding them.
+struct crop_questions {
+    farm_policy policy;
+    crop_questions(const policy_inputs& inputs, const reference_data& data) : policy(data) {
+        policy.inputs() = inputs;
+    }
+    int whole_farm_crop_count() const {
+        int count = 0;
+        for (int crop : all_crops())
+            count += policy.crop_in_whole_farm(crop) ? 1 : 0;
+        return count;
+    }
 };
 
 std::optional<double> per_acre(double total, double acres) {
@@ -54,19 +63,27 @@ coverage_premiums premiums_of(double premium, double subsidy, double producer_pr
     return p;
 }
 
+double insured_acres(const policy_inputs& inputs, int crop_number) {
+    double acres = 0.0;
+    for (const insurance_unit& unit : inputs.units(crop_number))
+        acres += unit.acres * unit.share;
+    return acres;
+}
+
 // The crop page's rows summed: guarantees weighted by insured acres, premiums
 // as the page's whole-dollar totals.
-coverage_cell units_cell(farm_policy& scratch, int crop_number, const std::string& missing) {
+coverage_cell units_cell(const policy_inputs& inputs, const crop_page_results& page, int crop_number,
+                         const std::string& missing) {
     coverage_cell cell;
     double liability = 0.0;
     double premium = 0.0;
     double subsidy = 0.0;
     double producer_premium = 0.0;
-    int row = 0;
-    for (const insurance_unit& unit : scratch.units(crop_number)) {
-        if (row++ == page_rows)
+    std::size_t row = 0;
+    for (const insurance_unit& unit : inputs.units(crop_number)) {
+        if (row == page.rows.size() || !page.rows[row])
             break;
-        const row_results figures = compute_unit_results(scratch, crop_number, unit);
+        const row_results& figures = *page.rows[row++];
         const double acres = unit.acres * unit.share;
         cell.insured_acres += acres;
         liability += figures.revenue_guarantee * acres;
@@ -83,52 +100,31 @@ coverage_cell units_cell(farm_policy& scratch, int crop_number, const std::strin
     return cell;
 }
 
-double insured_acres(const farm_policy& policy, int crop_number) {
+// A row of the whole-farm page (a crop's enterprise unit, or the whole farm)
+// over the insured acres it covers.
+coverage_cell page_row_cell(const whole_farm_page_row& row, double acres, const std::string& missing) {
+    coverage_cell cell;
+    cell.insured_acres = acres;
+    if (acres != 0.0)
+        cell.guarantee_per_acre = row.guarantee_per_acre;
+    cell.guarantee = round_to_places(round_to_places(row.guarantee_per_acre, 2) * acres, 0);
+    if (!missing.empty()) {
+        cell.absent_reason = missing;
+        return cell;
+    }
+    cell.premiums =
+        premiums_of(row.total_premium.value_or(0.0), row.subsidy, row.producer_premium, acres, cell.guarantee);
+    if (acres != 0.0)
+        cell.premiums->premium_per_acre = row.premium_per_acre;
+    return cell;
+}
+
+double whole_farm_acres(const crop_questions& questions) {
     double acres = 0.0;
-    for (const insurance_unit& unit : policy.units(crop_number))
-        acres += unit.acres * unit.share;
+    for (int crop : all_crops())
+        if (questions.policy.crop_in_whole_farm(crop))
+            acres += insured_acres(questions.policy.inputs(), crop);
     return acres;
-}
-
-// The whole-farm page's row of the crop, after compute_whole_farm_results.
-coverage_cell enterprise_cell(const farm_policy& scratch, const whole_farm_results& results, int crop_number,
-                              const std::string& missing) {
-    coverage_cell cell;
-    const auto c = at(crop_number);
-    cell.insured_acres = insured_acres(scratch, crop_number);
-    const double guarantee_per_acre = scratch.enterprise_guarantee_per_acre[c];
-    if (cell.insured_acres != 0.0)
-        cell.guarantee_per_acre = guarantee_per_acre;
-    cell.guarantee = round_to_places(round_to_places(guarantee_per_acre, 2) * cell.insured_acres, 0);
-    if (!missing.empty()) {
-        cell.absent_reason = missing;
-        return cell;
-    }
-    cell.premiums = premiums_of(scratch.enterprise_premium[c], results.enterprise_subsidy[c],
-                                results.enterprise_producer_premium[c], cell.insured_acres, cell.guarantee);
-    if (cell.premiums->premium_per_acre)
-        cell.premiums->premium_per_acre = scratch.enterprise_premium_per_acre[c];
-    return cell;
-}
-
-coverage_cell whole_farm_cell(const farm_policy& scratch, const whole_farm_results& results,
-                              const std::string& missing) {
-    coverage_cell cell;
-    for (int crop = 1; crop <= crop_count; ++crop)
-        if (scratch.crop_in_whole_farm(crop))
-            cell.insured_acres += insured_acres(scratch, crop);
-    if (cell.insured_acres != 0.0)
-        cell.guarantee_per_acre = scratch.whole_farm_guarantee_per_acre;
-    cell.guarantee = round_to_places(scratch.whole_farm_guarantee_per_acre * cell.insured_acres, 0);
-    if (!missing.empty()) {
-        cell.absent_reason = missing;
-        return cell;
-    }
-    cell.premiums = premiums_of(results.total_premium, results.subsidy, results.producer_premium,
-                                cell.insured_acres, cell.guarantee);
-    if (cell.premiums->premium_per_acre)
-        cell.premiums->premium_per_acre = scratch.whole_farm_premium_per_acre;
-    return cell;
 }
 
 // Marks the cell with the lowest producer premium per $100 of guarantee
@@ -179,9 +175,10 @@ std::string_view unit_structure_title(unit_structure structure) {
     return {};
 }
 
-std::vector<int> offered_coverage_levels(const farm_policy& policy, int crop_number) {
+std::vector<int> offered_coverage_levels(const policy_inputs& inputs, const reference_data& data,
+                                         int crop_number) {
     std::vector<int> levels{65, 70, 75};
-    if (high_coverage_offered(policy.data(), policy.state_fips, policy.county_fips, crop_number)) {
+    if (high_coverage_offered(data, inputs.state_fips, inputs.county_fips, crop_number)) {
         levels.push_back(80);
         levels.push_back(85);
     }
@@ -193,60 +190,61 @@ std::vector<int> whole_farm_coverage_levels() {
 }
 
 coverage_comparison compare_coverage(const farm_policy& policy) {
+    return compare_coverage(policy.inputs(), policy.data());
+}
+
+coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data) {
     coverage_comparison comparison;
-    const rating_availability availability = rating_availability_of(policy.data(), policy.state_fips);
+    const rating_availability availability = rating_availability_of(data, inputs.state_fips);
+    const crop_questions questions(inputs, data);
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
-    farm_policy scratch(policy.data());
-    scratch.copy_from(policy);
-    scratch.set_alert_sink(&sink);
 
-    int whole_farm_crops = 0;
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        if (policy.crop_in_whole_farm(crop))
-            ++whole_farm_crops;
-        if (!policy.crop_rated(crop))
+    for (int crop : all_crops()) {
+        if (!questions.policy.crop_rated(crop))
             continue;
         crop_coverage_table table;
         table.crop_number = crop;
-        for (int level : offered_coverage_levels(policy, crop))
+        for (int level : offered_coverage_levels(inputs, data, crop))
             table.rows.push_back({level, {}, {}});
         comparison.crops.push_back(std::move(table));
     }
-    const bool whole_farm_unit = whole_farm_crops >= 2;
+    const bool whole_farm_unit = questions.whole_farm_crop_count() >= 2;
     if (!whole_farm_unit)
         comparison.whole_farm_note =
             "The whole-farm unit needs two or more crops other than Winter Wheat: it is not compared.";
+    const double farm_acres = whole_farm_acres(questions);
 
     // Each crop's pages depend on its own levels only, and the whole farm on
     // its level only, so one variant per level rates every structure at once.
+    policy_inputs variant = inputs;
     for (int level : all_levels) {
-        scratch.coverage_level.fill(level);
-        scratch.enterprise_coverage_level.fill(level);
-        scratch.whole_farm_coverage_level = level;
+        variant.coverage_level.fill(level);
+        variant.enterprise_coverage_level.fill(level);
+        variant.whole_farm_coverage_level = level;
+        const whole_farm_page_figures farm = rate_whole_farm(variant, data, sink);
         for (crop_coverage_table& table : comparison.crops) {
-            for (crop_coverage_row& row : table.rows)
-                if (row.coverage_level == level)
-                    row.units = units_cell(scratch, table.crop_number, availability.single_crop_missing);
-        }
-        const whole_farm_results results = scratch.compute_whole_farm_results();
-        for (crop_coverage_table& table : comparison.crops) {
-            for (crop_coverage_row& row : table.rows)
-                if (row.coverage_level == level)
-                    row.enterprise = enterprise_cell(scratch, results, table.crop_number,
-                                                     availability.single_crop_missing);
+            const auto row = std::find_if(table.rows.begin(), table.rows.end(),
+                                          [level](const crop_coverage_row& r) { return r.coverage_level == level; });
+            if (row == table.rows.end())
+                continue;
+            const int crop = table.crop_number;
+            row->units = units_cell(variant, rate_crop_page(variant, crop, data, sink), crop,
+                                    availability.single_crop_missing);
+            row->enterprise = page_row_cell(farm.rows[crop_slot(crop)], insured_acres(variant, crop),
+                                            availability.single_crop_missing);
         }
         if (whole_farm_unit)
             comparison.whole_farm.push_back(
-                {level, whole_farm_cell(scratch, results, availability.whole_farm_missing)});
+                {level, page_row_cell(farm.rows[crop_count], farm_acres, availability.whole_farm_missing)});
     }
 
     for (crop_coverage_table& table : comparison.crops) {
-        const auto c = at(table.crop_number);
+        const std::size_t c = crop_slot(table.crop_number);
         std::vector<coverage_cell*> cells;
         for (crop_coverage_row& row : table.rows) {
-            row.units.chosen = row.coverage_level == policy.coverage_level[c];
-            row.enterprise.chosen = row.coverage_level == policy.enterprise_coverage_level[c];
+            row.units.chosen = row.coverage_level == inputs.coverage_level[c];
+            row.enterprise.chosen = row.coverage_level == inputs.enterprise_coverage_level[c];
             cells.push_back(&row.units);
             cells.push_back(&row.enterprise);
         }
@@ -254,7 +252,7 @@ coverage_comparison compare_coverage(const farm_policy& policy) {
     }
     std::vector<coverage_cell*> farm_cells;
     for (whole_farm_coverage_row& row : comparison.whole_farm) {
-        row.whole_farm.chosen = row.coverage_level == policy.whole_farm_coverage_level;
+        row.whole_farm.chosen = row.coverage_level == inputs.whole_farm_coverage_level;
         farm_cells.push_back(&row.whole_farm);
     }
     mark_lowest(farm_cells);
@@ -274,55 +272,46 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
         for (const crop_coverage_row& row : table.rows)
             records.push_back({table.crop_number, unit_structure::units, row.coverage_level, row.units});
         for (const crop_coverage_row& row : table.rows)
-            records.push_back(
-                {table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
+            records.push_back({table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
     }
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
         records.push_back({0, unit_structure::whole_farm, row.coverage_level, row.whole_farm});
     return records;
 }
 
-std::vector<coverage_record> chosen_records(const farm_policy& policy, std::vector<std::string>& notices) {
+std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const reference_data& data,
+                                           std::vector<std::string>& notices) {
     std::vector<coverage_record> records;
-    const rating_availability availability = rating_availability_of(policy.data(), policy.state_fips);
+    const rating_availability availability = rating_availability_of(data, inputs.state_fips);
+    const crop_questions questions(inputs, data);
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
-    farm_policy scratch(policy.data());
-    scratch.copy_from(policy);
-    scratch.set_alert_sink(&sink);
 
-    int whole_farm_crops = 0;
+    const whole_farm_page_figures farm = rate_whole_farm(inputs, data, sink);
     bool any_rated = false;
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        if (policy.crop_in_whole_farm(crop))
-            ++whole_farm_crops;
-        if (!policy.crop_rated(crop))
+    for (int crop : all_crops()) {
+        if (!questions.policy.crop_rated(crop))
             continue;
         any_rated = true;
-        coverage_cell cell = units_cell(scratch, crop, availability.single_crop_missing);
-        cell.chosen = true;
-        records.push_back({crop, unit_structure::units, policy.coverage_level[at(crop)], cell});
-    }
-    const whole_farm_results results = scratch.compute_whole_farm_results();
-    const std::size_t unit_records = records.size();
-    for (std::size_t k = 0; k < unit_records; ++k) {
-        const int crop = records[k].crop_number;
-        coverage_cell cell = enterprise_cell(scratch, results, crop, availability.single_crop_missing);
-        cell.chosen = true;
-        records.push_back(
-            {crop, unit_structure::enterprise, policy.enterprise_coverage_level[at(crop)], cell});
-    }
-    std::stable_sort(records.begin(), records.end(), [](const coverage_record& a, const coverage_record& b) {
-        return a.crop_number < b.crop_number;
-    });
-    if (whole_farm_crops >= 2) {
-        coverage_cell cell = whole_farm_cell(scratch, results, availability.whole_farm_missing);
-        cell.chosen = true;
-        records.push_back({0, unit_structure::whole_farm, policy.whole_farm_coverage_level, cell});
-        add_notice(notices, availability.whole_farm_missing);
+        const std::size_t c = crop_slot(crop);
+        coverage_cell units =
+            units_cell(inputs, rate_crop_page(inputs, crop, data, sink), crop, availability.single_crop_missing);
+        units.chosen = true;
+        records.push_back({crop, unit_structure::units, inputs.coverage_level[c], units});
+        coverage_cell enterprise =
+            page_row_cell(farm.rows[c], insured_acres(inputs, crop), availability.single_crop_missing);
+        enterprise.chosen = true;
+        records.push_back({crop, unit_structure::enterprise, inputs.enterprise_coverage_level[c], enterprise});
     }
     if (any_rated)
         add_notice(notices, availability.single_crop_missing);
+    if (questions.whole_farm_crop_count() >= 2) {
+        coverage_cell cell =
+            page_row_cell(farm.rows[crop_count], whole_farm_acres(questions), availability.whole_farm_missing);
+        cell.chosen = true;
+        records.push_back({0, unit_structure::whole_farm, inputs.whole_farm_coverage_level, cell});
+        add_notice(notices, availability.whole_farm_missing);
+    }
     for (const std::string& text : alerts)
         add_notice(notices, text);
     return records;

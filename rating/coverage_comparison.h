@@ -6,6 +6,8 @@
 #include <vector>
 
 class farm_policy;
+struct policy_inputs;
+struct reference_data;
 
 // The unit structures a crop can be insured under.
 enum class unit_structure { units, enterprise, whole_farm };
@@ -70,14 +72,16 @@ struct coverage_comparison {
 
 // Coverage levels offered for a crop in the policy's county: 65, 70 and 75,
 // with 80 and 85 where the county offers them.
-std::vector<int> offered_coverage_levels(const farm_policy& policy, int crop_number);
+std::vector<int> offered_coverage_levels(const policy_inputs& inputs, const reference_data& data, int crop_number);
 
 // Every coverage level of the whole-farm unit.
 std::vector<int> whole_farm_coverage_levels();
 
 // Rates every rated crop at every offered level under each unit structure,
-// and the whole-farm unit at every level. The policy is left as it is; alerts
-// go to notices, never to the policy's sink.
+// and the whole-farm unit at every level, each cell from the page that shows
+// it (rate_crop_page, rate_whole_farm) on the inputs with that level chosen.
+// Alerts go to notices, never to a document's sink.
+coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data);
 coverage_comparison compare_coverage(const farm_policy& policy);
 
 // One cell with its place: crop 0 is the whole farm.
@@ -95,4 +99,5 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
 // The policy as it stands: every rated crop's units and enterprise unit at
 // the crop's own levels, and the whole-farm unit at its level (when two or
 // more crops form it). Nothing is marked lowest.
-std::vector<coverage_record> chosen_records(const farm_policy& policy, std::vector<std::string>& notices);
+std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const reference_data& data,
+                                           std::vector<std::string>& notices);

@@ -1,6 +1,6 @@
 #include "rating/coverage_comparison_table.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 
 namespace {
 

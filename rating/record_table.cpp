@@ -1,7 +1,7 @@
 #include "rating/record_table.h"
 
-#include "model/c_format.h"
-#include "model/field_text.h"
+#include "text/c_format.h"
+#include "text/field_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "fixtures.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "text/rounding.h"
 #include "rating/coverage_comparison.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"
@@ -273,7 +273,7 @@ TEST_F(CoverageComparison, OneCropHasNoWholeFarmTable) {
 TEST_F(CoverageComparison, ChosenRecordsFollowThePolicysLevels) {
     load_colorado_farm(policy);
     std::vector<std::string> notices;
-    const std::vector<coverage_record> records = chosen_records(policy, notices);
+    const std::vector<coverage_record> records = chosen_records(policy.inputs(), policy.data(), notices);
     const coverage_comparison comparison = compare_coverage(policy);
     // Corn units at 70 and enterprise at 65, as the comparison has them.
     ASSERT_GE(records.size(), 3u);

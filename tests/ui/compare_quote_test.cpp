@@ -1,6 +1,6 @@
 // The coverage comparison window and the printed quote of a document.
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "quote/quote_document.h"
 #include "tests/engine/fixtures.h"

@@ -1,8 +1,8 @@
 #include "ui/compare/coverage_compare_window.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/field_text.h"
+#include "text/field_text.h"
 #include "rating/coverage_comparison_table.h"
 #include "rating/record_table.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
