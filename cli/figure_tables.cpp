@@ -60,8 +60,8 @@ std::string whole_farm_page_records(const whole_farm_page_figures& figures, outp
                    {{"limited_line", figures.limited_line}, {"status_line", figures.status_line}}, {});
 }
 
-std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data, output_format format,
-                                    std::vector<std::string>& notices) {
+std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data,
+                                    output_format format, std::vector<std::string>& notices) {
     const coverage_comparison comparison = compare_coverage(inputs, data);
     notices = comparison.notices;
     return written(coverage_record_table(comparison_records(comparison)), format,

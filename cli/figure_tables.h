@@ -14,5 +14,5 @@ struct whole_farm_page_figures;
 // rating alerts) are returned for stderr; its JSON carries them too.
 std::string crop_page_records(const crop_page_results& page, int crop_number, output_format format);
 std::string whole_farm_page_records(const whole_farm_page_figures& page, output_format format);
-std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data, output_format format,
-                                    std::vector<std::string>& notices);
+std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data,
+                                    output_format format, std::vector<std::string>& notices);

@@ -1,16 +1,16 @@
 #include "quote/quote_html.h"
 
 #include "county/county_lookup.h"
+#include "county/crops.h"
 #include "county/state_table.h"
 #include "model/alert_sink.h"
-#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "text/field_text.h"
 #include "rating/coverage_comparison.h"
 #include "rating/crop_results.h"
 #include "rating/rate.h"
 #include "rating/rating_availability.h"
 #include "rating/whole_farm_page_figures.h"
+#include "text/field_text.h"
 
 #include <optional>
 #include <vector>

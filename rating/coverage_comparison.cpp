@@ -112,8 +112,8 @@ coverage_cell page_row_cell(const whole_farm_page_row& row, double acres, const 
         cell.absent_reason = missing;
         return cell;
     }
-    cell.premiums =
-        premiums_of(row.total_premium.value_or(0.0), row.subsidy, row.producer_premium, acres, cell.guarantee);
+    cell.premiums = premiums_of(row.total_premium.value_or(0.0), row.subsidy, row.producer_premium, acres,
+                                cell.guarantee);
     if (acres != 0.0)
         cell.premiums->premium_per_acre = row.premium_per_acre;
     return cell;
@@ -224,8 +224,9 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
         variant.whole_farm_coverage_level = level;
         const whole_farm_page_figures farm = rate_whole_farm(variant, data, sink);
         for (crop_coverage_table& table : comparison.crops) {
-            const auto row = std::find_if(table.rows.begin(), table.rows.end(),
-                                          [level](const crop_coverage_row& r) { return r.coverage_level == level; });
+            const auto row =
+                std::find_if(table.rows.begin(), table.rows.end(),
+                             [level](const crop_coverage_row& r) { return r.coverage_level == level; });
             if (row == table.rows.end())
                 continue;
             const int crop = table.crop_number;
@@ -272,7 +273,8 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
         for (const crop_coverage_row& row : table.rows)
             records.push_back({table.crop_number, unit_structure::units, row.coverage_level, row.units});
         for (const crop_coverage_row& row : table.rows)
-            records.push_back({table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
+            records.push_back(
+                {table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
     }
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
         records.push_back({0, unit_structure::whole_farm, row.coverage_level, row.whole_farm});
@@ -280,7 +282,7 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
 }
 
 std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const reference_data& data,
-                                           std::vector<std::string>& notices) {
+                                            std::vector<std::string>& notices) {
     std::vector<coverage_record> records;
     const rating_availability availability = rating_availability_of(data, inputs.state_fips);
     const crop_questions questions(inputs, data);
@@ -294,20 +296,21 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
             continue;
         any_rated = true;
         const std::size_t c = crop_slot(crop);
-        coverage_cell units =
-            units_cell(inputs, rate_crop_page(inputs, crop, data, sink), crop, availability.single_crop_missing);
+        coverage_cell units = units_cell(inputs, rate_crop_page(inputs, crop, data, sink), crop,
+                                         availability.single_crop_missing);
         units.chosen = true;
         records.push_back({crop, unit_structure::units, inputs.coverage_level[c], units});
         coverage_cell enterprise =
             page_row_cell(farm.rows[c], insured_acres(inputs, crop), availability.single_crop_missing);
         enterprise.chosen = true;
-        records.push_back({crop, unit_structure::enterprise, inputs.enterprise_coverage_level[c], enterprise});
+        records.push_back(
+            {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[c], enterprise});
     }
     if (any_rated)
         add_notice(notices, availability.single_crop_missing);
     if (questions.whole_farm_crop_count() >= 2) {
-        coverage_cell cell =
-            page_row_cell(farm.rows[crop_count], whole_farm_acres(questions), availability.whole_farm_missing);
+        coverage_cell cell = page_row_cell(farm.rows[crop_count], whole_farm_acres(questions),
+                                           availability.whole_farm_missing);
         cell.chosen = true;
         records.push_back({0, unit_structure::whole_farm, inputs.whole_farm_coverage_level, cell});
         add_notice(notices, availability.whole_farm_missing);

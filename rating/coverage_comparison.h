@@ -72,7 +72,8 @@ struct coverage_comparison {
 
 // Coverage levels offered for a crop in the policy's county: 65, 70 and 75,
 // with 80 and 85 where the county offers them.
-std::vector<int> offered_coverage_levels(const policy_inputs& inputs, const reference_data& data, int crop_number);
+std::vector<int> offered_coverage_levels(const policy_inputs& inputs, const reference_data& data,
+                                         int crop_number);
 
 // Every coverage level of the whole-farm unit.
 std::vector<int> whole_farm_coverage_levels();
@@ -100,4 +101,4 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
 // the crop's own levels, and the whole-farm unit at its level (when two or
 // more crops form it). Nothing is marked lowest.
 std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const reference_data& data,
-                                           std::vector<std::string>& notices);
+                                            std::vector<std::string>& notices);

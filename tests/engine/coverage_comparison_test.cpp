@@ -2,10 +2,10 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
-#include "text/rounding.h"
 #include "rating/coverage_comparison.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"
+#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
-#include "text/field_text.h"
 #include "rating/coverage_comparison_table.h"
 #include "rating/record_table.h"
+#include "text/field_text.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/compare/document_snapshot.h"
 #include "ui/document/doc_zavo_calc.h"
