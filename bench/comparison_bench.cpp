@@ -5,6 +5,7 @@
 
 #include "model/farm_policy.h"
 #include "rating/coverage_comparison.h"
+#include "rating/whole_farm_results.h"
 
 #include <benchmark/benchmark.h>
 
