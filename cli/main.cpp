@@ -7,7 +7,10 @@
 #include "cli/stderr_alert_sink.h"
 #include "county/reference_parser.h"
 #include "model/farm_policy.h"
+#include "model/policy_input_check.h"
 #include "model/scenario.h"
+#include "model/scenario_check.h"
+#include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"
@@ -31,12 +34,17 @@ void print_error(const std::string& text) {
 }
 
 // The policy a new document would hold: defaults, then the scenario file or
-// the user's stored settings.
+// the user's stored settings. Mistakes in a scenario are warned about on
+// stderr; they change neither the figures nor the exit status.
 bool load_policy(farm_policy& policy, const cli_request& request) {
     if (!request.scenario_file) {
         qsettings_profile_store store;
         policy.load_settings(store);
         return true;
+    }
+    if (const std::optional<std::string> problem = scenario_file_problem(*request.scenario_file)) {
+        print_error(*problem);
+        return false;
     }
     qsettings_profile_store store(*request.scenario_file, qsettings_profile_store::ini_access::read);
     if (!store.ok()) {
@@ -44,17 +52,40 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
         return false;
     }
     load_scenario(policy, store);
+    for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+        print_error("warning: " + warning);
     return true;
 }
 
-std::string run(const cli_request& request, farm_policy& policy) {
+// The input problems behind what the command prints.
+std::vector<input_problem> command_problems(const cli_request& request, const farm_policy& policy) {
+    const std::vector<input_problem> all = check_policy_inputs(policy);
+    if (request.command == cli_command::copy_crop)
+        return crop_input_problems(all, request.crop_number);
+    return whole_farm_input_problems(policy, all);
+}
+
+std::string run(const cli_request& request, farm_policy& policy, std::vector<std::string>& problems) {
     switch (request.command) {
     case cli_command::crop_page:
-        return crop_page_text(policy, request.crop_number);
+        return crop_page_text(policy, request.crop_number, problems);
     case cli_command::whole_farm_page:
-        return whole_farm_page_text(policy);
+        return whole_farm_page_text(policy, problems);
+    case cli_command::help:
+    case cli_command::data_check:
+        return {};
+    default:
+        break;
+    }
+    // A listing is all or nothing: with an input that cannot be meant it is
+    // not printed at all.
+    for (const input_problem& problem : command_problems(request, policy))
+        problems.push_back(problem.text);
+    if (!problems.empty())
+        return {};
+    switch (request.command) {
     case cli_command::copy_crop: {
-        crop_page_text(policy, request.crop_number); // the page was loaded once
+        crop_page_text(policy, request.crop_number, problems); // the page was loaded once
         std::string text;
         policy.single_crop_dump(text, request.crop_number);
         return text;
@@ -71,11 +102,9 @@ std::string run(const cli_request& request, farm_policy& policy) {
     case cli_command::b_values:
         compute_whole_farm_page_figures(policy);
         return b_value_dump_text(policy);
-    case cli_command::help:
-    case cli_command::data_check:
-        break;
+    default:
+        return {};
     }
-    return {};
 }
 
 } // namespace
@@ -116,6 +145,10 @@ int main(int argc, char** argv) {
     policy.set_alert_sink(&alerts);
     if (!load_policy(policy, request))
         return exit_input_error;
-    print(run(request, policy));
-    return exit_done;
+    std::vector<std::string> problems;
+    print(run(request, policy, problems));
+    // Figures left empty are a failure to rate, not a result.
+    for (const std::string& problem : problems)
+        print_error(problem);
+    return problems.empty() ? exit_done : exit_input_error;
 }

@@ -71,6 +71,8 @@ whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
 }
 
 std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row) {
+    if (row.blank)
+        return {};
     const auto& places = whole_farm_page_decimals;
     return {format_decimal_field(row.guarantee_per_acre, places[0]),
             format_decimal_field(row.premium_per_acre, places[1]),

@@ -20,6 +20,7 @@ struct whole_farm_page_row {
     std::optional<double> total_premium; // empty for a crop that is not rated
     double subsidy = 0.0;
     double producer_premium = 0.0;
+    bool blank = false; // a figure that cannot be shown: all five cells stay empty
 };
 
 inline constexpr int whole_farm_page_row_count = 8;
@@ -39,5 +40,6 @@ struct whole_farm_page_figures {
 whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy);
 
 // The five figures of a row as the page writes them (thousands separators,
-// the column's decimals); an empty total premium stays an empty text.
+// the column's decimals); an empty total premium stays an empty text, and a
+// blank row gives five empty texts.
 std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row);

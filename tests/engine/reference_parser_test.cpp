@@ -363,9 +363,11 @@ TEST(ReferenceParser, MissingDirectoryFilesAreFaults) {
     const reference_load_result result = load_reference_directory(directory.string());
     EXPECT_FALSE(result.data.has_value());
     ASSERT_EQ(result.errors.size(), 2u);
-    EXPECT_EQ(result.errors[0],
-              "single_crop_b_values.tsv: cannot read " + (directory / "single_crop_b_values.tsv").string());
-    EXPECT_EQ(result.errors[1],
-              "whole_farm_b_values.tsv: cannot read " + (directory / "whole_farm_b_values.tsv").string());
+    EXPECT_EQ(result.errors[0], "single_crop_b_values.tsv: cannot read " +
+                                    (directory / "single_crop_b_values.tsv").string() +
+                                    ": No such file or directory");
+    EXPECT_EQ(result.errors[1], "whole_farm_b_values.tsv: cannot read " +
+                                    (directory / "whole_farm_b_values.tsv").string() +
+                                    ": is a directory, not a regular file");
     std::filesystem::remove_all(directory);
 }
