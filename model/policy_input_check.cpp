@@ -63,6 +63,7 @@ void check_crop(const farm_policy& policy, int crop, problem_list& problems) {
         problems.amount(crop, unit_name("APH Rate %d %02d"), unit.aph_rate);
         problems.amount(crop, unit_name("Crop Acres %d %02d"), unit.acres);
         problems.amount(crop, unit_name("APH Yield %d %02d"), unit.aph_yield);
+        problems.amount(crop, unit_name("County Yield %d %02d"), unit.county_yield);
         problems.share(crop, unit_name("Crop Share %d %02d"), unit.share);
         problems.amount(crop, unit_name("Written Agreement %d %02d"), unit.written_agreement_rate);
         problems.amount(crop, unit_name("Short Rate %d %02d"), unit.short_rate_factor);
