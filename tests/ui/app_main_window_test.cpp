@@ -191,6 +191,18 @@ private slots:
         QCOMPARE(control_by_id<QComboBox>(*child->view(), form_101::state_combo)->currentText(), "Indiana");
     }
 
+    void deleting_a_shown_window_with_documents_is_clean() {
+        // Run under the sanitizers: no handler may reach the frame once its
+        // destructor has begun.
+        memory_profile_store store;
+        auto* window = new CMainFrame(store);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->on_file_new();
+        window->on_file_new();
+        delete window;
+    }
+
     void about_box_texts() {
         about_dialog about;
         QCOMPARE(about.windowTitle(), "About Zavo(sm) Calculator");

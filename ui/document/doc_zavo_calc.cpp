@@ -23,7 +23,8 @@ bool doc_zavo_calc::on_new_document() {
 
 bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
     policy.reset_defaults();
-    if (!read_scenario_file(policy, path, error))
+    open_warnings_.clear();
+    if (!read_scenario_file(policy, path, error, open_warnings_))
         return false;
     initialised_ = true;
     set_path_name(path);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class profile_store;
 class view_zavo_calc_2002;
@@ -47,6 +48,8 @@ public:
     void set_title(const QString& title);
     // The scenario file behind the document; empty until opened or saved.
     const QString& path_name() const { return path_name_; }
+    // Mistakes found in the scenario file when it was opened.
+    const QStringList& open_warnings() const { return open_warnings_; }
 
 signals:
     void title_changed(const QString& title);
@@ -59,4 +62,5 @@ private:
     bool initialised_ = false;
     QString title_;
     QString path_name_;
+    QStringList open_warnings_;
 };

@@ -42,6 +42,14 @@ CMainFrame::CMainFrame(profile_store& settings, QWidget* parent)
     update_command_states();
 }
 
+CMainFrame::~CMainFrame() {
+    // The base destructor deletes the document area and its frames, which
+    // still signal while they go; by then this is no CMainFrame any more.
+    area_->disconnect(this);
+    for (CChildFrame* frame : child_frames())
+        frame->document()->disconnect(this);
+}
+
 QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence& key) {
     auto* action = new QAction(text, this);
     action->setObjectName(id_text(id));
@@ -239,8 +247,11 @@ void CMainFrame::on_file_open() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!open_document_file(path, error))
+    CChildFrame* frame = open_document_file(path, error);
+    if (!frame)
         show_failure(error);
+    else if (const QStringList& warnings = frame->document()->open_warnings(); !warnings.isEmpty())
+        show_failure(QStringLiteral("Some values of %1 look mistaken:\n%2").arg(path, warnings.join('\n')));
 }
 
 void CMainFrame::on_file_save() {

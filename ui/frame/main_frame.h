@@ -18,6 +18,7 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(profile_store& settings, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QMdiArea& mdi_area() const { return *area_; }
     doc_zavo_calc* active_document() const;

@@ -2,11 +2,12 @@
 
 #include "model/crops.h"
 #include "model/farm_policy.h"
-#include "rating/crop_results.h"
+#include "rating/checked_pages.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
+#include "ui/sheet/figure_problems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -289,7 +290,8 @@ void crop_unit_page::read_unit(const unit_row& row, insurance_unit& unit) const 
 }
 
 void crop_unit_page::show_results() {
-    const crop_page_results results = compute_crop_page_results(policy_, crop_number_);
+    const checked_crop_page page = rate_checked_crop_page(policy_, crop_number_);
+    const crop_page_results& results = page.results;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         unit_row& row = rows_[k];
         const std::optional<row_results>& figures = results.rows[k];
@@ -302,7 +304,10 @@ void crop_unit_page::show_results() {
         }
         row.unit_number->setText(QString::number(static_cast<int>(k) + 1));
     }
-    if (results.rate_summary_line) {
+    if (!page.problems.empty()) {
+        // The empty figures say why in the line the rates are shown in.
+        rate_summary_->setText(problems_text(page.problems));
+    } else if (results.rate_summary_line) {
         rate_summary_->setText(QString::fromStdString(*results.rate_summary_line));
     }
     averages_->setText(QString::fromStdString(results.averages_line));

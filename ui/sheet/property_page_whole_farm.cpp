@@ -2,13 +2,14 @@
 
 #include "model/crops.h"
 #include "model/farm_policy.h"
+#include "rating/checked_pages.h"
 #include "rating/whole_farm_listings.h"
-#include "rating/whole_farm_page_figures.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/combination_test_dialog.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
+#include "ui/sheet/figure_problems.h"
 #include "ui/sheet/wait_cursor.h"
 
 #include <QCheckBox>
@@ -215,11 +216,18 @@ void property_page_whole_farm::store_inputs() {
 }
 
 void property_page_whole_farm::show_results() {
-    const whole_farm_page_figures page = compute_whole_farm_page_figures(policy_);
+    const checked_whole_farm_page checked = rate_checked_whole_farm_page(policy_);
+    const whole_farm_page_figures& page = checked.figures;
     limited_line_->setText(QString::fromStdString(page.limited_line));
     for (std::size_t r = 0; r < page.rows.size(); ++r) {
         const whole_farm_page_row& row = page.rows[r];
         std::array<decimal_label*, figure_columns>& figures = figures_[r];
+        if (row.blank) {
+            for (decimal_label* figure : figures) {
+                figure->clear();
+            }
+            continue;
+        }
         figures[0]->write(row.guarantee_per_acre, whole_farm_page_decimals[0]);
         figures[1]->write(row.premium_per_acre, whole_farm_page_decimals[1]);
         if (row.total_premium) {
@@ -230,7 +238,9 @@ void property_page_whole_farm::show_results() {
         figures[3]->write(row.subsidy, whole_farm_page_decimals[3]);
         figures[4]->write(row.producer_premium, whole_farm_page_decimals[4]);
     }
-    status_line_->setText(QString::fromStdString(page.status_line));
+    // Empty figures say why in the status line.
+    status_line_->setText(checked.problems.empty() ? QString::fromStdString(page.status_line)
+                                                   : problems_text(checked.problems));
 }
 
 void property_page_whole_farm::on_copy() {
