@@ -40,7 +40,9 @@ void check_formatting(double value) {
         return;
     // Formats that keep every bit read back exactly.
     FUZZ_CHECK(same(parse_double_prefix(c_format("%.17g", value)), value), "%a", value);
-    FUZZ_CHECK(same(parse_double_prefix(c_format("%a", value)), value), "%a", value);
+    char hex[64];
+    std::snprintf(hex, sizeof hex, "%a", value);
+    FUZZ_CHECK(same(parse_double_prefix(hex), value), "%a", value);
     // A field shows the rounded figure and reads back what it shows.
     const std::string field = format_decimal_field(value, 2);
     std::string plain = field;

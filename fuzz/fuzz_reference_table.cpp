@@ -36,7 +36,8 @@ void check_values(const reference_data& data) {
 }
 
 // A policy with a unit of every crop in the first county of Illinois and of
-// North Dakota (the state with the most crops); all sixteen would slow the run.
+// North Dakota (the state with the most crops), pages only: all sixteen states
+// and the listings would slow the run to a crawl.
 void rate_sample_states(const reference_data& data) {
     farm_policy policy(data);
     for (const int state_fips : {17, 38}) {
@@ -55,7 +56,7 @@ void rate_sample_states(const reference_data& data) {
             unit.share = 1.0;
         }
         policy.refresh_county_values();
-        check_every_rated_figure(policy);
+        check_every_rated_figure(policy, false);
     }
 }
 

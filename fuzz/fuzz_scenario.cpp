@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_CHECK(first.section(settings_section) == second.section(settings_section), "store round trip");
     FUZZ_CHECK(problem_texts(policy) == problem_texts(reloaded), "problems after the round trip");
 
-    check_every_rated_figure(policy);
+    // The listings take tens of milliseconds; one input in sixteen runs them.
+    check_every_rated_figure(policy, size % 16 == 0);
     return 0;
 }

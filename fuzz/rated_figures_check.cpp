@@ -21,7 +21,7 @@ bool has_non_finite_text(const std::string& line) {
 
 } // namespace
 
-void check_every_rated_figure(farm_policy& policy) {
+void check_every_rated_figure(farm_policy& policy, bool listings) {
     for (int crop = 1; crop <= crop_count; ++crop) {
         const checked_crop_page page = rate_checked_crop_page(policy, crop);
         for (const auto& row : page.results.rows) {
@@ -35,7 +35,7 @@ void check_every_rated_figure(farm_policy& policy) {
         }
         FUZZ_CHECK(!has_non_finite_text(page.results.rate_summary_line.value_or("")), "crop %d", crop);
         FUZZ_CHECK(!has_non_finite_text(page.results.averages_line), "crop %d", crop);
-        if (page.problems.empty()) {
+        if (listings && page.problems.empty()) {
             std::string listing;
             policy.single_crop_dump(listing, crop);
         }
@@ -53,7 +53,7 @@ void check_every_rated_figure(farm_policy& policy) {
     FUZZ_CHECK(!has_non_finite_text(page.figures.limited_line), "%s", page.figures.limited_line.c_str());
     FUZZ_CHECK(!has_non_finite_text(page.figures.status_line), "%s", page.figures.status_line.c_str());
     // The listings run only where the page rated; they must not fail.
-    if (page.problems.empty()) {
+    if (listings && page.problems.empty()) {
         whole_farm_copy_text(policy);
         combination_test_text(policy, 1, 3);
         acreage_loop_text(policy);

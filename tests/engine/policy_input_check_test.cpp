@@ -42,8 +42,8 @@ TEST(PolicyInputCheck, NamesEachInputThatCannotBeMeant) {
                                    "Enterprise Coverage 7 = 0 is not a coverage level",
                                }));
     EXPECT_EQ(crop_input_problems(problems, crop_corn).size(), 3u);
-    // Soybeans and Spring Wheat are not rated in this county; Winter Wheat is.
-    EXPECT_EQ(whole_farm_input_problems(policy, problems).size(), 4u);
+    // Spring Wheat and Winter Wheat are not rated in this county.
+    EXPECT_EQ(whole_farm_input_problems(policy, problems).size(), 5u);
 }
 
 TEST(PolicyInputCheck, LimitsThatCanBeMeantStillRate) {

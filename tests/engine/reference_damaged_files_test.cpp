@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +26,12 @@ const std::string bom = "\xEF\xBB\xBF";
 
 class scratch_directory {
 public:
-    scratch_directory() : path_(std::filesystem::temp_directory_path() / "zavo_damaged_reference_test") {
+    // One folder per test and process: the tests may run side by side.
+    scratch_directory()
+        : path_(std::filesystem::temp_directory_path() /
+                ("zavo_damaged_reference_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         for (std::string_view name : {counties_file_name, single_crop_file_name, whole_farm_file_name})
