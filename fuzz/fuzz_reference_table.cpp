@@ -1,6 +1,6 @@
 // One reference file (ZAVO_FUZZ_TABLE: 0 counties, 1 single-crop, 2
-// whole-farm), the other two as supplied. A fault list stays within a
-// screenful per file, a loaded table holds only finite values, and a data set
+// whole-farm) parsed into the other two as supplied. A fault list stays
+// within a screenful, a loaded table holds only finite values, and a data set
 // that loads rates to finite or empty figures.
 #include "county/reference_parser.h"
 #include "county/state_table.h"
@@ -60,22 +60,47 @@ void rate_sample_states(const reference_data& data) {
     }
 }
 
+// The supplied data set without the fuzzed file's part: the other two files
+// are parsed once, not on every input.
+const reference_data& other_tables() {
+    static const reference_data data = [] {
+        reference_data parsed;
+        std::vector<std::string> errors;
+        if (ZAVO_FUZZ_TABLE != 0)
+            parse_counties(supplied(counties_file_name), counties_file_name, parsed, errors);
+        if (ZAVO_FUZZ_TABLE != 1)
+            parse_single_crop_b_values(supplied(single_crop_file_name), single_crop_file_name, parsed,
+                                       errors);
+        if (ZAVO_FUZZ_TABLE != 2)
+            parse_whole_farm_b_values(supplied(whole_farm_file_name), whole_farm_file_name, parsed, errors);
+        FUZZ_CHECK(errors.empty(), "the supplied tables do not load");
+        return parsed;
+    }();
+    return data;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const std::string counties = supplied(counties_file_name);
-    static const std::string single_crop = supplied(single_crop_file_name);
-    static const std::string whole_farm = supplied(whole_farm_file_name);
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-    const reference_load_result result = parse_reference_texts(ZAVO_FUZZ_TABLE == 0 ? input : counties,
-                                                               ZAVO_FUZZ_TABLE == 1 ? input : single_crop,
-                                                               ZAVO_FUZZ_TABLE == 2 ? input : whole_farm);
-    FUZZ_CHECK(result.errors.size() <= static_cast<std::size_t>(max_faults_per_file) + 1, "%zu faults",
-               result.errors.size());
-    FUZZ_CHECK(result.ok() == result.data.has_value(), "ok without data");
-    if (result.data) {
-        check_values(*result.data);
-        rate_sample_states(*result.data);
+    reference_data data = other_tables();
+    std::vector<std::string> errors;
+    switch (ZAVO_FUZZ_TABLE) {
+    case 0:
+        parse_counties(input, counties_file_name, data, errors);
+        break;
+    case 1:
+        parse_single_crop_b_values(input, single_crop_file_name, data, errors);
+        break;
+    default:
+        parse_whole_farm_b_values(input, whole_farm_file_name, data, errors);
+        break;
+    }
+    FUZZ_CHECK(errors.size() <= static_cast<std::size_t>(max_faults_per_file) + 1, "%zu faults",
+               errors.size());
+    if (errors.empty()) {
+        check_values(data);
+        rate_sample_states(data);
     }
     return 0;
 }
