@@ -21,17 +21,24 @@ class fault_log {
 public:
     fault_log(std::string_view file, std::vector<std::string>& errors) : file_(file), errors_(errors) {}
 
-    void line(int line, const std::string& what) { add(c_format("%s:%d: %s", file_, line, what)); }
+    void line(int line, const std::string& what) {
+        if (counted())
+            add(c_format("%s:%d: %s", file_, line, what));
+    }
     void field(int line, int field, std::string_view name, const std::string& what) {
-        add(c_format("%s:%d: field %d (%s): %s", file_, line, field, name, what));
+        if (counted())
+            add(c_format("%s:%d: field %d (%s): %s", file_, line, field, name, what));
     }
     void lines(int first, int last, const std::string& what) {
         if (first == last)
             line(first, what);
-        else
+        else if (counted())
             add(c_format("%s:%d-%d: %s", file_, first, last, what));
     }
-    void file(const std::string& what) { add(c_format("%s: %s", file_, what)); }
+    void file(const std::string& what) {
+        if (counted())
+            add(c_format("%s: %s", file_, what));
+    }
     int count() const { return count_; }
     void finish() {
         if (count_ > max_faults_per_file)
@@ -39,10 +46,9 @@ public:
     }
 
 private:
-    void add(std::string text) {
-        if (++count_ <= max_faults_per_file)
-            errors_.push_back(std::move(text));
-    }
+    // Counts a fault; true while it is still to be listed.
+    bool counted() { return ++count_ <= max_faults_per_file; }
+    void add(std::string text) { errors_.push_back(std::move(text)); }
     std::string_view file_;
     std::vector<std::string>& errors_;
     int count_ = 0;

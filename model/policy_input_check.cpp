@@ -3,6 +3,7 @@
 #include "model/c_format.h"
 #include "model/crops.h"
 #include "model/farm_policy.h"
+#include "model/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,11 @@ std::string value_text(double value) {
     return std::string(buffer, result.ptr);
 }
 
+// The value a store keeps of it: its "%lf" text read back.
+double as_stored(double value) {
+    return parse_double_prefix(format_lf(value));
+}
+
 class problem_list {
 public:
     explicit problem_list(std::vector<input_problem>& out) : out_(out) {}
@@ -23,12 +29,12 @@ public:
     void amount(int crop, const std::string& name, double value) {
         if (!std::isfinite(value))
             add(crop, name, value_text(value), "is not a finite number");
-        else if (value < 0.0)
+        else if (as_stored(value) < 0.0)
             add(crop, name, value_text(value), "is negative");
     }
     void share(int crop, const std::string& name, double value) {
         amount(crop, name, value);
-        if (std::isfinite(value) && value > 1.0)
+        if (std::isfinite(value) && as_stored(value) > 1.0)
             add(crop, name, value_text(value), "is above 1");
     }
     void coverage(int crop, const std::string& name, int percent) {
@@ -42,7 +48,7 @@ public:
 
 private:
     void add(int crop, const std::string& name, const std::string& value, const char* why) {
-        out_.push_back({crop, name + " = " + value + " " + why});
+        out_.push_back({crop, name, name + " = " + value + " " + why});
     }
     std::vector<input_problem>& out_;
 };
