@@ -14,6 +14,7 @@
 #include "platform/qsettings_profile_store.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"
+#include "zavo_build.h"
 
 #include <cstdio>
 #include <optional>
@@ -72,6 +73,7 @@ std::string run(const cli_request& request, farm_policy& policy, std::vector<std
     case cli_command::whole_farm_page:
         return whole_farm_page_text(policy, problems);
     case cli_command::help:
+    case cli_command::version:
     case cli_command::data_check:
         return {};
     default:
@@ -119,6 +121,10 @@ int main(int argc, char** argv) {
     const cli_request& request = *parsed.request;
     if (request.command == cli_command::help) {
         print(usage_text());
+        return exit_done;
+    }
+    if (request.command == cli_command::version) {
+        print(std::string("zavo ") + zavo_build::version_text + "\n");
         return exit_done;
     }
 
