@@ -12,8 +12,8 @@
 #include "model/scenario_check.h"
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
-#include "rating/whole_farm_listings.h"
-#include "rating/whole_farm_page_figures.h"
+#include "rating/checked_pages.h"
+#include "rating/rate.h"
 #include "zavo_build.h"
 
 #include <cstdio>
@@ -66,12 +66,28 @@ std::vector<input_problem> command_problems(const cli_request& request, const fa
     return whole_farm_input_problems(policy, all);
 }
 
-std::string run(const cli_request& request, farm_policy& policy, std::vector<std::string>& problems) {
+void take(std::vector<std::string>& problems, const std::vector<std::string>& more) {
+    problems.insert(problems.end(), more.begin(), more.end());
+}
+
+// Rates on the policy's inputs as the pages would; the copy, test and dump
+// texts start from their page as rated, so its alerts come first. A figure
+// that cannot be shown is left empty and its reason added to `problems`.
+std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts,
+                std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs();
+    const reference_data& data = policy.data();
     switch (request.command) {
-    case cli_command::crop_page:
-        return crop_page_text(policy, request.crop_number, problems);
-    case cli_command::whole_farm_page:
-        return whole_farm_page_text(policy, problems);
+    case cli_command::crop_page: {
+        const checked_crop_page page = rate_checked_crop_page(policy, request.crop_number, alerts);
+        take(problems, page.problems);
+        return crop_page_text(page.results);
+    }
+    case cli_command::whole_farm_page: {
+        const checked_whole_farm_page page = rate_checked_whole_farm_page(policy, alerts);
+        take(problems, page.problems);
+        return whole_farm_page_text(page.figures);
+    }
     case cli_command::help:
     case cli_command::version:
     case cli_command::data_check:
@@ -86,24 +102,18 @@ std::string run(const cli_request& request, farm_policy& policy, std::vector<std
     if (!problems.empty())
         return {};
     switch (request.command) {
-    case cli_command::copy_crop: {
-        crop_page_text(policy, request.crop_number, problems); // the page was loaded once
-        std::string text;
-        policy.single_crop_dump(text, request.crop_number);
-        return text;
-    }
+    case cli_command::copy_crop:
+        rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
+        return crop_copy_text(inputs, request.crop_number, data, alerts);
     case cli_command::copy_whole_farm:
-        compute_whole_farm_page_figures(policy);
-        return whole_farm_copy_text(policy);
+        return whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::combination_test:
-        compute_whole_farm_page_figures(policy);
-        return combination_test_text(policy, request.first_pattern, request.last_pattern);
+        return combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived,
+                                     request.first_pattern, request.last_pattern, data, alerts);
     case cli_command::acreage_loop:
-        compute_whole_farm_page_figures(policy);
-        return acreage_loop_text(policy);
+        return acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::b_values:
-        compute_whole_farm_page_figures(policy);
-        return b_value_dump_text(policy);
+        return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     default:
         return {};
     }
@@ -152,7 +162,7 @@ int main(int argc, char** argv) {
     if (!load_policy(policy, request))
         return exit_input_error;
     std::vector<std::string> problems;
-    print(run(request, policy, problems));
+    print(run(request, policy, alerts, problems));
     // Figures left empty are a failure to rate, not a result.
     for (const std::string& problem : problems)
         print_error(problem);

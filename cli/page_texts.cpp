@@ -1,7 +1,8 @@
 #include "cli/page_texts.h"
 
-#include "model/field_text.h"
-#include "rating/checked_pages.h"
+#include "rating/crop_results.h"
+#include "rating/whole_farm_page_figures.h"
+#include "text/field_text.h"
 
 namespace {
 
@@ -10,10 +11,7 @@ constexpr int crop_page_places[5] = {2, 2, 0, 0, 0};
 
 } // namespace
 
-std::string crop_page_text(farm_policy& policy, int crop_number, std::vector<std::string>& problems) {
-    checked_crop_page page = rate_checked_crop_page(policy, crop_number);
-    problems.insert(problems.end(), page.problems.begin(), page.problems.end());
-    const crop_page_results& results = page.results;
+std::string crop_page_text(const crop_page_results& results) {
     std::string text;
     for (std::size_t k = 0; k < results.rows.size(); ++k) {
         text += std::to_string(k + 1);
@@ -33,10 +31,7 @@ std::string crop_page_text(farm_policy& policy, int crop_number, std::vector<std
     return text;
 }
 
-std::string whole_farm_page_text(farm_policy& policy, std::vector<std::string>& problems) {
-    checked_whole_farm_page page = rate_checked_whole_farm_page(policy);
-    problems.insert(problems.end(), page.problems.begin(), page.problems.end());
-    const whole_farm_page_figures& figures = page.figures;
+std::string whole_farm_page_text(const whole_farm_page_figures& figures) {
     std::string text;
     for (const whole_farm_page_row& row : figures.rows) {
         text += row.label;

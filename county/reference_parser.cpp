@@ -1,7 +1,7 @@
 #include "county/reference_parser.h"
 
-#include "model/c_format.h"
-#include "model/file_check.h"
+#include "text/c_format.h"
+#include "text/file_check.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,9 +2,9 @@
 // and strtol, the formatters with snprintf, and a value formatted exactly
 // reads back as itself.
 #include "fuzz/fuzz_check.h"
-#include "model/c_format.h"
-#include "model/field_text.h"
-#include "model/number_text.h"
+#include "text/c_format.h"
+#include "text/field_text.h"
+#include "text/number_text.h"
 
 #include <cerrno>
 #include <climits>

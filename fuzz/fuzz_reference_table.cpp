@@ -6,7 +6,7 @@
 #include "county/state_table.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/rated_figures_check.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "model/policy_input_check.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "text/c_format.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/number_text.h"
+#include "text/number_text.h"
 
 #include <charconv>
 #include <cmath>

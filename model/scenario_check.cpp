@@ -2,10 +2,10 @@
 
 #include "county/county_lookup.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "text/c_format.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/file_check.h"
+#include "text/file_check.h"
 #include "model/profile_store.h"
 #include "model/scenario.h"
 

@@ -1,7 +1,7 @@
 #include "platform/qsettings_profile_store.h"
 
-#include "model/file_check.h"
-#include "model/number_text.h"
+#include "text/file_check.h"
+#include "text/number_text.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,8 +1,9 @@
 #include "rating/checked_pages.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
+#include "rating/rate.h"
 
 #include <array>
 #include <cmath>
@@ -34,7 +35,12 @@ bool is_shown_figure(double value) {
     return std::isfinite(value) && std::fabs(value) < largest_shown_figure;
 }
 
-checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number) {
+namespace {
+
+// Rates through `rate` unless the crop's inputs cannot be meant, then empties
+// what cannot be shown.
+template <typename Rate>
+checked_crop_page checked_crop_page_of(const farm_policy& policy, int crop_number, Rate rate) {
     checked_crop_page page;
     if (!is_crop_number(crop_number))
         return page;
@@ -42,7 +48,7 @@ checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number) {
     if (!page.problems.empty())
         return page;
 
-    page.results = compute_crop_page_results(policy, crop_number);
+    page.results = rate();
     const std::string_view crop = crop_display_name(crop_number);
     for (std::size_t k = 0; k < page.results.rows.size(); ++k) {
         std::optional<row_results>& row = page.results.rows[k];
@@ -70,7 +76,8 @@ checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number) {
     return page;
 }
 
-checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy) {
+template <typename Rate>
+checked_whole_farm_page checked_whole_farm_page_of(const farm_policy& policy, Rate rate) {
     checked_whole_farm_page page;
     take_texts(whole_farm_input_problems(policy, check_policy_inputs(policy)), page.problems);
     if (!page.problems.empty()) {
@@ -82,7 +89,7 @@ checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy) {
         return page;
     }
 
-    page.figures = compute_whole_farm_page_figures(policy);
+    page.figures = rate();
     for (whole_farm_page_row& row : page.figures.rows) {
         const std::array<double, 5> figures{row.guarantee_per_acre, row.premium_per_acre,
                                             row.total_premium.value_or(0.0), row.subsidy,
@@ -106,4 +113,26 @@ checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy) {
         page.figures.status_line.clear();
     }
     return page;
+}
+
+} // namespace
+
+checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number) {
+    return checked_crop_page_of(policy, crop_number,
+                                [&] { return compute_crop_page_results(policy, crop_number); });
+}
+
+checked_crop_page rate_checked_crop_page(const farm_policy& policy, int crop_number, alert_sink& alerts) {
+    return checked_crop_page_of(policy, crop_number, [&] {
+        return rate_crop_page(policy.inputs(), crop_number, policy.data(), alerts);
+    });
+}
+
+checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy) {
+    return checked_whole_farm_page_of(policy, [&] { return compute_whole_farm_page_figures(policy); });
+}
+
+checked_whole_farm_page rate_checked_whole_farm_page(const farm_policy& policy, alert_sink& alerts) {
+    return checked_whole_farm_page_of(policy,
+                                      [&] { return rate_whole_farm(policy.inputs(), policy.data(), alerts); });
 }

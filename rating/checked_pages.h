@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class alert_sink;
 class farm_policy;
 
 // The pages as a user may see them: a figure is shown only when it is finite,
@@ -22,8 +23,10 @@ struct checked_crop_page {
     std::vector<std::string> problems;
 };
 
-// Rates the crop page unless the crop's inputs cannot be meant.
+// Rates the crop page unless the crop's inputs cannot be meant: on the policy
+// itself as a document's page does, or on its inputs alone.
 checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number);
+checked_crop_page rate_checked_crop_page(const farm_policy& policy, int crop_number, alert_sink& alerts);
 
 struct checked_whole_farm_page {
     whole_farm_page_figures figures; // refused rows are blank
@@ -32,3 +35,4 @@ struct checked_whole_farm_page {
 
 // Rates the whole-farm page unless an input it rates from cannot be meant.
 checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy);
+checked_whole_farm_page rate_checked_whole_farm_page(const farm_policy& policy, alert_sink& alerts);

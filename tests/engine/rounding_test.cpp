@@ -1,5 +1,5 @@
-#include "model/crops.h"
-#include "model/rounding.h"
+#include "county/crops.h"
+#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 

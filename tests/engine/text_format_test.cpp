@@ -1,6 +1,6 @@
-#include "model/c_format.h"
-#include "model/field_text.h"
-#include "model/number_text.h"
+#include "text/c_format.h"
+#include "text/field_text.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 

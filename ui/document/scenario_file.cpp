@@ -1,6 +1,6 @@
 #include "ui/document/scenario_file.h"
 
-#include "model/file_check.h"
+#include "text/file_check.h"
 #include "model/scenario.h"
 #include "model/scenario_check.h"
 #include "model/settings.h"

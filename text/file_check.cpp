@@ -1,4 +1,4 @@
-#include "model/file_check.h"
+#include "text/file_check.h"
 
 #include <cerrno>
 #include <cstdio>
