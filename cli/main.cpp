@@ -9,6 +9,7 @@
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "platform/qsettings_profile_store.h"
+#include "rating/reference_export.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"
 
@@ -73,9 +74,31 @@ std::string run(const cli_request& request, farm_policy& policy) {
         return b_value_dump_text(policy);
     case cli_command::help:
     case cli_command::data_check:
+    case cli_command::data_export:
         break;
     }
     return {};
+}
+
+int run_data_check(const cli_request& request, const reference_data& data) {
+    if (request.state.empty()) {
+        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
+        return exit_done;
+    }
+    const int state_fips = rated_state_named(request.state);
+    if (state_fips == 0) {
+        print_error("no rated state \"" + request.state + "\" (give its FIPS code, abbreviation or name)");
+        return exit_usage;
+    }
+    print(state_layout_text(data, state_fips));
+    return exit_done;
+}
+
+int run_data_export(const cli_request& request, const reference_data& data) {
+    const std::vector<std::string> faults = export_reference_directory(data, request.export_dir);
+    for (const std::string& fault : faults)
+        print_error(fault);
+    return faults.empty() ? exit_done : exit_input_error;
 }
 
 } // namespace
@@ -106,10 +129,10 @@ int main(int argc, char** argv) {
     }
     const reference_data& data = loaded_data ? *loaded_data : builtin_reference_data();
 
-    if (request.command == cli_command::data_check) {
-        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
-        return exit_done;
-    }
+    if (request.command == cli_command::data_check)
+        return run_data_check(request, data);
+    if (request.command == cli_command::data_export)
+        return run_data_export(request, data);
 
     stderr_alert_sink alerts;
     farm_policy policy(data);

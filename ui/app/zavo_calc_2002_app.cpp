@@ -1,13 +1,17 @@
 #include "ui/app/zavo_calc_2002_app.h"
 
 #include "ui/app/app_texts.h"
+#include "ui/data/rating_data_choice.h"
+#include "ui/data/rating_data_source.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <cstdio>
 
-zavo_calc_2002_app::zavo_calc_2002_app(profile_store& settings) : settings_(settings) {}
+zavo_calc_2002_app::zavo_calc_2002_app(profile_store& settings)
+    : settings_(settings), rating_data_(std::make_unique<rating_data_source>()) {}
 
 zavo_calc_2002_app::~zavo_calc_2002_app() = default;
 
@@ -16,8 +20,27 @@ void zavo_calc_2002_app::set_identity() {
     QCoreApplication::setApplicationName(app_texts::application_name);
 }
 
-bool zavo_calc_2002_app::init_instance(const QStringList& arguments) {
-    main_frame_ = std::make_unique<CMainFrame>(settings_);
+bool zavo_calc_2002_app::choose_rating_data(QStringList& arguments) {
+    if (arguments.size() >= 2 && arguments.front() == "--data") {
+        const QString directory = arguments[1];
+        arguments.remove(0, 2);
+        const QStringList faults = rating_data_->use_directory(directory);
+        if (faults.isEmpty())
+            return true;
+        const QString text = rating_data_choice::refusal_text(directory, faults);
+        std::fprintf(stderr, "zavo-calculator: %s", qPrintable(text));
+        QMessageBox::warning(nullptr, app_texts::application_name, text, QMessageBox::Ok);
+        return false;
+    }
+    rating_data_notice_ = rating_data_choice::start_on_remembered(settings_, *rating_data_);
+    return true;
+}
+
+bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
+    QStringList arguments = given_arguments;
+    if (!choose_rating_data(arguments))
+        return false;
+    main_frame_ = std::make_unique<CMainFrame>(settings_, *rating_data_);
     CChildFrame* first = nullptr;
     if (arguments.isEmpty()) {
         first = main_frame_->on_file_new();
@@ -31,5 +54,7 @@ bool zavo_calc_2002_app::init_instance(const QStringList& arguments) {
         return false;
     main_frame_->fit_to(*first);
     main_frame_->show();
+    if (!rating_data_notice_.isEmpty())
+        main_frame_->show_notice(rating_data_notice_);
     return true;
 }

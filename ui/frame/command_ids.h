@@ -17,4 +17,5 @@ inline constexpr int edit_paste = 57637;
 inline constexpr int view_toolbar = 59392;
 inline constexpr int view_status_bar = 59393;
 inline constexpr int show_crops = 32771;
+inline constexpr int rating_data = 32790;
 } // namespace command_id
