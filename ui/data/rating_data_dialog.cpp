@@ -45,8 +45,11 @@ rating_data_dialog::rating_data_dialog(rating_data_source& source, profile_store
     states_->setHorizontalHeaderLabels(
         {"State", "Counties", "With yields", "Single-crop table", "Whole-farm table"});
     states_->verticalHeader()->hide();
+    states_->verticalHeader()->setDefaultSectionSize(states_->fontMetrics().height() + 6);
     states_->setSelectionMode(QAbstractItemView::NoSelection);
+    states_->setFocusPolicy(Qt::NoFocus);
     states_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    states_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(states_, 1);
 
     faults_->setObjectName("faults");
@@ -67,7 +70,7 @@ rating_data_dialog::rating_data_dialog(rating_data_source& source, profile_store
     layout->addWidget(buttons);
 
     show_source();
-    resize(640, 560);
+    resize(600, 520);
 }
 
 bool rating_data_dialog::choose_directory(const QString& directory) {
