@@ -48,14 +48,13 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
     return true;
 }
 
-std::string run(const cli_request& request, farm_policy& policy) {
+// The clipboard listings and developer tools: raw diagnostics on the data in
+// use, without warnings.
+std::string run_listing(const cli_request& request, farm_policy& policy) {
     switch (request.command) {
-    case cli_command::crop_page:
-        return crop_page_text(policy, request.crop_number);
-    case cli_command::whole_farm_page:
-        return whole_farm_page_text(policy);
     case cli_command::copy_crop: {
-        crop_page_text(policy, request.crop_number); // the page was loaded once
+        std::vector<std::string> page_warnings;
+        crop_page_text(policy, request.crop_number, page_warnings); // the page was loaded once
         std::string text;
         policy.single_crop_dump(text, request.crop_number);
         return text;
@@ -72,12 +71,29 @@ std::string run(const cli_request& request, farm_policy& policy) {
     case cli_command::b_values:
         compute_whole_farm_page_figures(policy);
         return b_value_dump_text(policy);
-    case cli_command::help:
-    case cli_command::data_check:
-    case cli_command::data_export:
-        break;
+    default:
+        return {};
     }
-    return {};
+}
+
+// A page's figures; a figure that needs a missing table is an empty field,
+// with one warning per missing table.
+std::string run(const cli_request& request, farm_policy& policy) {
+    std::vector<std::string> warnings;
+    std::string text;
+    switch (request.command) {
+    case cli_command::crop_page:
+        text = crop_page_text(policy, request.crop_number, warnings);
+        break;
+    case cli_command::whole_farm_page:
+        text = whole_farm_page_text(policy, warnings);
+        break;
+    default:
+        return run_listing(request, policy);
+    }
+    for (const std::string& warning : warnings)
+        print_error("warning: " + warning);
+    return text;
 }
 
 int run_data_check(const cli_request& request, const reference_data& data) {

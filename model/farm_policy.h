@@ -20,7 +20,7 @@ struct reference_data;
 class farm_policy {
 public:
     explicit farm_policy(const reference_data& data);
-    farm_policy();  // on the built-in tables
+    farm_policy(); // on the built-in tables
     farm_policy(const farm_policy&) = delete;
     farm_policy& operator=(const farm_policy&) = delete;
 
@@ -30,8 +30,8 @@ public:
     std::array<bool, 7> crop_selected{};
     std::array<bool, 7> harvest_guarantee{};
     bool harvest_guarantee_whole_farm = false;
-    double whole_farm_guarantee_per_acre = 0.0;          // derived
-    std::array<double, 7> enterprise_guarantee_per_acre{};  // derived
+    double whole_farm_guarantee_per_acre = 0.0;            // derived
+    std::array<double, 7> enterprise_guarantee_per_acre{}; // derived
     std::array<int, 7> sections{};
     std::array<unit_list, 7> unit_lists;
     std::array<double, 7> price{};
@@ -61,12 +61,16 @@ public:
 
     // --- data set and alerts ---
     const reference_data& data() const { return *data_; }
+    // Rates on another data set from now on; the caller keeps it alive.
+    void rate_on(const reference_data& data) { data_ = &data; }
     void set_alert_sink(alert_sink* sink);
     alert_sink& alerts() const { return *alerts_; }
     void alert(const std::string& text) const;
 
     unit_list& units(int crop_number) { return unit_lists[static_cast<std::size_t>(crop_number - 1)]; }
-    const unit_list& units(int crop_number) const { return unit_lists[static_cast<std::size_t>(crop_number - 1)]; }
+    const unit_list& units(int crop_number) const {
+        return unit_lists[static_cast<std::size_t>(crop_number - 1)];
+    }
 
     // --- model operations ---
     void reset_defaults();

@@ -63,3 +63,44 @@ TEST(ZavoRatingData, ExportedDataReadsBackAsTheDataInUse) {
     EXPECT_EQ(again.exit_status, 1);
     EXPECT_NE(again.err.find("already holds counties.tsv"), std::string::npos) << again.err;
 }
+
+TEST(ZavoRatingData, MissingTablesGiveEmptyFieldsAndOneWarningEach) {
+    workspace space;
+    space.write("example.ini", settings_file(whole_farm_example_values()));
+    const run_result farm = space.run({"--scenario", "example.ini", "whole-farm"});
+    EXPECT_EQ(farm.exit_status, 0);
+    EXPECT_EQ(farm.out, "Corn\t225.68\t9.28\t1,160\t685\t475\n"
+                        "Soybeans\t171.60\t9.80\t784\t463\t321\n"
+                        "Spring Wheat\t0.00\t0.00\t\t0\t0\n"
+                        "Canola\t0.00\t0.00\t\t0\t0\n"
+                        "Sunflower\t0.00\t0.00\t\t0\t0\n"
+                        "Barley\t0.00\t0.00\t\t0\t0\n"
+                        "Winter Wheat\t0.00\t0.00\t\t0\t0\n"
+                        "Whole Farm\t220.31\t\t\t\t\n"
+                        "\n"
+                        "0 covwf=70 subwf=0.000000 aph=0.043200,0.054000,0.000000 "
+                        "per=0.672700,0.327300,0.000000 net=125.000000,80.000000,0.000000\n");
+    EXPECT_EQ(farm.err,
+              "zavo: warning: no whole-farm rating table for Illinois is loaded: whole-farm premiums "
+              "cannot be rated (--data DIR loads one)\n");
+
+    // Minnesota, Becker: county yields but no single-crop table.
+    space.write("becker.ini",
+                settings_file({"State FIPS=27", "County FIPS=5", "Units Corn=1", "Coverage 1=75",
+                               "APH Rate 1 01=0.05", "Crop Acres 1 01=100", "County Yield 1 01=116",
+                               "APH Yield 1 01=120", "Crop Share 1 01=1"}));
+    const run_result crop = space.run({"--scenario", "becker.ini", "crop", "1"});
+    EXPECT_EQ(crop.exit_status, 0);
+    EXPECT_EQ(lines_of(crop.out)[0], "1\t252.00\t\t\t\t");
+    EXPECT_EQ(lines_of(crop.out)[1], "2\t\t\t\t\t");
+    EXPECT_EQ(lines_of(crop.out)[7].rfind("CtyYld=", 0), 0u);
+    EXPECT_TRUE(lines_of(crop.out)[7].ends_with(" Premium1= Ent Prem=")) << crop.out;
+    EXPECT_EQ(crop.err,
+              "zavo: warning: no single-crop rating table for Minnesota is loaded: premiums cannot be "
+              "rated (--data DIR loads one)\n");
+
+    // The listings stay raw: no warning, the arithmetic as it is.
+    const run_result copy = space.run({"--scenario", "becker.ini", "copy", "crop", "1"});
+    EXPECT_EQ(copy.exit_status, 0);
+    EXPECT_EQ(copy.err, "");
+}

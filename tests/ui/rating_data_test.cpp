@@ -1,13 +1,19 @@
 // Rating data chosen at run time: the Rating Data dialog, the remembered
 // choice, the status bar pane, and documents rating on the data in use.
 
+#include "model/crops.h"
 #include "model/memory_profile_store.h"
+#include "tests/engine/fixtures.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/data/rating_data_choice.h"
 #include "ui/data/rating_data_dialog.h"
 #include "ui/data/rating_data_source.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
+#include "ui/sheet/property_page_crop.h"
+#include "ui/sheet/propsheet_calculator.h"
 
 #include <QAction>
 #include <QDir>
@@ -50,6 +56,23 @@ void write_fixture_directory(const QString& directory) {
     write_file(directory + "/counties.tsv", source_file("counties.tsv"));
     write_file(directory + "/single_crop_b_values.tsv", source_file("single_crop_b_values.tsv"));
     write_file(directory + "/whole_farm_b_values.tsv", illinois_whole_farm_table());
+}
+
+// Figures of a whole-farm page row, crop page row 1: guarantee, per-acre
+// premium, total premium, subsidy, producer premium.
+constexpr int whole_farm_row_ids[5] = {1264, 1178, 1195, 1203, 1184};
+constexpr int crop_row_one_ids[5] = {1136, 1150, 1165, 1186, 1158};
+
+QStringList figures(const QWidget& page, const int (&ids)[5]) {
+    QStringList texts;
+    for (int id : ids)
+        texts << page.findChild<QLabel*>(QString::number(id))->text();
+    return texts;
+}
+
+QString notice(const QWidget& page) {
+    const auto* line = page.findChild<QLabel*>("missing_data_notice");
+    return line && !line->isHidden() ? line->text() : QString();
 }
 
 QString cell(const QTableWidget& table, const QString& state, int column) {
@@ -159,6 +182,48 @@ private slots:
         QVERIFY(second.init_instance({}));
         QVERIFY(second.rating_data().is_builtin());
         QVERIFY(second.rating_data_notice().contains("counties.tsv: cannot read"));
+    }
+
+    void choosing_a_directory_re_rates_the_open_document() {
+        memory_profile_store settings;
+        zavo_calc_2002_app app(settings);
+        QVERIFY(app.init_instance({}));
+        doc_zavo_calc& document = *app.main_frame().child_frames().front()->document();
+        fixtures::load_whole_farm_example(document.policy);
+
+        propsheet_calculator sheet(document.policy, &document);
+        sheet.show();
+        sheet.tabs().setCurrentIndex(7);
+        QWidget& page = sheet.page(7);
+        // Built-in data: no whole-farm table, so no whole-farm premium and no minimum-rate stand-in.
+        QCOMPARE(figures(page, whole_farm_row_ids), QStringList({"220.31", "", "", "", ""}));
+        QCOMPARE(notice(page),
+                 "No whole-farm rating table for Illinois is loaded: whole-farm premiums cannot be "
+                 "rated. File > Rating Data\u2026 loads one.");
+
+        rating_data_dialog dialog(app.rating_data(), settings);
+        QVERIFY(dialog.choose_directory(good_));
+        QCOMPARE(figures(page, whole_farm_row_ids), QStringList({"220.31", "9.67", "1,983", "1,171", "812"}));
+        QCOMPARE(notice(page), QString());
+        QCOMPARE(&document.policy.data(), &app.rating_data().data());
+    }
+
+    void a_crop_page_without_its_table_shows_empty_premiums_and_the_notice() {
+        memory_profile_store settings;
+        settings.write_integer("Settings", "State FIPS", 27);
+        settings.write_integer("Settings", "County FIPS", 5); // Becker: yields, no single-crop table
+        zavo_calc_2002_app app(settings);
+        QVERIFY(app.init_instance({}));
+        doc_zavo_calc& document = *app.main_frame().child_frames().front()->document();
+        document.policy.coverage_level[0] = 75;
+        fixtures::add_unit(document.policy, crop_corn, 100, 1.0, 120, 116, 0.05);
+
+        property_page_crop page(document.policy, &document, crop_corn);
+        page.load_inputs();
+        QCOMPARE(figures(page, crop_row_one_ids), QStringList({"252.00", "", "", "", ""}));
+        QCOMPARE(notice(page),
+                 "No single-crop rating table for Minnesota is loaded: premiums cannot be rated. "
+                 "File > Rating Data\u2026 loads one.");
     }
 
     void data_on_the_command_line_is_used_for_the_run() {

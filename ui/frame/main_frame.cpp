@@ -29,7 +29,7 @@ QString id_text(int id) {
 
 CMainFrame::CMainFrame(profile_store& settings, rating_data_source& rating_data, QWidget* parent)
     : QMainWindow(parent), settings_(settings), rating_data_(rating_data), area_(new QMdiArea),
-      documents_(*area_, settings) {
+      documents_(*area_, settings, rating_data) {
     setWindowTitle(app_texts::main_frame_title);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
