@@ -21,7 +21,11 @@ void zavo_calc_2002_app::set_identity() {
 }
 
 bool zavo_calc_2002_app::choose_rating_data(QStringList& arguments) {
-    if (arguments.size() >= 2 && arguments.front() == "--data") {
+    if (!arguments.isEmpty() && arguments.front() == "--data") {
+        if (arguments.size() < 2) {
+            std::fprintf(stderr, "zavo-calculator: --data needs a directory\n");
+            return false;
+        }
         const QString directory = arguments[1];
         arguments.remove(0, 2);
         const QStringList faults = rating_data_->use_directory(directory);
