@@ -12,6 +12,7 @@
 #include "rating/reference_export.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"
+#include "zavo_build.h"
 
 #include <cstdio>
 #include <optional>
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     const cli_request& request = *parsed.request;
     if (request.command == cli_command::help) {
         print(usage_text());
+        return exit_done;
+    }
+    if (request.command == cli_command::version) {
+        print(std::string("zavo ") + zavo_build::version_text + "\n");
         return exit_done;
     }
 

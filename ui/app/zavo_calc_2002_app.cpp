@@ -1,23 +1,31 @@
 #include "ui/app/zavo_calc_2002_app.h"
 
 #include "ui/app/app_texts.h"
+#include "ui/app/application_icon.h"
 #include "ui/data/rating_data_choice.h"
 #include "ui/data/rating_data_source.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
+#include "ui/frame/screen_fit.h"
 
-#include <QCoreApplication>
+#include "zavo_build.h"
+
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <cstdio>
 
-zavo_calc_2002_app::zavo_calc_2002_app(profile_store& settings)
-    : settings_(settings), rating_data_(std::make_unique<rating_data_source>()) {}
+zavo_calc_2002_app::zavo_calc_2002_app(profile_store& settings, QSettings* window_settings)
+    : settings_(settings), rating_data_(std::make_unique<rating_data_source>()),
+      window_settings_(window_settings) {}
 
 zavo_calc_2002_app::~zavo_calc_2002_app() = default;
 
 void zavo_calc_2002_app::set_identity() {
     QCoreApplication::setOrganizationName(app_texts::organisation);
     QCoreApplication::setApplicationName(app_texts::application_name);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(zavo_build::desktop_id);
+    QGuiApplication::setWindowIcon(application_icon());
 }
 
 bool zavo_calc_2002_app::choose_rating_data(QStringList& arguments) {
@@ -45,6 +53,7 @@ bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
     if (!choose_rating_data(arguments))
         return false;
     main_frame_ = std::make_unique<CMainFrame>(settings_, *rating_data_);
+    main_frame_->remember_placement_in(window_settings_);
     CChildFrame* first = nullptr;
     if (arguments.isEmpty()) {
         first = main_frame_->on_file_new();
@@ -56,8 +65,11 @@ bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
     }
     if (!first)
         return false;
-    main_frame_->fit_to(*first);
+    if (!main_frame_->restore_placement())
+        main_frame_->fit_to(*first);
     main_frame_->show();
+    // Once more now that the window frame's size is known.
+    keep_on_screen(*main_frame_);
     if (!rating_data_notice_.isEmpty())
         main_frame_->show_notice(rating_data_notice_);
     return true;

@@ -5,15 +5,17 @@
 #include <memory>
 
 class CMainFrame;
+class QSettings;
 class profile_store;
 class rating_data_source;
 
 // Start-up of the desktop program: the main window with one document. The
 // settings store is handed in, so tests can run the program on a store of
-// their own.
+// their own; so is where the main window's placement is remembered (nowhere
+// when null).
 class zavo_calc_2002_app {
 public:
-    explicit zavo_calc_2002_app(profile_store& settings);
+    explicit zavo_calc_2002_app(profile_store& settings, QSettings* window_settings = nullptr);
     ~zavo_calc_2002_app();
 
     // Names the organisation and application, which also places the per-user
@@ -37,6 +39,7 @@ private:
 
     profile_store& settings_;
     std::unique_ptr<rating_data_source> rating_data_;
+    QSettings* window_settings_;
     std::unique_ptr<CMainFrame> main_frame_;
     QString rating_data_notice_;
 };

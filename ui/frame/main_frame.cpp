@@ -2,12 +2,15 @@
 
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_texts.h"
+#include "ui/app/application_icon.h"
 #include "ui/data/rating_data_dialog.h"
 #include "ui/data/rating_data_pane.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/toolbar_icons.h"
+#include "ui/frame/window_menu.h"
+#include "ui/frame/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,6 +34,7 @@ CMainFrame::CMainFrame(profile_store& settings, rating_data_source& rating_data,
     : QMainWindow(parent), settings_(settings), rating_data_(rating_data), area_(new QMdiArea),
       documents_(*area_, settings, rating_data) {
     setWindowTitle(app_texts::main_frame_title);
+    setWindowIcon(application_icon());
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
@@ -134,6 +138,7 @@ void CMainFrame::create_menus() {
     edit->addAction(command(command_id::edit_paste));
 
     menuBar()->addMenu("&View")->setObjectName("view_menu");
+    menuBar()->addMenu(new window_menu(*area_, *this));
     menuBar()->addMenu("&Help")->addAction(command(command_id::app_about));
 }
 
@@ -238,7 +243,13 @@ void CMainFrame::fit_to(const CChildFrame& frame) {
     resize(wanted);
 }
 
+bool CMainFrame::restore_placement() {
+    return placement_settings_ && window_placement::restore(*this, *placement_settings_);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (placement_settings_)
+        window_placement::save(*this, *placement_settings_);
     close_all_documents();
     event->accept();
 }

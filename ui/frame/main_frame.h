@@ -8,6 +8,7 @@
 class CChildFrame;
 class QAction;
 class QMdiArea;
+class QSettings;
 class doc_zavo_calc;
 class profile_store;
 class rating_data_source;
@@ -39,6 +40,11 @@ public:
     void fit_to(const CChildFrame& frame);
     // A message for the user that needs no answer, shown without blocking.
     void show_notice(const QString& text);
+    // Where the window's size, position and toolbar layout are remembered when
+    // it closes (nowhere when null).
+    void remember_placement_in(QSettings* settings) { placement_settings_ = settings; }
+    // Puts the window where it was last closed; false when nothing is remembered.
+    bool restore_placement();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,4 +70,5 @@ private:
     rating_data_source& rating_data_;
     QMdiArea* area_;
     document_template documents_;
+    QSettings* placement_settings_ = nullptr;
 };
