@@ -1,11 +1,11 @@
 #include "cli/data_check.h"
 
+#include "county/crops.h"
 #include "county/reference_summary.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
-#include "model/crops.h"
-#include "model/number_text.h"
 #include "rating/column_layout.h"
+#include "text/c_format.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,7 +42,8 @@ std::string data_check_text(const reference_data& data, const std::string& sourc
     }
     c_append(text, "total\t%d\t%d\t%d of 16 states\t%d of 16 states\n", counties, with_yields,
              single_crop_tables, whole_farm_states);
-    text += "Premiums that need an absent table are not rated: the pages, crop and whole-farm leave them empty.\n";
+    text += "Premiums that need an absent table are not rated: the pages, crop and whole-farm leave them "
+            "empty.\n";
     return text;
 }
 

@@ -9,9 +9,8 @@
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "platform/qsettings_profile_store.h"
+#include "rating/rate.h"
 #include "rating/reference_export.h"
-#include "rating/whole_farm_listings.h"
-#include "rating/whole_farm_page_figures.h"
 #include "zavo_build.h"
 
 #include <cstdio>
@@ -49,52 +48,48 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
     return true;
 }
 
-// The clipboard listings and developer tools: raw diagnostics on the data in
-// use, without warnings.
-std::string run_listing(const cli_request& request, farm_policy& policy) {
-    switch (request.command) {
-    case cli_command::copy_crop: {
-        std::vector<std::string> page_warnings;
-        crop_page_text(policy, request.crop_number, page_warnings); // the page was loaded once
-        std::string text;
-        policy.single_crop_dump(text, request.crop_number);
-        return text;
-    }
-    case cli_command::copy_whole_farm:
-        compute_whole_farm_page_figures(policy);
-        return whole_farm_copy_text(policy);
-    case cli_command::combination_test:
-        compute_whole_farm_page_figures(policy);
-        return combination_test_text(policy, request.first_pattern, request.last_pattern);
-    case cli_command::acreage_loop:
-        compute_whole_farm_page_figures(policy);
-        return acreage_loop_text(policy);
-    case cli_command::b_values:
-        compute_whole_farm_page_figures(policy);
-        return b_value_dump_text(policy);
-    default:
-        return {};
-    }
-}
-
-// A page's figures; a figure that needs a missing table is an empty field,
-// with one warning per missing table.
-std::string run(const cli_request& request, farm_policy& policy) {
-    std::vector<std::string> warnings;
-    std::string text;
-    switch (request.command) {
-    case cli_command::crop_page:
-        text = crop_page_text(policy, request.crop_number, warnings);
-        break;
-    case cli_command::whole_farm_page:
-        text = whole_farm_page_text(policy, warnings);
-        break;
-    default:
-        return run_listing(request, policy);
-    }
+void print_warnings(const std::vector<std::string>& warnings) {
     for (const std::string& warning : warnings)
         print_error("warning: " + warning);
-    return text;
+}
+
+// Rates on the policy's inputs as the pages would; the copy, test and dump
+// texts start from their page as rated, so its alerts come first. A page's
+// figure that needs a missing table is an empty field, with one warning per
+// missing table; the listings stay raw.
+std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts) {
+    const policy_inputs& inputs = policy.inputs();
+    const reference_data& data = policy.data();
+    switch (request.command) {
+    case cli_command::crop_page: {
+        const crop_page_results page = rate_crop_page(inputs, request.crop_number, data, alerts);
+        print_warnings(missing_data_warnings(data, page.availability, page.missing_data));
+        return crop_page_text(page);
+    }
+    case cli_command::whole_farm_page: {
+        const whole_farm_page_figures page = rate_whole_farm(inputs, data, alerts);
+        print_warnings(missing_data_warnings(data, page.availability, page.missing_data));
+        return whole_farm_page_text(page);
+    }
+    case cli_command::copy_crop:
+        rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
+        return crop_copy_text(inputs, request.crop_number, data, alerts);
+    case cli_command::copy_whole_farm:
+        return whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+    case cli_command::combination_test:
+        return combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived,
+                                     request.first_pattern, request.last_pattern, data, alerts);
+    case cli_command::acreage_loop:
+        return acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+    case cli_command::b_values:
+        return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+    case cli_command::help:
+    case cli_command::version:
+    case cli_command::data_check:
+    case cli_command::data_export:
+        break;
+    }
+    return {};
 }
 
 int run_data_check(const cli_request& request, const reference_data& data) {
@@ -160,6 +155,6 @@ int main(int argc, char** argv) {
     policy.set_alert_sink(&alerts);
     if (!load_policy(policy, request))
         return exit_input_error;
-    print(run(request, policy));
+    print(run(request, policy, alerts));
     return exit_done;
 }

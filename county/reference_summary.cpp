@@ -1,5 +1,6 @@
 #include "county/reference_summary.h"
 
+#include "county/county_lookup.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
 
@@ -9,8 +10,7 @@ std::vector<state_data_summary> summarise_reference_data(const reference_data& d
         state_data_summary row;
         row.state_fips = state.state_fips;
         row.state_name = state.name;
-        row.counties =
-            static_cast<int>(data.counties[static_cast<std::size_t>(state_slot(state.state_fips))].size());
+        row.counties = county_row_count(data, state.state_fips);
         row.counties_with_yields = data.counties_with_yields(state.state_fips);
         if (const coefficient_table* table = data.single_crop_table(state.state_fips))
             row.single_crop_columns = table->columns;

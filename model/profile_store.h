@@ -12,5 +12,6 @@ public:
     virtual void write_integer(const std::string& section, const std::string& name, int value) = 0;
     virtual std::string read_string(const std::string& section, const std::string& name,
                                     const std::string& default_value) = 0;
-    virtual void write_string(const std::string& section, const std::string& name, const std::string& value) = 0;
+    virtual void write_string(const std::string& section, const std::string& name,
+                              const std::string& value) = 0;
 };

@@ -1,7 +1,7 @@
 #include "rating/column_layout.h"
 
+#include "county/crops.h"
 #include "county/state_table.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int minnesota = 27;
 constexpr int south_dakota = 46;
-constexpr int whole_farm_crops = 6; // Winter Wheat is never in the whole-farm unit
+constexpr int unit_crops = whole_farm_crop_count; // Winter Wheat is never in the whole-farm unit
 
 struct region_flags {
     bool sd_east;
@@ -37,7 +37,7 @@ std::string region_name(int state_fips, region_flags flags) {
 
 int code_digit(int crop_number) {
     int digit = 1;
-    for (int c = crop_number; c < whole_farm_crops; ++c)
+    for (int c = crop_number; c < unit_crops; ++c)
         digit *= 10;
     return digit;
 }
@@ -48,8 +48,8 @@ std::vector<int> combination_codes() {
     std::vector<int> codes;
     for (int pattern = 1; pattern < 64; ++pattern) {
         int code = 0;
-        for (int c = 1; c <= whole_farm_crops; ++c)
-            if (pattern & (1 << (whole_farm_crops - c)))
+        for (int c = 1; c <= unit_crops; ++c)
+            if (pattern & (1 << (unit_crops - c)))
                 code += code_digit(c);
         codes.push_back(code);
     }
@@ -57,8 +57,8 @@ std::vector<int> combination_codes() {
 }
 
 std::string pattern_text(int code, bool harvest_option) {
-    std::string text(whole_farm_crops, '0');
-    for (int c = 1; c <= whole_farm_crops; ++c)
+    std::string text(unit_crops, '0');
+    for (int c = 1; c <= unit_crops; ++c)
         if ((code / code_digit(c)) % 10 == 1)
             text[static_cast<std::size_t>(c - 1)] = harvest_option ? 'C' : 'R';
     return text;
@@ -114,7 +114,7 @@ std::vector<whole_farm_column_info> whole_farm_layout(int state_fips) {
 
 std::string combination_crops(int combination_code) {
     std::string text;
-    for (int c = 1; c <= whole_farm_crops; ++c)
+    for (int c = 1; c <= unit_crops; ++c)
         if ((combination_code / code_digit(c)) % 10 == 1) {
             if (!text.empty())
                 text += ", ";

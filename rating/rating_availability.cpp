@@ -3,7 +3,7 @@
 #include "county/county_lookup.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
+#include "text/c_format.h"
 
 rating_availability rating_availability_of(const reference_data& data, int state_fips, int county_fips) {
     rating_availability availability;

@@ -1,11 +1,11 @@
 #include "rating/reference_export.h"
 
+#include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/reference_parser.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
-#include "model/crops.h"
 #include "rating/column_layout.h"
+#include "text/c_format.h"
 
 #include <charconv>
 #include <filesystem>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/policy_derived.h"
 #include "rating/rating_availability.h"
 #include "rating/whole_farm_results.h"
 
@@ -39,13 +40,18 @@ struct whole_farm_page_figures {
     whole_farm_results results;
     rating_availability availability;
     std::vector<missing_rating_data> missing_data; // what keeps premiums from being rated
+    policy_derived derived;                        // as the page's rating left it
 };
 
-// Recomputes the whole-farm page: rates every enterprise unit and the whole
-// farm (writing the derived figures into the policy), then forms the rows, the
-// limited line and the status line. Alerts reach the policy's sink in the
-// order the page would show them.
+// Rates the whole-farm page on the policy's inputs, starting from its derived
+// record (rate_whole_farm), and makes the result's derived record the policy's.
 whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy);
+
+// The whole-farm page's rating on a working policy, which it changes: rates
+// every enterprise unit and the whole farm, then forms the rows, the limited
+// line and the status line. Alerts reach the policy's sink in the order the
+// page would show them. The engine of rate_whole_farm.
+whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy);
 
 // The five figures of a row as the page writes them (thousands separators,
 // the column's decimals); an empty total premium stays an empty text, and so

@@ -1,11 +1,11 @@
 // Column layouts of the B-value tables, the data summary and the export of a
 // data set as the three files.
 
+#include "county/crops.h"
 #include "county/reference_parser.h"
 #include "county/reference_summary.h"
 #include "county/state_table.h"
 #include "fixtures.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "rating/column_layout.h"
 #include "rating/reference_export.h"

@@ -1,9 +1,9 @@
 // Pages on data that lacks a table: the figures built on it are not rated
 // (never 0, never a minimum-rate substitute); guarantees still are.
 
+#include "county/crops.h"
 #include "county/state_table.h"
 #include "fixtures.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"

@@ -1,7 +1,7 @@
 // Rating data chosen at run time: the Rating Data dialog, the remembered
 // choice, the status bar pane, and documents rating on the data in use.
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "tests/engine/fixtures.h"
 #include "ui/app/zavo_calc_2002_app.h"

@@ -5,7 +5,7 @@
 
 // The form's and pages' number fields: they show numbers with thousands
 // separators and read them back tolerantly (unreadable text reads as 0). The
-// conversions themselves live in model/field_text.h.
+// conversions themselves live in text/field_text.h.
 
 class decimal_edit : public QLineEdit {
     Q_OBJECT
@@ -37,5 +37,5 @@ class long_edit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     long read() const;
-    void write(long value);  // always grouped
+    void write(long value); // always grouped
 };

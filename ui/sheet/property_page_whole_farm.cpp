@@ -1,6 +1,6 @@
 #include "ui/sheet/property_page_whole_farm.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"

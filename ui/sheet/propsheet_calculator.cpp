@@ -1,6 +1,6 @@
 #include "ui/sheet/propsheet_calculator.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
