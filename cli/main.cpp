@@ -14,6 +14,7 @@
 #include "platform/qsettings_profile_store.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
+#include "rating/reference_export.h"
 #include "zavo_build.h"
 
 #include <cstdio>
@@ -70,9 +71,16 @@ void take(std::vector<std::string>& problems, const std::vector<std::string>& mo
     problems.insert(problems.end(), more.begin(), more.end());
 }
 
+void print_warnings(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+        print_error("warning: " + warning);
+}
+
 // Rates on the policy's inputs as the pages would; the copy, test and dump
-// texts start from their page as rated, so its alerts come first. A figure
-// that cannot be shown is left empty and its reason added to `problems`.
+// texts start from their page as rated, so its alerts come first. A page's
+// figure that needs a missing table is an empty field, with one warning per
+// missing table; a figure that cannot be shown is empty too and its reason
+// added to `problems`. The listings stay raw.
 std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts,
                 std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs();
@@ -81,16 +89,19 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_sin
     case cli_command::crop_page: {
         const checked_crop_page page = rate_checked_crop_page(policy, request.crop_number, alerts);
         take(problems, page.problems);
+        print_warnings(missing_data_warnings(data, page.results.availability, page.results.missing_data));
         return crop_page_text(page.results);
     }
     case cli_command::whole_farm_page: {
         const checked_whole_farm_page page = rate_checked_whole_farm_page(policy, alerts);
         take(problems, page.problems);
+        print_warnings(missing_data_warnings(data, page.figures.availability, page.figures.missing_data));
         return whole_farm_page_text(page.figures);
     }
     case cli_command::help:
     case cli_command::version:
     case cli_command::data_check:
+    case cli_command::data_export:
         return {};
     default:
         break;
@@ -117,6 +128,27 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_sin
     default:
         return {};
     }
+}
+
+int run_data_check(const cli_request& request, const reference_data& data) {
+    if (request.state.empty()) {
+        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
+        return exit_done;
+    }
+    const int state_fips = rated_state_named(request.state);
+    if (state_fips == 0) {
+        print_error("no rated state \"" + request.state + "\" (give its FIPS code, abbreviation or name)");
+        return exit_usage;
+    }
+    print(state_layout_text(data, state_fips));
+    return exit_done;
+}
+
+int run_data_export(const cli_request& request, const reference_data& data) {
+    const std::vector<std::string> faults = export_reference_directory(data, request.export_dir);
+    for (const std::string& fault : faults)
+        print_error(fault);
+    return faults.empty() ? exit_done : exit_input_error;
 }
 
 } // namespace
@@ -151,10 +183,10 @@ int main(int argc, char** argv) {
     }
     const reference_data& data = loaded_data ? *loaded_data : builtin_reference_data();
 
-    if (request.command == cli_command::data_check) {
-        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
-        return exit_done;
-    }
+    if (request.command == cli_command::data_check)
+        return run_data_check(request, data);
+    if (request.command == cli_command::data_export)
+        return run_data_export(request, data);
 
     stderr_alert_sink alerts;
     farm_policy policy(data);

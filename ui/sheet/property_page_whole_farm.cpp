@@ -10,6 +10,7 @@
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
 #include "ui/sheet/figure_problems.h"
+#include "ui/sheet/missing_data_notice.h"
 #include "ui/sheet/wait_cursor.h"
 
 #include <QCheckBox>
@@ -162,8 +163,11 @@ void property_page_whole_farm::build_controls() {
     status_line_ = &with_item_id(*new QLabel(this), status_line_id);
     status_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    notice_ = new missing_data_notice(this);
+
     auto& page = *new QVBoxLayout(this);
     page.addLayout(&note_row);
+    page.addWidget(notice_);
     page.addSpacing(6);
     page.addLayout(&table);
     page.addSpacing(12);
@@ -229,6 +233,12 @@ void property_page_whole_farm::show_results() {
             continue;
         }
         figures[0]->write(row.guarantee_per_acre, whole_farm_page_decimals[0]);
+        if (!row.premiums_rated) {
+            for (std::size_t column = 1; column < figure_columns; ++column) {
+                figures[column]->clear();
+            }
+            continue;
+        }
         figures[1]->write(row.premium_per_acre, whole_farm_page_decimals[1]);
         if (row.total_premium) {
             figures[2]->write(*row.total_premium, whole_farm_page_decimals[2]);
@@ -241,6 +251,7 @@ void property_page_whole_farm::show_results() {
     // Empty figures say why in the status line.
     status_line_->setText(checked.problems.empty() ? QString::fromStdString(page.status_line)
                                                    : problems_text(checked.problems));
+    notice_->show_missing(policy_.data(), page.availability, page.missing_data);
 }
 
 void property_page_whole_farm::on_copy() {
