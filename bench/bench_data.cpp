@@ -48,7 +48,7 @@ reference_data north_dakota_data(minimum_rate rule) {
     coefficient_sequence sequence;
     data.single_crop[slot] =
         made_up_table(single_crop_x_count, state.single_crop_columns, 0.05f, 0.002f, sequence);
-    const float whole_farm_intercept = rule == minimum_rate::applied ? 0.005f : 0.03f;
+    const float whole_farm_intercept = rule == minimum_rate::applied ? 0.005f : 0.035f;
     data.whole_farm[slot] =
         made_up_table(whole_farm_x_count, state.whole_farm_columns, whole_farm_intercept, 0.00002f, sequence);
     return data;

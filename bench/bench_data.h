@@ -17,7 +17,7 @@ enum class minimum_rate { not_applied, applied };
 // A complete North Dakota data set for timing only: 53 counties, the last one
 // offering crops 1..6, and full single-crop (12 columns) and whole-farm (114
 // columns) tables of made-up coefficients: an intercept that gives a plausible
-// rate (crop rates near 5%, the whole-farm rate near 3%, or near 0.5% so the
+// rate (crop rates near 5%, the whole-farm rate near 3.5%, or near 0.5% so the
 // minimum-rate rule lifts it) plus small terms, so every product is rounded as
 // in real use. None of it is rating data.
 reference_data north_dakota_data(minimum_rate rule);

@@ -20,15 +20,22 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times_[run.run_name.str()].push_back(run.GetAdjustedRealTime() /
+                times_[run.run_name.str()].push_back(cpu_time(run) /
                                                      benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9);
+    }
+
+    // CPU time, which the load of other processes on the machine does not
+    // stretch: the benchmark's own, or for the tool the child's (its manual time).
+    static double cpu_time(const Run& run) {
+        return run.run_name.str().ends_with("/manual_time") ? run.GetAdjustedRealTime()
+                                                            : run.GetAdjustedCPUTime();
     }
 
     // The median of the repetitions and their spread, (max - min) / median.
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf(
-            "\nSummary: real time per iteration, median of the repetitions, spread (max-min)/median\n");
+        std::printf("\nSummary: CPU time per iteration (the tool: the child's), median of the repetitions, "
+                    "spread (max-min)/median\n");
         const double floor = median(bench_summary::floor_name);
         for (auto& [name, ns] : times_) {
             std::sort(ns.begin(), ns.end());

@@ -333,11 +333,25 @@ const std::array<rated_state, rated_state_count>& rated_states() {
     return states;
 }
 
+namespace {
+
+// Slot of each state code below 100, -1 for a code that is not rated: every
+// rating step asks for its state's row, so the answer is one read.
+constexpr int slot_table_size = 100;
+constexpr std::array<int, slot_table_size> slots_by_fips = [] {
+    std::array<int, slot_table_size> slots{};
+    slots.fill(-1);
+    for (std::size_t slot = states.size(); slot-- > 0;)
+        slots[static_cast<std::size_t>(states[slot].state_fips)] = static_cast<int>(slot);
+    return slots;
+}();
+
+} // namespace
+
 int state_slot(int state_fips) {
-    for (std::size_t slot = 0; slot < states.size(); ++slot)
-        if (states[slot].state_fips == state_fips)
-            return static_cast<int>(slot);
-    return -1;
+    if (state_fips < 0 || state_fips >= slot_table_size)
+        return -1;
+    return slots_by_fips[static_cast<std::size_t>(state_fips)];
 }
 
 const rated_state* find_rated_state(int state_fips) {
