@@ -81,6 +81,12 @@ TEST(CountyRowIndex, PolicyLooksTheCountyUpAgainWhenItMoves) {
     EXPECT_EQ(policy.county().county_yield[0], 0.0);
     policy.state_fips = 17;
     EXPECT_EQ(policy.county().county_yield[0], 103.0);
+
+    reference_data other;
+    illinois_rows(other) = {county_with_code(3)};
+    other.counties[static_cast<std::size_t>(state_slot(17))][0].county_yield[0] = 250.0f;
+    policy.rate_on(other); // a new data set: the same county reads its values there
+    EXPECT_EQ(policy.county().county_yield[0], 250.0);
 }
 
 } // namespace
