@@ -1,4 +1,5 @@
 #include "county/reference_parser.h"
+#include "support/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,7 @@ const std::string& shipped_counties() {
     return text;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test_text::lines_of;
 
 std::string join_lines(const std::vector<std::string>& lines) {
     std::string text;
@@ -161,13 +156,13 @@ TEST(ReferenceParser, ValuesAreTheNearestFloatOfTheirDecimalText) {
 
 TEST(ReferenceParser, CarriageReturnsCommentsAndBlankLinesAreSkipped) {
     std::string text = "# header\r\n   \r\n\t\n";
-    for (const std::string& line : split_lines(shipped_counties()))
+    for (const std::string& line : lines_of(shipped_counties()))
         text += line + "\r\n";
     EXPECT_EQ(county_errors(text), std::vector<std::string>{});
 }
 
 TEST(ReferenceParser, MissouriMayAlsoComeInPlainCodeOrder) {
-    std::vector<std::string> lines = split_lines(shipped_counties());
+    std::vector<std::string> lines = lines_of(shipped_counties());
     const int genevieve = line_of(lines, "29\t29186\t");
     const std::string moved = lines[static_cast<std::size_t>(genevieve - 1)];
     lines.erase(lines.begin() + (genevieve - 1));
@@ -178,7 +173,7 @@ TEST(ReferenceParser, MissouriMayAlsoComeInPlainCodeOrder) {
 // --- faults, each named by file, line and field ---
 
 TEST(ReferenceParser, CountyFaultsNameFileLineAndField) {
-    const std::vector<std::string> shipped = split_lines(shipped_counties());
+    const std::vector<std::string> shipped = lines_of(shipped_counties());
     const int adams = line_of(shipped, "17\t1\tAdams\t");
     const int alexander = line_of(shipped, "17\t3\t");
     const int colorado = line_of(shipped, "8\t8001\t");
@@ -259,7 +254,7 @@ TEST(ReferenceParser, CountyFaultsNameFileLineAndField) {
 }
 
 TEST(ReferenceParser, CountyOrderFaults) {
-    std::vector<std::string> lines = split_lines(shipped_counties());
+    std::vector<std::string> lines = lines_of(shipped_counties());
     // Colorado moved after Illinois: the states leave the table's order.
     const int colorado_first = line_of(lines, "8\t");
     const int idaho_first = line_of(lines, "16\t");
@@ -276,7 +271,7 @@ TEST(ReferenceParser, CountyOrderFaults) {
                   "order");
 
     // Only Missouri's two named counties may follow the rest.
-    lines = split_lines(shipped_counties());
+    lines = lines_of(shipped_counties());
     const int wright = line_of(lines, "29\t29229\t");
     const std::string moved = lines[static_cast<std::size_t>(wright - 2)]; // 29227 Worth
     lines.erase(lines.begin() + (wright - 2));
@@ -340,7 +335,7 @@ TEST(ReferenceParser, BValueFaultsNameFileLineAndField) {
 }
 
 TEST(ReferenceParser, EveryFaultOfEveryFileIsReportedAndNoDataIsGiven) {
-    std::vector<std::string> lines = split_lines(shipped_counties());
+    std::vector<std::string> lines = lines_of(shipped_counties());
     lines[static_cast<std::size_t>(line_of(lines, "17\t1\t") - 1)] += "\textra";
     lines[static_cast<std::size_t>(line_of(lines, "17\t3\t") - 1)] += "\textra";
     const reference_load_result result =
