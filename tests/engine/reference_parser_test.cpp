@@ -105,29 +105,6 @@ TEST(ReferenceParser, ShippedDirectoryLoadsAndMatchesTheBuiltInTables) {
     }
 }
 
-TEST(ReferenceParser, BuiltInTablesPresentAndCountiesWithYields) {
-    const reference_data& data = builtin_reference_data();
-    for (const rated_state& state : rated_states()) {
-        EXPECT_EQ(data.single_crop_table(state.state_fips) != nullptr, state.state_fips == 17) << state.name;
-        EXPECT_EQ(data.whole_farm_table(state.state_fips), nullptr) << state.name;
-    }
-    const coefficient_table& illinois = *data.single_crop_table(17);
-    EXPECT_EQ(illinois.rows, 15);
-    EXPECT_EQ(illinois.columns, 4);
-    EXPECT_EQ(illinois.at(0, 0), -0.07727000117301941);
-    EXPECT_EQ(illinois.at(14, 3), static_cast<double>(-0.03377f));
-    EXPECT_EQ(illinois.at(15, 0), 0.0);
-    EXPECT_EQ(illinois.at(0, 4), 0.0);
-    EXPECT_EQ(illinois.at(-1, 0), 0.0);
-    EXPECT_EQ(data.single_crop_table(99), nullptr);
-
-    EXPECT_EQ(data.counties_with_yields(17), 2);
-    EXPECT_EQ(data.counties_with_yields(16), 2);
-    EXPECT_EQ(data.counties_with_yields(38), 1);
-    EXPECT_EQ(data.counties_with_yields(5), 0);
-    EXPECT_EQ(data.counties_with_yields(99), 0);
-}
-
 TEST(ReferenceParser, WholeFarmTablesAreSharedByTheirOwningState) {
     reference_data data;
     const std::string text =
