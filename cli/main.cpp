@@ -10,6 +10,7 @@
 #include "model/scenario.h"
 #include "platform/qsettings_profile_store.h"
 #include "rating/rate.h"
+#include "rating/reference_export.h"
 #include "zavo_build.h"
 
 #include <cstdio>
@@ -47,16 +48,29 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
     return true;
 }
 
+void print_warnings(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+        print_error("warning: " + warning);
+}
+
 // Rates on the policy's inputs as the pages would; the copy, test and dump
-// texts start from their page as rated, so its alerts come first.
+// texts start from their page as rated, so its alerts come first. A page's
+// figure that needs a missing table is an empty field, with one warning per
+// missing table; the listings stay raw.
 std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts) {
     const policy_inputs& inputs = policy.inputs();
     const reference_data& data = policy.data();
     switch (request.command) {
-    case cli_command::crop_page:
-        return crop_page_text(rate_crop_page(inputs, request.crop_number, data, alerts));
-    case cli_command::whole_farm_page:
-        return whole_farm_page_text(rate_whole_farm(inputs, data, alerts));
+    case cli_command::crop_page: {
+        const crop_page_results page = rate_crop_page(inputs, request.crop_number, data, alerts);
+        print_warnings(missing_data_warnings(data, page.availability, page.missing_data));
+        return crop_page_text(page);
+    }
+    case cli_command::whole_farm_page: {
+        const whole_farm_page_figures page = rate_whole_farm(inputs, data, alerts);
+        print_warnings(missing_data_warnings(data, page.availability, page.missing_data));
+        return whole_farm_page_text(page);
+    }
     case cli_command::copy_crop:
         rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
         return crop_copy_text(inputs, request.crop_number, data, alerts);
@@ -72,9 +86,31 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_sin
     case cli_command::help:
     case cli_command::version:
     case cli_command::data_check:
+    case cli_command::data_export:
         break;
     }
     return {};
+}
+
+int run_data_check(const cli_request& request, const reference_data& data) {
+    if (request.state.empty()) {
+        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
+        return exit_done;
+    }
+    const int state_fips = rated_state_named(request.state);
+    if (state_fips == 0) {
+        print_error("no rated state \"" + request.state + "\" (give its FIPS code, abbreviation or name)");
+        return exit_usage;
+    }
+    print(state_layout_text(data, state_fips));
+    return exit_done;
+}
+
+int run_data_export(const cli_request& request, const reference_data& data) {
+    const std::vector<std::string> faults = export_reference_directory(data, request.export_dir);
+    for (const std::string& fault : faults)
+        print_error(fault);
+    return faults.empty() ? exit_done : exit_input_error;
 }
 
 } // namespace
@@ -109,10 +145,10 @@ int main(int argc, char** argv) {
     }
     const reference_data& data = loaded_data ? *loaded_data : builtin_reference_data();
 
-    if (request.command == cli_command::data_check) {
-        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
-        return exit_done;
-    }
+    if (request.command == cli_command::data_check)
+        return run_data_check(request, data);
+    if (request.command == cli_command::data_export)
+        return run_data_export(request, data);
 
     stderr_alert_sink alerts;
     farm_policy policy(data);

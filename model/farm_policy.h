@@ -36,6 +36,8 @@ public:
 
     // --- data set and alerts ---
     const reference_data& data() const { return *data_; }
+    // Rates on another data set from now on; the caller keeps it alive.
+    void rate_on(const reference_data& data) { data_ = &data; }
     void set_alert_sink(alert_sink* sink);
     alert_sink& alerts() const { return *alerts_; }
     void alert(const std::string& text) const;

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class profile_store;
+class rating_data_source;
 class view_zavo_calc_2002;
 
 // One policy scenario. A new document starts from the stored settings; closing
@@ -17,7 +19,8 @@ class view_zavo_calc_2002;
 class doc_zavo_calc : public QObject {
     Q_OBJECT
 public:
-    explicit doc_zavo_calc(profile_store& settings);
+    // Without a data source the policy rates on the built-in tables.
+    explicit doc_zavo_calc(profile_store& settings, rating_data_source* rating_data = nullptr);
     ~doc_zavo_calc() override;
 
     farm_policy policy;
@@ -50,11 +53,17 @@ public:
 
 signals:
     void title_changed(const QString& title);
+    // The rating data in use changed: an open calculator sheet re-rates.
+    void rating_data_changed();
 
 private:
     void set_path_name(const QString& path);
 
+    void on_rating_data_changed();
+
     profile_store& settings_;
+    rating_data_source* rating_data_;
+    std::shared_ptr<const reference_data> data_in_use_; // alive while the policy rates on it
     QPointer<view_zavo_calc_2002> main_view_;
     bool initialised_ = false;
     QString title_;

@@ -8,6 +8,7 @@
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
+#include "ui/sheet/missing_data_notice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,8 +206,11 @@ void crop_unit_page::build_controls() {
     }
     table.setColumnStretch(column, 1);
 
+    notice_ = new missing_data_notice(this);
+
     auto& page = *new QVBoxLayout(this);
     page.addLayout(&top);
+    page.addWidget(notice_);
     page.addSpacing(10);
     page.addLayout(&table);
     page.addStretch(1);
@@ -297,7 +301,8 @@ void crop_unit_page::show_results() {
         unit_row& row = rows_[k];
         const std::optional<row_results>& figures = results.rows[k];
         for (std::size_t i = 0; i < result_columns.size(); ++i) {
-            if (figures) {
+            // Only the guarantee (column 0) is rated when the premiums' table is missing.
+            if (figures && (i == 0 || results.premiums_rated())) {
                 row.results[i]->write((*figures).*result_columns[i].figure, result_columns[i].decimals);
             } else {
                 row.results[i]->clear();
@@ -309,6 +314,7 @@ void crop_unit_page::show_results() {
         rate_summary_->setText(QString::fromStdString(*results.rate_summary_line));
     }
     averages_->setText(QString::fromStdString(results.averages_line));
+    notice_->show_missing(policy_.data(), results.availability, results.missing_data);
 }
 
 void crop_unit_page::on_copy() {

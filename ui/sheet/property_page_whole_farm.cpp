@@ -10,6 +10,7 @@
 #include "ui/sheet/combination_test_dialog.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
+#include "ui/sheet/missing_data_notice.h"
 #include "ui/sheet/wait_cursor.h"
 
 #include <QCheckBox>
@@ -163,8 +164,11 @@ void property_page_whole_farm::build_controls() {
     status_line_ = &with_item_id(*new QLabel(this), status_line_id);
     status_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    notice_ = new missing_data_notice(this);
+
     auto& page = *new QVBoxLayout(this);
     page.addLayout(&note_row);
+    page.addWidget(notice_);
     page.addSpacing(6);
     page.addLayout(&table);
     page.addSpacing(12);
@@ -224,6 +228,12 @@ void property_page_whole_farm::show_results() {
         const whole_farm_page_row& row = page.rows[r];
         std::array<decimal_label*, figure_columns>& figures = figures_[r];
         figures[0]->write(row.guarantee_per_acre, whole_farm_page_decimals[0]);
+        if (!row.premiums_rated) {
+            for (std::size_t column = 1; column < figure_columns; ++column) {
+                figures[column]->clear();
+            }
+            continue;
+        }
         figures[1]->write(row.premium_per_acre, whole_farm_page_decimals[1]);
         if (row.total_premium) {
             figures[2]->write(*row.total_premium, whole_farm_page_decimals[2]);
@@ -234,6 +244,7 @@ void property_page_whole_farm::show_results() {
         figures[4]->write(row.producer_premium, whole_farm_page_decimals[4]);
     }
     status_line_->setText(QString::fromStdString(page.status_line));
+    notice_->show_missing(policy_.data(), page.availability, page.missing_data);
 }
 
 void property_page_whole_farm::on_copy() {
