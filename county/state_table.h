@@ -18,7 +18,7 @@ inline constexpr int no_column = -1;
 // pairs: none; only Corn and Soybeans; the four combinations of Iowa (and of each
 // region block of Minnesota and South Dakota); Idaho's four; every combination
 // of two or more crops (North Dakota).
-enum class whole_farm_layout { none, corn_and_soybeans, four_combinations, idaho, every_combination };
+enum class whole_farm_scheme { none, corn_and_soybeans, four_combinations, idaho, every_combination };
 
 struct rated_state {
     int state_fips;
@@ -32,7 +32,7 @@ struct rated_state {
     int whole_farm_columns;              // columns of the 330-row whole-farm table it reads
     int whole_farm_table_fips;           // state whose whole-farm table it reads (itself, IL or KY)
     region_kind region;
-    whole_farm_layout whole_farm;
+    whole_farm_scheme whole_farm;
     // Base (even) single-crop column of each crop, crop_number order, no_column
     // for a crop the state does not rate; odd columns carry the Harvest
     // Guarantee Option.

@@ -92,19 +92,19 @@ int farm_policy::whole_farm_column(int combination_code, bool sd_east, bool mn_n
                           : 0;
     int column = none;
     switch (state->whole_farm) {
-    case whole_farm_layout::corn_and_soybeans:
+    case whole_farm_scheme::corn_and_soybeans:
         column = combination_code == 110000 ? 0 : none;
         break;
-    case whole_farm_layout::four_combinations:
+    case whole_farm_scheme::four_combinations:
         column = four_combination_column(combination_code, block);
         break;
-    case whole_farm_layout::idaho:
+    case whole_farm_scheme::idaho:
         column = idaho_column(combination_code);
         break;
-    case whole_farm_layout::every_combination:
+    case whole_farm_scheme::every_combination:
         column = north_dakota_column(combination_code);
         break;
-    case whole_farm_layout::none:
+    case whole_farm_scheme::none:
         break;
     }
     if (column != none && harvest_guarantee_whole_farm)
