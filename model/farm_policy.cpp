@@ -3,23 +3,9 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_sink.h"
+#include "model/prevented_planting.h"
 
 #include <algorithm>
-
-namespace {
-
-double pp_factor_by_selection(int selection, double plus5, double plus10) {
-    switch (selection) {
-    case 1:
-        return plus5;
-    case 2:
-        return plus10;
-    default:
-        return 1.0;
-    }
-}
-
-} // namespace
 
 farm_policy::farm_policy(const reference_data& data) : data_(&data), alerts_(&silent_alert_sink::instance()) {
     reset_defaults();
@@ -117,14 +103,5 @@ double farm_policy::whole_farm_pp_factor(const std::array<double, 7>& weights) c
     // No crop of the whole-farm unit, or no weight: nothing to raise.
     if (total == 0.0)
         return 1.0;
-    switch (pp_select_whole_farm) {
-    case 0:
-        return total / total;
-    case 1:
-        return plus5_sum / total;
-    case 2:
-        return plus10_sum / total;
-    default:
-        return 1.0;
-    }
+    return pp_factor_by_selection(pp_select_whole_farm, plus5_sum / total, plus10_sum / total);
 }
