@@ -20,7 +20,7 @@ double whole_farm_acres(const farm_policy& policy, int crop_number) {
 }
 
 std::string status_line(farm_policy& policy) {
-    const county_values county = lookup_county_values(policy.data(), policy.state_fips, policy.county_fips);
+    const county_values county = policy.county();
     policy.county_yield = county.county_yield;
     const int column = policy.whole_farm_b_value_column(county.sd_east, county.mn_north);
     return c_format("%d covwf=%d subwf=%lf aph=%lf,%lf,%lf per=%lf,%lf,%lf net=%lf,%lf,%lf", column,

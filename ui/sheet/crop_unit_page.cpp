@@ -2,7 +2,9 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "model/prevented_planting.h"
 #include "rating/checked_pages.h"
+#include "rating/crop_results.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -225,7 +228,8 @@ void crop_unit_page::load_inputs() {
     fill_coverage_choices_county(*coverage_level_, policy_.coverage_level[c], policy_.data(),
                                  policy_.state_fips, policy_.county_fips, crop_number_);
     pp_level_->clear();
-    pp_level_->addItems({"0.60", "0.65", "0.70"});
+    for (const std::string_view label : pp_choice_labels)
+        pp_level_->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
     const int pp_select = policy_.pp_select[c];
     pp_level_->setCurrentIndex(pp_select == 0 ? 0 : pp_select == 1 ? 1 : 2);
     sections_->write(policy_.sections[c], true);

@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "model/prevented_planting.h"
 #include "rating/checked_pages.h"
 #include "rating/whole_farm_listings.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -197,7 +199,8 @@ void property_page_whole_farm::load_inputs() {
     for (int row = 0; row < figure_rows; ++row) {
         QComboBox& pp_level = *pp_level_[static_cast<std::size_t>(row)];
         pp_level.clear();
-        pp_level.addItems({"0.60", "0.65", "0.70"});
+        for (const std::string_view label : pp_choice_labels)
+            pp_level.addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
         const int stored = row == whole_farm_row
                                ? policy_.pp_select_whole_farm
                                : policy_.pp_select_enterprise[static_cast<std::size_t>(row)];
