@@ -25,7 +25,9 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         policy.reset_defaults();
         load_scenario(policy, store);
         std::vector<std::string> notices;
-        for (const coverage_record& record : chosen_records(policy.inputs(), policy.data(), notices)) {
+        std::vector<std::string> problems;
+        for (const coverage_record& record :
+             chosen_records(policy.inputs(), policy.data(), notices, problems)) {
             std::vector<table_value> values = coverage_record_values(record);
             values.insert(values.begin(), table_value::of_text(file));
             table.rows.push_back(std::move(values));
@@ -33,6 +35,8 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         for (const std::string& text : notices)
             if (std::find(result.warnings.begin(), result.warnings.end(), text) == result.warnings.end())
                 result.warnings.push_back(text);
+        for (const std::string& problem : problems)
+            result.problems.push_back(file + ": " + problem);
     }
     switch (format) {
     case output_format::csv:

@@ -11,6 +11,7 @@ struct batch_result {
     std::string out;                   // the records
     std::vector<std::string> errors;   // naming the file, one per file skipped
     std::vector<std::string> warnings; // missing tables and rating alerts, each once
+    std::vector<std::string> problems; // why cells are left empty, naming the file
 };
 
 // Rates each scenario file as it stands: one record per scenario, rated crop

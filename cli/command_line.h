@@ -15,7 +15,8 @@ enum class cli_command {
     combination_test, // test FIRST LAST
     acreage_loop,     // acreage-loop
     b_values,         // b-values
-    data_check,       // data-check
+    data_check,       // data-check [STATE]
+    data_export,      // data-export DIR
     compare,          // compare
     batch,            // batch FILE...
     quote,            // quote --pdf FILE
@@ -35,6 +36,8 @@ struct cli_request {
     std::vector<std::string> batch_files;       // batch
     std::string pdf_file;                       // quote
     bool a4_paper = false;                      // quote: A4 rather than Letter
+    std::string state;                          // data-check STATE: FIPS code, postal abbreviation or name
+    std::string export_dir;                     // data-export
 };
 
 // Either a request or a usage error to report (exit status 2).

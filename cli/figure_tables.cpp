@@ -61,9 +61,11 @@ std::string whole_farm_page_records(const whole_farm_page_figures& figures, outp
 }
 
 std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data,
-                                    output_format format, std::vector<std::string>& notices) {
+                                    output_format format, std::vector<std::string>& notices,
+                                    std::vector<std::string>& problems) {
     const coverage_comparison comparison = compare_coverage(inputs, data);
     notices = comparison.notices;
+    problems.insert(problems.end(), comparison.problems.begin(), comparison.problems.end());
     return written(coverage_record_table(comparison_records(comparison)), format,
                    {{"whole_farm_note", comparison.whole_farm_note}}, notices);
 }

@@ -5,6 +5,7 @@
 #include "county/state_table.h"
 #include "model/alert_sink.h"
 #include "model/farm_policy.h"
+#include "rating/checked_pages.h"
 #include "rating/coverage_comparison.h"
 #include "rating/crop_results.h"
 #include "rating/rate.h"
@@ -12,6 +13,8 @@
 #include "rating/whole_farm_page_figures.h"
 #include "text/field_text.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -108,7 +111,7 @@ std::string header_section(const farm_policy& policy, const quote_context& conte
     return out;
 }
 
-std::string crop_section(const farm_policy& policy, int crop, const rating_availability& availability) {
+std::string crop_section(const farm_policy& policy, int crop) {
     const auto c = at(crop);
     std::string out = "<h2 style=\"font-size: 12pt;\">" + escaped(crop_display_name(crop)) + "</h2>";
     out += "<p>Price <b>$" + money(policy.price[c], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
@@ -118,9 +121,9 @@ std::string crop_section(const farm_policy& policy, int crop, const rating_avail
            "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
            (policy.harvest_guarantee[c] ? "yes" : "no") + "</b></p>";
 
-    const crop_page_results page =
-        rate_crop_page(policy.inputs(), crop, policy.data(), silent_alert_sink::instance());
-    const bool premiums = availability.single_crop_rated();
+    const checked_crop_page checked = rate_checked_crop_page(policy, crop, silent_alert_sink::instance());
+    const crop_page_results& page = checked.results;
+    const bool premiums = page.premiums_rated() && checked.problems.empty();
     out += table_open;
     out += header_cells({"Unit", "Type", "APH<br>Yield", "Acres", "Share", "Revenue<br>Guarantee<br>$/acre",
                          "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"});
@@ -140,7 +143,9 @@ std::string crop_section(const farm_policy& policy, int crop, const rating_avail
                cell(premiums ? money(row.subsidy, 0) : "") +
                cell(premiums ? money(row.producer_premium, 0) : "") + "</tr>";
     }
-    if (k == 0)
+    if (!checked.problems.empty())
+        out += "<tr><td colspan=\"10\">Not rated, for the reasons below.</td></tr>";
+    else if (k == 0)
         out += "<tr><td colspan=\"10\">No units entered.</td></tr>";
     else if (premiums)
         out += "<tr><td colspan=\"7\"><b>Total</b></td>" +
@@ -148,38 +153,43 @@ std::string crop_section(const farm_policy& policy, int crop, const rating_avail
                cell(money(subsidy, 0), true, " style=\"font-weight: bold;\"") +
                cell(money(producer, 0), true, " style=\"font-weight: bold;\"") + "</tr>";
     out += "</table>";
+    for (const std::string& problem : checked.problems)
+        out += notice(problem);
     return out;
 }
 
-std::string summary_section(const farm_policy& policy, const rating_availability& availability,
-                            const coverage_comparison& comparison) {
-    const whole_farm_page_figures figures =
-        rate_whole_farm(policy.inputs(), policy.data(), silent_alert_sink::instance());
+std::string summary_section(const farm_policy& policy, const coverage_comparison& comparison) {
+    const checked_whole_farm_page checked =
+        rate_checked_whole_farm_page(policy, silent_alert_sink::instance());
+    const whole_farm_page_figures& figures = checked.figures;
+    const std::string whole_farm_missing =
+        missing_data_line(policy.data(), figures.availability, figures.missing_data, "", "");
     std::string out =
         "<h2 style=\"font-size: 12pt; page-break-before: always;\">Enterprise and Whole-Farm Units</h2>";
     out += table_open;
     out += header_cells({"Unit", "Coverage<br>Level", "Selected Revenue<br>Guarantee $/acre",
                          "Loaded Per-Acre<br>Premium $/acre", "Total<br>Premium $", "Subsidy<br>$",
                          "Producer<br>Premium $"});
-    const auto row_html = [&](const whole_farm_page_row& row, int level, bool premiums) {
+    // A row's texts are empty where the page leaves them empty: a missing
+    // table's premiums, a refused row.
+    const auto row_html = [&](const whole_farm_page_row& row, int level) {
         const std::array<std::string, 5> texts = whole_farm_page_row_texts(row);
-        return "<tr>" + cell(row.label, false) + cell(level_text(level)) + cell(texts[0]) +
-               cell(premiums ? texts[1] : "") + cell(premiums ? texts[2] : "") +
-               cell(premiums ? texts[3] : "") + cell(premiums ? texts[4] : "") + "</tr>";
+        return "<tr>" + cell(row.label, false) + cell(level_text(level)) + cell(texts[0]) + cell(texts[1]) +
+               cell(texts[2]) + cell(texts[3]) + cell(texts[4]) + "</tr>";
     };
     for (int crop = 1; crop <= crop_count; ++crop)
         if (policy.crop_rated(crop))
-            out += row_html(figures.rows[at(crop)], policy.enterprise_coverage_level[at(crop)],
-                            availability.single_crop_rated());
+            out += row_html(figures.rows[at(crop)], policy.enterprise_coverage_level[at(crop)]);
     if (comparison.whole_farm_note.empty())
-        out += row_html(figures.rows[crop_count], policy.whole_farm_coverage_level,
-                        availability.whole_farm_rated());
+        out += row_html(figures.rows[crop_count], policy.whole_farm_coverage_level);
     out += "</table>";
+    for (const std::string& problem : checked.problems)
+        out += notice(problem);
     if (!comparison.whole_farm_note.empty())
         out += "<p>" + escaped(comparison.whole_farm_note) + "</p>";
-    else if (!availability.whole_farm_rated())
-        out += notice(availability.whole_farm_missing);
-    if (!figures.limited_line.empty() && availability.whole_farm_rated())
+    else if (!whole_farm_missing.empty())
+        out += notice(whole_farm_missing);
+    if (!figures.limited_line.empty() && figures.missing_data.empty())
         out += "<p>Whole-farm rate raised to the minimum: " + escaped(figures.limited_line) + "</p>";
     out += "<p>Whole-farm Harvest Guarantee Option <b>" +
            std::string(policy.harvest_guarantee_whole_farm ? "yes" : "no") +
@@ -205,6 +215,19 @@ std::string comparison_cells(const coverage_cell& c) {
 const std::vector<std::string> figure_titles{"Guarantee<br>$/acre", "Premium<br>$/acre", "Subsidy<br>$",
                                              "Producer<br>Premium $", "Per $100<br>Guarantee"};
 
+// Why a table's cells are empty, each reason once.
+std::string absent_reasons(const std::vector<const coverage_cell*>& cells) {
+    std::vector<std::string> reasons;
+    for (const coverage_cell* c : cells)
+        if (!c->absent_reason.empty() &&
+            std::find(reasons.begin(), reasons.end(), c->absent_reason) == reasons.end())
+            reasons.push_back(c->absent_reason);
+    std::string out;
+    for (const std::string& reason : reasons)
+        out += "<p>" + escaped(reason) + "</p>";
+    return out;
+}
+
 std::string comparison_section(const coverage_comparison& comparison) {
     std::string out =
         "<h2 style=\"font-size: 12pt; page-break-before: always;\">Coverage Comparison</h2>"
@@ -227,8 +250,12 @@ std::string comparison_section(const coverage_comparison& comparison) {
                    cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
                    comparison_cells(row.units) + comparison_cells(row.enterprise) + "</tr>";
         out += "</table>";
-        if (!table.rows.empty() && !table.rows.front().units.absent_reason.empty())
-            out += "<p>" + escaped(table.rows.front().units.absent_reason) + "</p>";
+        std::vector<const coverage_cell*> cells;
+        for (const crop_coverage_row& row : table.rows) {
+            cells.push_back(&row.units);
+            cells.push_back(&row.enterprise);
+        }
+        out += absent_reasons(cells);
     }
     out += "<h3 style=\"font-size: 10pt;\">Whole Farm</h3>";
     if (comparison.whole_farm.empty())
@@ -242,29 +269,32 @@ std::string comparison_section(const coverage_comparison& comparison) {
                cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
                comparison_cells(row.whole_farm) + "</tr>";
     out += "</table>";
-    if (!comparison.whole_farm.front().whole_farm.absent_reason.empty())
-        out += "<p>" + escaped(comparison.whole_farm.front().whole_farm.absent_reason) + "</p>";
+    std::vector<const coverage_cell*> cells;
+    for (const whole_farm_coverage_row& row : comparison.whole_farm)
+        cells.push_back(&row.whole_farm);
+    out += absent_reasons(cells);
     return out;
 }
 
 } // namespace
 
 std::string quote_html(const farm_policy& policy, const quote_context& context) {
-    const rating_availability availability = rating_availability_of(policy.data(), policy.state_fips);
     const coverage_comparison comparison = compare_coverage(policy);
 
     std::string out = "<html><body>";
-    out += header_section(policy, context, comparison.notices);
+    std::vector<std::string> notices = comparison.problems;
+    notices.insert(notices.end(), comparison.notices.begin(), comparison.notices.end());
+    out += header_section(policy, context, notices);
     bool any_crop = false;
     for (int crop = 1; crop <= crop_count; ++crop) {
         if (!policy.crop_rated(crop))
             continue;
         any_crop = true;
-        out += crop_section(policy, crop, availability);
+        out += crop_section(policy, crop);
     }
     if (!any_crop)
         out += "<p>No crop is rated in this county.</p>";
-    out += summary_section(policy, availability, comparison);
+    out += summary_section(policy, comparison);
     out += comparison_section(comparison);
     out +=
         "<p style=\"font-size: 7pt; color: #555555;\">Figures are estimates from the rating data named above "

@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "model/alert_sink.h"
 #include "model/farm_policy.h"
+#include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "rating/rating_availability.h"
 #include "text/rounding.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -149,6 +151,78 @@ void add_notice(std::vector<std::string>& notices, const std::string& text) {
         notices.push_back(text);
 }
 
+void add_notices(std::vector<std::string>& notices, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        add_notice(notices, text);
+}
+
+// What the loaded data lacks for a page, as sentences; empty when nothing.
+std::string missing_reason(const reference_data& data, const rating_availability& availability,
+                           const std::vector<missing_rating_data>& missing) {
+    std::string line = missing_data_line(data, availability, missing, "", "");
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+// Each piece of rating data the pages lack, once.
+void add_missing_notices(std::vector<std::string>& notices, const reference_data& data,
+                         const rating_availability& availability,
+                         const std::vector<missing_rating_data>& missing) {
+    for (const missing_rating_data what : missing)
+        add_notice(notices, missing_reason(data, availability, {what}));
+}
+
+// A cell whose page refused its inputs or a figure: nothing is shown.
+coverage_cell refused_cell(const std::vector<std::string>& problems) {
+    coverage_cell cell;
+    cell.refused = true;
+    for (const std::string& problem : problems)
+        cell.absent_reason += (cell.absent_reason.empty() ? "" : "; ") + problem;
+    return cell;
+}
+
+// The reasons a page gives for the comparison's cells.
+struct page_reasons {
+    std::string crop;       // units and enterprise premiums
+    std::string whole_farm; // the whole-farm premium
+};
+
+page_reasons reasons_of(const reference_data& data, const rating_availability& availability) {
+    return {missing_reason(data, availability, missing_for_crop_page(availability)),
+            missing_reason(data, availability, missing_for_whole_farm_page(availability))};
+}
+
+// A blank row of the whole-farm page: the reasons naming the row, or every
+// reason when inputs blanked the whole page.
+coverage_cell refused_row_cell(const checked_whole_farm_page& farm, const whole_farm_page_row& row) {
+    std::vector<std::string> own;
+    for (const std::string& problem : farm.problems)
+        if (problem.rfind(row.label + ": ", 0) == 0)
+            own.push_back(problem);
+    return refused_cell(own.empty() ? farm.problems : own);
+}
+
+// The crop's units cell and enterprise cell on the checked pages.
+void rate_crop_cells(const farm_policy& rated, int crop, const checked_whole_farm_page& farm,
+                     const page_reasons& reasons, alert_sink& alerts, crop_coverage_row& row,
+                     std::vector<std::string>& problems) {
+    const checked_crop_page page = rate_checked_crop_page(rated, crop, alerts);
+    add_notices(problems, page.problems);
+    row.units = page.problems.empty() ? units_cell(rated.inputs(), page.results, crop, reasons.crop)
+                                      : refused_cell(page.problems);
+    const whole_farm_page_row& enterprise = farm.figures.rows[crop_slot(crop)];
+    row.enterprise = enterprise.blank
+                         ? refused_row_cell(farm, enterprise)
+                         : page_row_cell(enterprise, insured_acres(rated.inputs(), crop), reasons.crop);
+}
+
+coverage_cell whole_farm_cell(const checked_whole_farm_page& farm, double acres,
+                              const page_reasons& reasons) {
+    const whole_farm_page_row& row = farm.figures.rows[crop_count];
+    return row.blank ? refused_row_cell(farm, row) : page_row_cell(row, acres, reasons.whole_farm);
+}
+
 } // namespace
 
 std::string_view unit_structure_key(unit_structure structure) {
@@ -195,7 +269,9 @@ coverage_comparison compare_coverage(const farm_policy& policy) {
 
 coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data) {
     coverage_comparison comparison;
-    const rating_availability availability = rating_availability_of(data, inputs.state_fips);
+    const rating_availability availability =
+        rating_availability_of(data, inputs.state_fips, inputs.county_fips);
+    const page_reasons reasons = reasons_of(data, availability);
     const crop_questions questions(inputs, data);
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
@@ -217,27 +293,24 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
 
     // Each crop's pages depend on its own levels only, and the whole farm on
     // its level only, so one variant per level rates every structure at once.
-    policy_inputs variant = inputs;
+    // The variants' levels are all meant, so only the other inputs can refuse.
+    farm_policy rated(data);
+    rated.inputs() = inputs;
     for (int level : all_levels) {
-        variant.coverage_level.fill(level);
-        variant.enterprise_coverage_level.fill(level);
-        variant.whole_farm_coverage_level = level;
-        const whole_farm_page_figures farm = rate_whole_farm(variant, data, sink);
+        rated.inputs().coverage_level.fill(level);
+        rated.inputs().enterprise_coverage_level.fill(level);
+        rated.inputs().whole_farm_coverage_level = level;
+        const checked_whole_farm_page farm = rate_checked_whole_farm_page(std::as_const(rated), sink);
+        add_notices(comparison.problems, farm.problems);
         for (crop_coverage_table& table : comparison.crops) {
             const auto row =
                 std::find_if(table.rows.begin(), table.rows.end(),
                              [level](const crop_coverage_row& r) { return r.coverage_level == level; });
-            if (row == table.rows.end())
-                continue;
-            const int crop = table.crop_number;
-            row->units = units_cell(variant, rate_crop_page(variant, crop, data, sink), crop,
-                                    availability.single_crop_missing);
-            row->enterprise = page_row_cell(farm.rows[crop_slot(crop)], insured_acres(variant, crop),
-                                            availability.single_crop_missing);
+            if (row != table.rows.end())
+                rate_crop_cells(rated, table.crop_number, farm, reasons, sink, *row, comparison.problems);
         }
         if (whole_farm_unit)
-            comparison.whole_farm.push_back(
-                {level, page_row_cell(farm.rows[crop_count], farm_acres, availability.whole_farm_missing)});
+            comparison.whole_farm.push_back({level, whole_farm_cell(farm, farm_acres, reasons)});
     }
 
     for (crop_coverage_table& table : comparison.crops) {
@@ -258,12 +331,11 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
     }
     mark_lowest(farm_cells);
 
-    if (!comparison.crops.empty())
-        add_notice(comparison.notices, availability.single_crop_missing);
-    if (whole_farm_unit)
-        add_notice(comparison.notices, availability.whole_farm_missing);
-    for (const std::string& text : alerts)
-        add_notice(comparison.notices, text);
+    if (!comparison.crops.empty() || whole_farm_unit)
+        add_missing_notices(comparison.notices, data, availability,
+                            whole_farm_unit ? missing_for_whole_farm_page(availability)
+                                            : missing_for_crop_page(availability));
+    add_notices(comparison.notices, alerts);
     return comparison;
 }
 
@@ -282,40 +354,43 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
 }
 
 std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const reference_data& data,
-                                            std::vector<std::string>& notices) {
+                                            std::vector<std::string>& notices,
+                                            std::vector<std::string>& problems) {
     std::vector<coverage_record> records;
-    const rating_availability availability = rating_availability_of(data, inputs.state_fips);
+    const rating_availability availability =
+        rating_availability_of(data, inputs.state_fips, inputs.county_fips);
+    const page_reasons reasons = reasons_of(data, availability);
     const crop_questions questions(inputs, data);
+    const farm_policy& rated = questions.policy;
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
 
-    const whole_farm_page_figures farm = rate_whole_farm(inputs, data, sink);
+    const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, sink);
+    add_notices(problems, farm.problems);
     bool any_rated = false;
     for (int crop : all_crops()) {
         if (!questions.policy.crop_rated(crop))
             continue;
         any_rated = true;
         const std::size_t c = crop_slot(crop);
-        coverage_cell units = units_cell(inputs, rate_crop_page(inputs, crop, data, sink), crop,
-                                         availability.single_crop_missing);
-        units.chosen = true;
-        records.push_back({crop, unit_structure::units, inputs.coverage_level[c], units});
-        coverage_cell enterprise =
-            page_row_cell(farm.rows[c], insured_acres(inputs, crop), availability.single_crop_missing);
-        enterprise.chosen = true;
+        crop_coverage_row row;
+        rate_crop_cells(rated, crop, farm, reasons, sink, row, problems);
+        row.units.chosen = true;
+        row.enterprise.chosen = true;
+        records.push_back({crop, unit_structure::units, inputs.coverage_level[c], row.units});
         records.push_back(
-            {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[c], enterprise});
+            {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[c], row.enterprise});
     }
-    if (any_rated)
-        add_notice(notices, availability.single_crop_missing);
-    if (questions.whole_farm_crop_count() >= 2) {
-        coverage_cell cell = page_row_cell(farm.rows[crop_count], whole_farm_acres(questions),
-                                           availability.whole_farm_missing);
+    const bool whole_farm_unit = questions.whole_farm_crop_count() >= 2;
+    if (whole_farm_unit) {
+        coverage_cell cell = whole_farm_cell(farm, whole_farm_acres(questions), reasons);
         cell.chosen = true;
         records.push_back({0, unit_structure::whole_farm, inputs.whole_farm_coverage_level, cell});
-        add_notice(notices, availability.whole_farm_missing);
     }
-    for (const std::string& text : alerts)
-        add_notice(notices, text);
+    if (any_rated || whole_farm_unit)
+        add_missing_notices(notices, data, availability,
+                            whole_farm_unit ? missing_for_whole_farm_page(availability)
+                                            : missing_for_crop_page(availability));
+    add_notices(notices, alerts);
     return records;
 }

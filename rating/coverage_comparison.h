@@ -38,9 +38,12 @@ struct coverage_cell {
     std::optional<double> guarantee_per_acre;  // empty when nothing is insured
     double guarantee = 0.0;                    // total liability, whole dollars
     std::optional<coverage_premiums> premiums; // empty when a table is missing
-    std::string absent_reason;                 // why premiums is empty
-    bool chosen = false;                       // the policy's level for this structure
-    bool lowest = false;                       // lowest producer premium per $100 of its table
+    std::string absent_reason;                 // why premiums (or the whole cell) is empty
+    // Rated from inputs that cannot be meant, or a figure that cannot be shown:
+    // no figure of the cell is shown, acres and guarantee included.
+    bool refused = false;
+    bool chosen = false; // the policy's level for this structure
+    bool lowest = false; // lowest producer premium per $100 of its table
 };
 
 struct crop_coverage_row {
@@ -68,6 +71,8 @@ struct coverage_comparison {
     std::string whole_farm_note;
     // Missing tables and the rating alerts the variants raised, each once.
     std::vector<std::string> notices;
+    // Why cells are refused, each once.
+    std::vector<std::string> problems;
 };
 
 // Coverage levels offered for a crop in the policy's county: 65, 70 and 75,
@@ -81,7 +86,8 @@ std::vector<int> whole_farm_coverage_levels();
 // Rates every rated crop at every offered level under each unit structure,
 // and the whole-farm unit at every level, each cell from the page that shows
 // it (rate_crop_page, rate_whole_farm) on the inputs with that level chosen.
-// Alerts go to notices, never to a document's sink.
+// Alerts go to notices, never to a document's sink. A page that refuses its
+// inputs or a figure refuses the cells it would rate.
 coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data);
 coverage_comparison compare_coverage(const farm_policy& policy);
 
@@ -99,6 +105,8 @@ std::vector<coverage_record> comparison_records(const coverage_comparison& compa
 
 // The policy as it stands: every rated crop's units and enterprise unit at
 // the crop's own levels, and the whole-farm unit at its level (when two or
-// more crops form it). Nothing is marked lowest.
+// more crops form it). Nothing is marked lowest. Refused cells' reasons go
+// to problems.
 std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const reference_data& data,
-                                            std::vector<std::string>& notices);
+                                            std::vector<std::string>& notices,
+                                            std::vector<std::string>& problems);

@@ -121,6 +121,35 @@ TEST_F(ZavoCompare, MissingWholeFarmTableLeavesPremiumsEmptyWithAWarning) {
               "No whole-farm rating table for Illinois is loaded: whole-farm premiums cannot be rated.");
 }
 
+// An input no one can mean: Corn's units cells and every cell of the whole-farm
+// page are empty with the reason, the reason goes to stderr and the exit
+// status is 1; Soybeans' units are rated.
+TEST_F(ZavoCompare, InputsThatCannotBeMeantLeaveTheirCellsEmpty) {
+    std::vector<std::string> values = whole_farm_example_values();
+    values.push_back("Crop Acres 1 01=-100");
+    space.write("refused.ini", settings_file(values));
+    const std::string reason = "Crop Acres 1 01 = -100 is negative";
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"--data", data_dir, "--scenario", "refused.ini", "compare", "--format",
+                                   "csv"},
+          std::vector<std::string>{"--data", data_dir, "batch", "--format", "csv", "refused.ini"}}) {
+        const run_result result = space.run(command);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
+        for (const std::string& line : lines_of(result.out)) {
+            if (line.find(",Soybeans,units,") != std::string::npos) {
+                EXPECT_EQ(line.find(reason), std::string::npos) << line;
+                continue;
+            }
+            if (line.find(",units,") == std::string::npos && line.find(",enterprise,") == std::string::npos &&
+                line.find(",whole-farm,") == std::string::npos)
+                continue; // the header
+            // Only the place, the level and the marks are written: no acres, no figures.
+            EXPECT_NE(line.find(",,,,,,,,,,," + reason), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(ZavoCompare, CropAndWholeFarmPagesAsCsvAndJson) {
     const run_result crop = run({"crop", "1", "--format", "csv"});
     EXPECT_EQ(crop.exit_status, 0);

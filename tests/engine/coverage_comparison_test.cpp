@@ -226,7 +226,8 @@ TEST_F(CoverageComparison, MissingTablesGiveAbsentPremiumsWithTheReason) {
     const variant variants[] = {
         {"no tables", false, false,
          "No single-crop rating table for Illinois is loaded: premiums cannot be rated.",
-         "No single-crop rating table for Illinois is loaded: premiums cannot be rated."},
+         "No single-crop rating table for Illinois is loaded: premiums cannot be rated. No whole-farm rating "
+         "table for Illinois is loaded: whole-farm premiums cannot be rated."},
         {"no whole-farm table", true, false, "",
          "No whole-farm rating table for Illinois is loaded: whole-farm premiums cannot be rated."},
     };
@@ -273,7 +274,9 @@ TEST_F(CoverageComparison, OneCropHasNoWholeFarmTable) {
 TEST_F(CoverageComparison, ChosenRecordsFollowThePolicysLevels) {
     load_colorado_farm(policy);
     std::vector<std::string> notices;
-    const std::vector<coverage_record> records = chosen_records(policy.inputs(), policy.data(), notices);
+    std::vector<std::string> problems;
+    const std::vector<coverage_record> records =
+        chosen_records(policy.inputs(), policy.data(), notices, problems);
     const coverage_comparison comparison = compare_coverage(policy);
     // Corn units at 70 and enterprise at 65, as the comparison has them.
     ASSERT_GE(records.size(), 3u);
@@ -290,6 +293,73 @@ TEST_F(CoverageComparison, ChosenRecordsFollowThePolicysLevels) {
     EXPECT_EQ(records.back().structure, unit_structure::whole_farm);
     EXPECT_EQ(records.back().coverage_level, 75);
     EXPECT_EQ(records.size(), 4u * 2u + 1u);
+    EXPECT_TRUE(problems.empty());
+}
+
+void expect_refused(const coverage_cell& cell, const std::string& reason) {
+    EXPECT_TRUE(cell.refused);
+    EXPECT_FALSE(cell.premiums);
+    EXPECT_FALSE(cell.guarantee_per_acre);
+    EXPECT_FALSE(cell.lowest);
+    EXPECT_NE(cell.absent_reason.find(reason), std::string::npos) << cell.absent_reason;
+}
+
+// An input no one can mean refuses the cells its pages would rate, with the
+// reason: the crop's units cells, and every cell of the whole-farm page (the
+// enterprise units and the whole farm), as the pages refuse them.
+TEST_F(CoverageComparison, InputsThatCannotBeMeantRefuseTheirCells) {
+    fixtures::load_whole_farm_example(policy);
+    policy.units(crop_corn).head()->acres = -5.0;
+    const std::string reason = "Crop Acres 1 01 = -5 is negative";
+
+    const coverage_comparison comparison = compare_coverage(policy);
+    ASSERT_EQ(comparison.crops.size(), 2u);
+    for (const crop_coverage_table& table : comparison.crops)
+        for (const crop_coverage_row& row : table.rows) {
+            if (table.crop_number == crop_corn)
+                expect_refused(row.units, reason);
+            else
+                EXPECT_TRUE(row.units.premiums && !row.units.refused);
+            expect_refused(row.enterprise, reason);
+        }
+    ASSERT_EQ(comparison.whole_farm.size(), 5u);
+    for (const whole_farm_coverage_row& row : comparison.whole_farm)
+        expect_refused(row.whole_farm, reason);
+    EXPECT_EQ(comparison.problems, std::vector<std::string>{reason});
+
+    std::vector<std::string> notices;
+    std::vector<std::string> problems;
+    for (const coverage_record& record : chosen_records(policy.inputs(), policy.data(), notices, problems))
+        if (record.crop_number == crop_corn || record.structure != unit_structure::units)
+            expect_refused(record.cell, reason);
+    EXPECT_EQ(problems, std::vector<std::string>{reason});
+}
+
+// The comparison chooses every level itself, so a level no one can mean
+// refuses only the policy as it stands; a figure too large to show refuses
+// its cells at every level.
+TEST_F(CoverageComparison, RefusedLevelsAndFiguresTooLargeToShow) {
+    fixtures::load_whole_farm_example(policy);
+    policy.coverage_level[crop_corn - 1] = 2000000000;
+    const coverage_comparison comparison = compare_coverage(policy);
+    EXPECT_TRUE(comparison.problems.empty());
+    for (const crop_coverage_row& row : comparison.crops[0].rows)
+        EXPECT_TRUE(row.units.premiums && !row.units.chosen);
+    std::vector<std::string> notices;
+    std::vector<std::string> problems;
+    const std::vector<coverage_record> records =
+        chosen_records(policy.inputs(), policy.data(), notices, problems);
+    expect_refused(records.at(0).cell, "Coverage 1 = 2000000000 is not a coverage level");
+    EXPECT_TRUE(records.at(2).cell.premiums); // Soybeans' units as they stand
+
+    policy.coverage_level[crop_corn - 1] = 75;
+    policy.price[crop_corn - 1] = 1e300;
+    const coverage_comparison huge = compare_coverage(policy);
+    for (const crop_coverage_row& row : huge.crops[0].rows)
+        expect_refused(row.units, "Corn unit 1: the revenue guarantee is too large to show");
+    for (const crop_coverage_row& row : huge.crops[1].rows)
+        EXPECT_TRUE(row.units.premiums && !row.units.refused);
+    EXPECT_FALSE(huge.problems.empty());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QTableWidget>
@@ -186,6 +187,35 @@ private slots:
         QCOMPARE(lines.size(), 1 + 20 + 5);
         QVERIFY(!dir.path().isEmpty() && !window->export_csv(dir.filePath("missing/x.csv"), error));
         QVERIFY(error.contains("missing/x.csv"));
+    }
+
+    // Corn's acres no one can mean: its cells and those of the whole-farm page
+    // are empty with the reason, in the window and in the quote.
+    void inputs_that_cannot_be_meant_leave_cells_empty_with_the_reason() {
+        document().policy.units(crop_corn).head()->acres = -5.0;
+        document().notify_inputs_changed();
+        coverage_compare_window* window = frame().on_compare_coverage();
+        QVERIFY(window);
+        const QString reason = "Crop Acres 1 01 = -5 is negative";
+        QTableWidget* corn = window->crop_table(crop_corn);
+        QVERIFY(corn);
+        for (int column : {1, 2, 10, 11, 12}) {
+            QCOMPARE(text_at(*corn, 0, column), "");
+            QVERIFY(corn->item(0, column)->toolTip().contains(reason));
+        }
+        QVERIFY(!text_at(*window->crop_table(crop_soybeans), 0, 1).isEmpty());
+        QCOMPARE(text_at(*window->whole_farm_table(), 1, 1), "");
+        QVERIFY(window->findChild<QLabel*>("notices")->text().contains(reason));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("quote.pdf");
+        QString error;
+        QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
+        const QString text = pdf_text(path);
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(text.contains("Not rated"), qPrintable(text));
+        for (const char* figure : {"225.68", "1,633", "220.31"})
+            QVERIFY2(!text.contains(figure), figure);
     }
 
     void export_pdf_holds_the_worked_figures() {

@@ -42,7 +42,7 @@ QString figure(const std::optional<double>& value, int places) {
 std::array<QString, figure_columns> figure_texts(const coverage_cell& cell) {
     const coverage_premiums* p = cell.premiums ? &*cell.premiums : nullptr;
     return {figure(cell.guarantee_per_acre, 2),
-            figure(cell.guarantee, 0),
+            cell.refused ? QString() : figure(cell.guarantee, 0),
             p ? figure(p->premium_per_acre, 2) : QString(),
             p ? figure(p->premium, 0) : QString(),
             p ? figure(p->subsidy_per_acre, 2) : QString(),
@@ -145,6 +145,7 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
     layout->addWidget(buttons);
 
     connect(&document, &doc_zavo_calc::inputs_changed, this, &coverage_compare_window::recompute);
+    connect(&document, &doc_zavo_calc::rating_data_changed, this, &coverage_compare_window::recompute);
     connect(&document, &doc_zavo_calc::title_changed, this, &coverage_compare_window::update_title);
     connect(&document, &QObject::destroyed, this, &QWidget::close);
     update_title();
@@ -177,6 +178,8 @@ void coverage_compare_window::rebuild_tables() {
         delete item;
     }
     QStringList notices;
+    for (const std::string& text : comparison_.problems)
+        notices << QString::fromStdString(text);
     for (const std::string& text : comparison_.notices)
         notices << QString::fromStdString(text);
     notices_->setText(notices.join("\n"));

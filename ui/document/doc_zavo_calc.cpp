@@ -1,12 +1,37 @@
 #include "ui/document/doc_zavo_calc.h"
 
+#include "ui/data/rating_data_source.h"
 #include "ui/document/scenario_file.h"
 #include "ui/sheet/propsheet_calculator.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
+#include <QDir>
 #include <QFileInfo>
 
-doc_zavo_calc::doc_zavo_calc(profile_store& settings) : settings_(settings) {}
+doc_zavo_calc::doc_zavo_calc(profile_store& settings, rating_data_source* rating_data)
+    : settings_(settings), rating_data_(rating_data) {
+    if (rating_data_) {
+        data_in_use_ = rating_data_->shared_data();
+        policy.rate_on(*data_in_use_);
+        connect(rating_data_, &rating_data_source::data_changed, this,
+                &doc_zavo_calc::on_rating_data_changed);
+    }
+}
+
+void doc_zavo_calc::on_rating_data_changed() {
+    // The inputs stay as they are (a reference yield the user typed included);
+    // only the figures rated from them change.
+    data_in_use_ = rating_data_->shared_data();
+    policy.rate_on(*data_in_use_);
+    update_all_views();
+    emit rating_data_changed();
+}
+
+QString doc_zavo_calc::rating_data_name() const {
+    if (!rating_data_ || rating_data_->is_builtin())
+        return "built-in tables";
+    return QDir::toNativeSeparators(rating_data_->directory());
+}
 
 doc_zavo_calc::~doc_zavo_calc() {
     // A document that never got its inputs (a file that could not be read) must
@@ -23,7 +48,8 @@ bool doc_zavo_calc::on_new_document() {
 
 bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
     policy.reset_defaults();
-    if (!read_scenario_file(policy, path, error))
+    open_warnings_.clear();
+    if (!read_scenario_file(policy, path, error, open_warnings_))
         return false;
     initialised_ = true;
     set_path_name(path);

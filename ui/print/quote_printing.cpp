@@ -19,7 +19,7 @@ std::unique_ptr<QTextDocument> document_quote(const doc_zavo_calc& document) {
     quote_context context;
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     context.document_name = document.title().toStdString();
-    context.rating_data = "built-in tables";
+    context.rating_data = document.rating_data_name().toStdString();
     return build_quote_document(snapshot, context);
 }
 

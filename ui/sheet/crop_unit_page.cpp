@@ -2,11 +2,15 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "model/prevented_planting.h"
+#include "rating/checked_pages.h"
 #include "rating/crop_results.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
+#include "ui/sheet/figure_problems.h"
+#include "ui/sheet/missing_data_notice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -203,8 +208,11 @@ void crop_unit_page::build_controls() {
     }
     table.setColumnStretch(column, 1);
 
+    notice_ = new missing_data_notice(this);
+
     auto& page = *new QVBoxLayout(this);
     page.addLayout(&top);
+    page.addWidget(notice_);
     page.addSpacing(10);
     page.addLayout(&table);
     page.addStretch(1);
@@ -220,7 +228,8 @@ void crop_unit_page::load_inputs() {
     fill_coverage_choices_county(*coverage_level_, policy_.coverage_level[c], policy_.data(),
                                  policy_.state_fips, policy_.county_fips, crop_number_);
     pp_level_->clear();
-    pp_level_->addItems({"0.60", "0.65", "0.70"});
+    for (const std::string_view label : pp_choice_labels)
+        pp_level_->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
     const int pp_select = policy_.pp_select[c];
     pp_level_->setCurrentIndex(pp_select == 0 ? 0 : pp_select == 1 ? 1 : 2);
     sections_->write(policy_.sections[c], true);
@@ -289,12 +298,14 @@ void crop_unit_page::read_unit(const unit_row& row, insurance_unit& unit) const 
 }
 
 void crop_unit_page::show_results() {
-    const crop_page_results results = compute_crop_page_results(policy_, crop_number_);
+    const checked_crop_page page = rate_checked_crop_page(policy_, crop_number_);
+    const crop_page_results& results = page.results;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         unit_row& row = rows_[k];
         const std::optional<row_results>& figures = results.rows[k];
         for (std::size_t i = 0; i < result_columns.size(); ++i) {
-            if (figures) {
+            // Only the guarantee (column 0) is rated when the premiums' table is missing.
+            if (figures && (i == 0 || results.premiums_rated())) {
                 row.results[i]->write((*figures).*result_columns[i].figure, result_columns[i].decimals);
             } else {
                 row.results[i]->clear();
@@ -302,10 +313,14 @@ void crop_unit_page::show_results() {
         }
         row.unit_number->setText(QString::number(static_cast<int>(k) + 1));
     }
-    if (results.rate_summary_line) {
+    if (!page.problems.empty()) {
+        // The empty figures say why in the line the rates are shown in.
+        rate_summary_->setText(problems_text(page.problems));
+    } else if (results.rate_summary_line) {
         rate_summary_->setText(QString::fromStdString(*results.rate_summary_line));
     }
     averages_->setText(QString::fromStdString(results.averages_line));
+    notice_->show_missing(policy_.data(), results.availability, results.missing_data);
 }
 
 void crop_unit_page::on_copy() {
