@@ -14,9 +14,9 @@
 namespace {
 
 struct six_crop_farm {
-    reference_data data = bench_data::north_dakota_data();
+    reference_data data = bench_data::north_dakota_data(bench_data::minimum_rate::not_applied);
     farm_policy policy{data};
-    six_crop_farm() { bench_data::load_six_crop_policy(policy); }
+    six_crop_farm() { policy.inputs() = bench_data::six_crop_inputs(data); }
 };
 
 // Mean seconds of one whole-farm recompute, for the ratio.
