@@ -5,6 +5,7 @@
 #include "cli/data_check.h"
 #include "cli/page_texts.h"
 #include "cli/stderr_alert_sink.h"
+#include "model/alert_batch.h"
 #include "county/reference_parser.h"
 #include "model/farm_policy.h"
 #include "model/scenario.h"
@@ -116,6 +117,12 @@ int main(int argc, char** argv) {
     policy.set_alert_sink(&alerts);
     if (!load_policy(policy, request))
         return exit_input_error;
-    print(run(request, policy));
+    std::string output;
+    {
+        // One run is one action: a fault raised again and again prints once, counted.
+        const alert_batch batch(policy);
+        output = run(request, policy);
+    }
+    print(output);
     return exit_done;
 }

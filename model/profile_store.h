@@ -4,7 +4,7 @@
 
 // The per-user profile store the settings live in: integers and strings in a
 // named section. Reading an absent or unreadable value gives the default;
-// failed writes are ignored.
+// a failed write shows only in flush().
 class profile_store {
 public:
     virtual ~profile_store() = default;
@@ -13,4 +13,7 @@ public:
     virtual std::string read_string(const std::string& section, const std::string& name,
                                     const std::string& default_value) = 0;
     virtual void write_string(const std::string& section, const std::string& name, const std::string& value) = 0;
+    // Writes out what is pending; false when it could not be written (a full
+    // disk, a read-only folder), so the caller can tell the user.
+    virtual bool flush() { return true; }
 };

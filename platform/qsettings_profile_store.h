@@ -38,7 +38,7 @@ public:
     // The file (or registry path) the store reads and writes.
     std::string location() const;
     // Writes pending changes out; false when they could not be written.
-    bool flush();
+    bool flush() override;
 
     int read_integer(const std::string& section, const std::string& name, int default_value) override;
     void write_integer(const std::string& section, const std::string& name, int value) override;

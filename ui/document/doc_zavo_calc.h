@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class profile_store;
 class view_zavo_calc_2002;
 
@@ -33,6 +35,14 @@ public:
     // The document's window is closing: the form goes into the policy.
     void on_close_document();
 
+    // A document with a scenario file whose inputs differ from what was last
+    // read from or written to it. Documents without a file keep their inputs
+    // in the settings and are never modified in this sense.
+    bool is_modified() const { return modified_; }
+    // Takes the form into the policy and compares it with the file's content;
+    // emits modified_changed when the answer changes.
+    void check_modified();
+
     // The view list changed: the document's form, or null when none is attached.
     void set_main_view(view_zavo_calc_2002* view);
     view_zavo_calc_2002* main_view() const;
@@ -50,13 +60,19 @@ public:
 
 signals:
     void title_changed(const QString& title);
+    void modified_changed(bool modified);
 
 private:
     void set_path_name(const QString& path);
+    void mark_saved();
+    void save_settings();
 
     profile_store& settings_;
     QPointer<view_zavo_calc_2002> main_view_;
     bool initialised_ = false;
     QString title_;
     QString path_name_;
+    // The inputs as last read from or written to the file; null without a file.
+    std::unique_ptr<farm_policy> saved_inputs_;
+    bool modified_ = false;
 };

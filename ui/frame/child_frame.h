@@ -20,10 +20,16 @@ public:
     doc_zavo_calc* document() const { return document_.get(); }
     view_zavo_calc_2002* view() const;
 
+    // A document changed since it was opened or saved asks "Save changes?":
+    // true when the window may close (saved or discarded), false on Cancel or
+    // when the save failed.
+    bool query_close();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void show_title();
     void destroy_document();
 
     std::unique_ptr<doc_zavo_calc> document_;

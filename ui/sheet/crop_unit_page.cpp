@@ -1,5 +1,6 @@
 #include "ui/sheet/crop_unit_page.h"
 
+#include "model/alert_batch.h"
 #include "model/crops.h"
 #include "model/farm_policy.h"
 #include "rating/crop_results.h"
@@ -26,24 +27,29 @@ struct unit_input_column {
     int decimals;
     double insurance_unit::*field;
     const char* widest_text;
+    field_limits limits;
 };
+
+constexpr double no_upper_limit = 1e308;
 
 // APH yield .. share before the figures, the written agreement after them.
 constexpr std::array<unit_input_column, 6> input_columns{{
-    {"APH\nYield", {1081, 1091, 1103, 1105, 1106, 1107, 1108}, 1, &insurance_unit::aph_yield, "99,999.9"},
-    {"65%\nBPR", {1083, 1093, 1109, 1110, 1111, 1112, 1113}, 8, &insurance_unit::aph_rate, "0.00000000"},
+    {"APH\nYield", {1081, 1091, 1103, 1105, 1106, 1107, 1108}, 1, &insurance_unit::aph_yield, "99,999.9", {"The APH yield", 0.0, no_upper_limit}},
+    {"65%\nBPR", {1083, 1093, 1109, 1110, 1111, 1112, 1113}, 8, &insurance_unit::aph_rate, "0.00000000", {"The base premium rate", 0.0, no_upper_limit}},
     {"Reference\nYield",
      {1085, 1095, 1114, 1115, 1116, 1117, 1118},
      1,
      &insurance_unit::county_yield,
-     "99,999.9"},
-    {"Acres", {1087, 1097, 1119, 1120, 1121, 1122, 1123}, 1, &insurance_unit::acres, "99,999.9"},
-    {"Share", {1089, 1101, 1124, 1125, 1126, 1127, 1128}, 3, &insurance_unit::share, "0.000"},
+     "99,999.9",
+     {"The reference yield", 0.0, no_upper_limit}},
+    {"Acres", {1087, 1097, 1119, 1120, 1121, 1122, 1123}, 1, &insurance_unit::acres, "99,999.9", {"Acres", 0.0, no_upper_limit}},
+    {"Share", {1089, 1101, 1124, 1125, 1126, 1127, 1128}, 3, &insurance_unit::share, "0.000", {"The share", 0.0, 1.0}},
     {"65%\nWritten\nAgreement",
      {1090, 1102, 1138, 1140, 1142, 1144, 1145},
      2,
      &insurance_unit::written_agreement_rate,
-     "0.0000"},
+     "0.0000",
+     {"The written agreement rate", 0.0, no_upper_limit}},
 }};
 constexpr std::size_t written_agreement = 5;
 constexpr const char* written_agreement_header_beside_factor = "Written\nAgreement";
@@ -123,6 +129,8 @@ void crop_unit_page::build_controls() {
     fit_width_to_text(*pp_level_, "0.000000");
     fit_width_to_text(*sections_, "99,999");
     sections_->setAlignment(Qt::AlignRight);
+    sections_->set_limits({"The number of sections", 0.0, no_upper_limit});
+    recompute_on_edit(*sections_);
     copy_->setAutoDefault(false);
     for (QLabel* line : {rate_summary_, averages_}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -180,6 +188,7 @@ void crop_unit_page::build_controls() {
             auto& edit = with_item_id(*new decimal_edit(this), input_columns[i].item_ids[k]);
             edit.setAlignment(Qt::AlignRight);
             fit_width_to_text(edit, input_columns[i].widest_text);
+            edit.set_limits(input_columns[i].limits);
             const int grid_column =
                 i == written_agreement ? written_agreement_column : first_input_column + static_cast<int>(i);
             table.addWidget(&edit, grid_row, grid_column);
@@ -197,6 +206,7 @@ void crop_unit_page::build_controls() {
             row.factor = &with_item_id(*new decimal_edit(this), factor_->item_ids[k]);
             row.factor->setAlignment(Qt::AlignRight);
             fit_width_to_text(*row.factor, "0.0000");
+            row.factor->set_limits({"The factor", 0.0, no_upper_limit});
             table.addWidget(row.factor, grid_row, factor_column);
             recompute_on_edit(*row.factor);
         }
@@ -207,6 +217,11 @@ void crop_unit_page::build_controls() {
     page.addLayout(&top);
     page.addSpacing(10);
     page.addLayout(&table);
+    no_units_hint_ = new QLabel(
+        QStringLiteral("No units yet: set the Number of Units for %1 on the main form.").arg(caption()), this);
+    no_units_hint_->setObjectName("no_units_hint");
+    no_units_hint_->hide();
+    page.addWidget(no_units_hint_);
     page.addStretch(1);
 
     recompute_on_pick(*coverage_level_);
@@ -250,9 +265,10 @@ void crop_unit_page::enable_inputs(int unit_count) {
     coverage_level_->setEnabled(crop_inputs_enabled);
     pp_level_->setEnabled(crop_inputs_enabled);
     sections_->setEnabled(crop_inputs_enabled);
+    no_units_hint_->setVisible(crop_inputs_enabled && unit_count == 0);
     for (int k = 0; k < unit_rows; ++k) {
-        // Row 1 takes input whenever the crop is rated, even without a unit.
-        const bool enabled = crop_inputs_enabled && (k == 0 || unit_count > k);
+        // A row without a unit has nothing to edit: what it took would be lost.
+        const bool enabled = crop_inputs_enabled && unit_count > k;
         unit_row& row = rows_[static_cast<std::size_t>(k)];
         row.optional_unit->setEnabled(enabled);
         for (decimal_edit* edit : row.inputs) {
@@ -278,7 +294,7 @@ void crop_unit_page::store_inputs() {
     }
 }
 
-void crop_unit_page::read_unit(const unit_row& row, insurance_unit& unit) const {
+void crop_unit_page::read_unit(unit_row& row, insurance_unit& unit) {
     unit.optional_unit = row.optional_unit->isChecked();
     for (std::size_t i = 0; i < input_columns.size(); ++i) {
         unit.*input_columns[i].field = row.inputs[i]->read();
@@ -310,6 +326,9 @@ void crop_unit_page::show_results() {
 
 void crop_unit_page::on_copy() {
     std::string text;
-    policy_.single_crop_dump(text, crop_number_);
+    {
+        const alert_batch batch(policy_);
+        policy_.single_crop_dump(text, crop_number_);
+    }
     copy_text_to_clipboard(this, text);
 }

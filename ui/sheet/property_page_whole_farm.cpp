@@ -1,5 +1,6 @@
 #include "ui/sheet/property_page_whole_farm.h"
 
+#include "model/alert_batch.h"
 #include "model/crops.h"
 #include "model/farm_policy.h"
 #include "rating/whole_farm_listings.h"
@@ -234,12 +235,19 @@ void property_page_whole_farm::show_results() {
 }
 
 void property_page_whole_farm::on_copy() {
-    copy_text_to_clipboard(this, whole_farm_copy_text(policy_));
+    std::string text;
+    {
+        const alert_batch batch(policy_);
+        text = whole_farm_copy_text(policy_);
+    }
+    copy_text_to_clipboard(this, text);
 }
 
 void property_page_whole_farm::on_test() {
     int first_pattern = 1;
     int last_pattern = 63;
+    const int opened_state = policy_.state_fips;
+    const int opened_county = policy_.county_fips;
     combination_test_dialog dialog(this, policy_, policy_.county_fips, first_pattern, last_pattern,
                                    policy_.harvest_guarantee_whole_farm);
     if (dialog.exec() != QDialog::Accepted) {
@@ -248,8 +256,18 @@ void property_page_whole_farm::on_test() {
     std::string text;
     {
         const wait_cursor busy;
-        text = combination_test_text(policy_, first_pattern, last_pattern);
+        const alert_batch batch(policy_);
+        // The table sets the crop ticks pattern by pattern; the user's own stay.
+        farm_policy copy(policy_.data());
+        copy.copy_from(policy_);
+        text = combination_test_text(copy, first_pattern, last_pattern);
     }
+    // OK may have moved the policy to another state and county: rate there,
+    // as the main form does when the place changes.
+    if (policy_.state_fips != opened_state || policy_.county_fips != opened_county) {
+        policy_.refresh_county_values();
+    }
+    load_inputs();
     copy_text_to_clipboard(this, text);
 }
 
@@ -257,6 +275,7 @@ void property_page_whole_farm::on_acreage_loop_test() {
     std::string text;
     {
         const wait_cursor busy;
+        const alert_batch batch(policy_);
         text = acreage_loop_text(policy_);
     }
     copy_text_to_clipboard(this, text);
@@ -266,6 +285,7 @@ void property_page_whole_farm::on_b_value_dump() {
     std::string text;
     {
         const wait_cursor busy;
+        const alert_batch batch(policy_);
         text = b_value_dump_text(policy_);
     }
     copy_text_to_clipboard(this, text);

@@ -1,5 +1,6 @@
 #include "ui/sheet/propsheet_calculator.h"
 
+#include "model/alert_batch.h"
 #include "model/crops.h"
 #include "ui/sheet/property_page_crop.h"
 
@@ -72,6 +73,7 @@ void propsheet_calculator::showEvent(QShowEvent* event) {
 }
 
 void propsheet_calculator::activate_page(int index) {
+    const alert_batch batch(policy_);
     if (active_page_ >= 0) {
         page(active_page_).store_inputs();
     }

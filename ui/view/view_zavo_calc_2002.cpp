@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -46,6 +47,22 @@ view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* paren
                 &view_zavo_calc_2002::on_crop_box_clicked);
     connect(controls_.state, &QComboBox::activated, this, &view_zavo_calc_2002::on_state_chosen);
     connect(controls_.county, &QComboBox::activated, this, &view_zavo_calc_2002::on_county_chosen);
+
+    // Every user change lets the document tell whether it differs from its file.
+    const auto check_modified = [this] {
+        if (policy_ != nullptr)
+            document_.check_modified();
+    };
+    for (int c = 1; c <= crop_count; ++c) {
+        const crop_controls& crop = controls_of(controls_, c);
+        for (QLineEdit* edit : std::initializer_list<QLineEdit*>{crop.price, crop.volatility, crop.units,
+                                                                 crop.pp_plus5, crop.pp_plus10})
+            connect(edit, &QLineEdit::editingFinished, this, check_modified);
+        for (QCheckBox* box : {crop.crop_box, crop.harvest_guarantee_box})
+            connect(box, &QCheckBox::clicked, this, check_modified);
+    }
+    for (QComboBox* combo : {controls_.state, controls_.county})
+        connect(combo, &QComboBox::activated, this, check_modified);
 }
 
 void view_zavo_calc_2002::on_initial_update() {
@@ -96,6 +113,8 @@ void view_zavo_calc_2002::save_to_policy() {
     for (int c = 1; c <= crop_count; ++c) {
         auto& units = *controls_of(controls_, c).units;
         const int typed = units.read();
+        if (typed == policy().units(c).count())
+            continue;
         policy().set_unit_count(c, typed);
         // The policy caps a crop's units; the form shows what was kept.
         if (policy().units(c).count() != typed)
