@@ -16,4 +16,7 @@ public:
     // Writes out what is pending; false when it could not be written (a full
     // disk, a read-only folder), so the caller can tell the user.
     virtual bool flush() { return true; }
+    // Decimals go in with six places ("%lf") unless the store keeps every
+    // digit (a scenario file), where they go in as the shortest exact text.
+    virtual bool keeps_every_digit() const { return false; }
 };

@@ -39,6 +39,10 @@ public:
     std::string location() const;
     // Writes pending changes out; false when they could not be written.
     bool flush() override;
+    // A scenario file keeps every digit of its decimals; the user's settings
+    // keep six places.
+    void set_keep_every_digit(bool keep) { keep_every_digit_ = keep; }
+    bool keeps_every_digit() const override { return keep_every_digit_; }
 
     int read_integer(const std::string& section, const std::string& name, int default_value) override;
     void write_integer(const std::string& section, const std::string& name, int value) override;
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     store_status open_status_ = store_status::ok;
     bool writable_ = true;
+    bool keep_every_digit_ = false;
 };
 
 // A short sentence for the user about a store that is not ok ("cannot read

@@ -152,8 +152,8 @@ private slots:
             QVERIFY(dialog != nullptr);
             auto& first = control_at<QLineEdit>(*dialog, 1238);
             auto& last = control_at<QLineEdit>(*dialog, 1240);
-            first.setText("48");
-            last.setText("48");
+            type_into(first, "48");
+            type_into(last, "48");
             dialog->accept();
         });
         QTest::mouseClick(&control_at<QPushButton>(page, 1236), Qt::LeftButton);

@@ -1,5 +1,7 @@
 #include "ui/controls/typed_number.h"
 
+#include "model/number_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -95,27 +97,19 @@ typed_number read_typed_number(std::string_view text) {
 }
 
 std::string check_limits(double value, const field_limits& limits) {
-    if (value < limits.minimum) {
-        if (limits.minimum == 0.0)
-            return std::string(limits.what) + " cannot be negative.";
-        return std::string(limits.what) + " must be from " + format_limit(limits.minimum) + " to " +
-               format_limit(limits.maximum) + ".";
-    }
-    if (value > limits.maximum) {
-        if (limits.minimum < -1e307)
-            return std::string(limits.what) + " cannot be above " + format_limit(limits.maximum) + ".";
-        if (limits.minimum == 0.0)
-            return std::string(limits.what) + " cannot be above " + format_limit(limits.maximum) + ".";
-        return std::string(limits.what) + " must be from " + format_limit(limits.minimum) + " to " +
-               format_limit(limits.maximum) + ".";
-    }
-    return {};
+    if (value >= limits.minimum && value <= limits.maximum)
+        return {};
+    const std::string what = limits.what;
+    const bool has_floor = limits.minimum > -1e307;
+    const bool has_ceiling = limits.maximum < 1e307;
+    if (has_floor && has_ceiling && limits.minimum != 0.0)
+        return what + " must be from " + format_limit(limits.minimum) + " to " + format_limit(limits.maximum) + ".";
+    if (value < limits.minimum)
+        return limits.minimum == 0.0 ? what + " cannot be negative."
+                                     : what + " cannot be below " + format_limit(limits.minimum) + ".";
+    return what + " cannot be above " + format_limit(limits.maximum) + ".";
 }
 
 std::string exact_number_text(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc())
-        return {};
-    return std::string(buffer, end);
+    return format_exact(value);
 }

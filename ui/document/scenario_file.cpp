@@ -5,7 +5,6 @@
 #include "platform/qsettings_profile_store.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -19,10 +18,6 @@ bool looks_like_scenario(qsettings_profile_store& store) {
     return state != absent && parse_whole_int32(state).has_value();
 }
 
-QString file_name(const QString& path) {
-    return QFileInfo(path).fileName();
-}
-
 } // namespace
 
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error) {
@@ -33,8 +28,7 @@ bool read_scenario_file(farm_policy& policy, const QString& path, QString& error
         return false;
     }
     if (!store.ok() || !looks_like_scenario(store)) {
-        error = QStringLiteral("%1 is not a scenario file of this calculator, so it was not opened.")
-                    .arg(file_name(path));
+        error = QStringLiteral("%1 is not a scenario file of this calculator, so it was not opened.").arg(path);
         return false;
     }
     load_scenario(policy, store);
@@ -55,6 +49,7 @@ bool write_scenario_file(const farm_policy& policy, const QString& path, QString
         const QString scratch_path = scratch.filePath(QStringLiteral("scenario.ini"));
         {
             qsettings_profile_store store(scratch_path.toStdString(), qsettings_profile_store::ini_access::replace);
+            store.set_keep_every_digit(true);
             save_scenario(policy, store);
             if (!store.flush()) {
                 error = failed.arg(path, QStringLiteral("the temporary folder is not writable"));
@@ -70,7 +65,9 @@ bool write_scenario_file(const farm_policy& policy, const QString& path, QString
     }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a full disk fails the write itself: a buffered save file
+    // can lose that error in its final flush and commit a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = failed.arg(path, file.errorString());
         return false;
     }

@@ -28,6 +28,15 @@ void CChildFrame::show_title() {
 }
 
 bool CChildFrame::query_close() {
+    close_confirmed_ = ask_before_close();
+    return close_confirmed_;
+}
+
+void CChildFrame::forget_close_answer() {
+    close_confirmed_ = false;
+}
+
+bool CChildFrame::ask_before_close() {
     if (!document_)
         return true;
     document_->check_modified();
@@ -66,7 +75,7 @@ view_zavo_calc_2002* CChildFrame::view() const {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    if (!query_close()) {
+    if (!close_confirmed_ && !query_close()) {
         event->ignore();
         return;
     }

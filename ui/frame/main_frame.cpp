@@ -239,9 +239,17 @@ bool CMainFrame::save_document(doc_zavo_calc& document, const QString& path, QSt
 }
 
 bool CMainFrame::close_all_documents() {
-    for (CChildFrame* frame : child_frames())
-        if (!frame->close())
-            return false; // the user chose Cancel, or a save failed
+    // Every changed document asks first; Cancel on any keeps them all open.
+    const QList<CChildFrame*> frames = child_frames();
+    for (CChildFrame* frame : frames) {
+        if (!frame->query_close()) {
+            for (CChildFrame* asked : frames)
+                asked->forget_close_answer();
+            return false;
+        }
+    }
+    for (CChildFrame* frame : frames)
+        frame->close();
     return true;
 }
 
