@@ -20,7 +20,8 @@ alert_batch::~alert_batch() {
 }
 
 void alert_batch::alert(const std::string& text) {
-    const auto seen = std::find_if(texts_.begin(), texts_.end(), [&](const auto& entry) { return entry.first == text; });
+    const auto seen =
+        std::find_if(texts_.begin(), texts_.end(), [&](const auto& entry) { return entry.first == text; });
     if (seen != texts_.end())
         ++seen->second;
     else

@@ -12,7 +12,8 @@ public:
     virtual void write_integer(const std::string& section, const std::string& name, int value) = 0;
     virtual std::string read_string(const std::string& section, const std::string& name,
                                     const std::string& default_value) = 0;
-    virtual void write_string(const std::string& section, const std::string& name, const std::string& value) = 0;
+    virtual void write_string(const std::string& section, const std::string& name,
+                              const std::string& value) = 0;
     // Writes out what is pending; false when it could not be written (a full
     // disk, a read-only folder), so the caller can tell the user.
     virtual bool flush() { return true; }

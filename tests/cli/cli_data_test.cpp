@@ -108,8 +108,7 @@ TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrOncePerRunWithTheirCount) {
     EXPECT_EQ(copy.err, "Invalid b value index -1 (occurred 4 times)\n");
 
     // The Acreage Loop Test meets the fault at every step of its loop.
-    const run_result loop =
-        space.run({"--data", data_dir, "--scenario", "colorado.ini", "acreage-loop"});
+    const run_result loop = space.run({"--data", data_dir, "--scenario", "colorado.ini", "acreage-loop"});
     EXPECT_EQ(loop.exit_status, 0);
     EXPECT_TRUE(loop.err.starts_with("Invalid b value index -1 (occurred ")) << loop.err;
     EXPECT_EQ(std::count(loop.err.begin(), loop.err.end(), '\n'), 1) << loop.err;

@@ -6,6 +6,7 @@
 #include "app_test_support.h"
 
 #include "model/crops.h"
+#include "platform/qsettings_profile_store.h"
 #include "ui/app/display_check.h"
 #include "ui/document/scenario_file.h"
 #include "ui/document/settings_failure_report.h"
@@ -111,8 +112,12 @@ private:
 // A profile store whose writes never reach the disk.
 class unwritable_store final : public profile_store {
 public:
-    int read_integer(const std::string& s, const std::string& n, int d) override { return inner.read_integer(s, n, d); }
-    void write_integer(const std::string& s, const std::string& n, int v) override { inner.write_integer(s, n, v); }
+    int read_integer(const std::string& s, const std::string& n, int d) override {
+        return inner.read_integer(s, n, d);
+    }
+    void write_integer(const std::string& s, const std::string& n, int v) override {
+        inner.write_integer(s, n, v);
+    }
     std::string read_string(const std::string& s, const std::string& n, const std::string& d) override {
         return inner.read_string(s, n, d);
     }
@@ -340,6 +345,28 @@ private slots:
             QVERIFY(ok.texts.front().contains("could not be stored"));
         }
         QVERIFY(settings_write_failure_reported());
+    }
+
+    void the_settings_store_reports_a_write_that_failed() {
+        QFETCH(bool, full);
+        failing_folder folder;
+        if (!folder.mounted() && (full || ::geteuid() == 0))
+            QSKIP("this case needs a tmpfs mount (root with mount permission)");
+        if (full)
+            folder.fill();
+        else
+            QVERIFY(folder.make_read_only());
+        qsettings_profile_store store(folder.file("settings.ini").toStdString(),
+                                      qsettings_profile_store::ini_access::update);
+        farm_policy policy;
+        policy.set_unit_count(crop_corn, 7);
+        policy.save_settings(store);
+        QVERIFY(!store.flush());
+    }
+    void the_settings_store_reports_a_write_that_failed_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("full file system") << true;
     }
 
     void a_display_nobody_answers_counts_as_none() {

@@ -29,7 +29,8 @@
 #include <functional>
 #include <memory>
 
-inline std::unique_ptr<zavo_calc_2002_app> start_app(profile_store& store, const QStringList& arguments = {}) {
+inline std::unique_ptr<zavo_calc_2002_app> start_app(profile_store& store,
+                                                     const QStringList& arguments = {}) {
     auto app = std::make_unique<zavo_calc_2002_app>(store);
     if (!app->init_instance(arguments))
         return nullptr;

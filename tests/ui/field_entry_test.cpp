@@ -128,10 +128,14 @@ private slots:
     void refused_text_is_marked_and_the_value_stays_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("letters") << "abc" << "not a number";
-        QTest::newRow("decimal comma") << "3,25" << "comma may only group thousands";
-        QTest::newRow("two points") << "1.2.3" << "not a number";
-        QTest::newRow("empty") << "" << "Type a number";
+        QTest::newRow("letters") << "abc"
+                                 << "not a number";
+        QTest::newRow("decimal comma") << "3,25"
+                                       << "comma may only group thousands";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "not a number";
+        QTest::newRow("empty") << ""
+                               << "Type a number";
     }
 
     void limits_refuse_values_without_meaning() {

@@ -96,7 +96,8 @@ private slots:
             switch_every_tab(sheet, "1");
         }));
         QVERIFY(same_inputs(document.policy, loaded));
-        QVERIFY(with_sheet(app->main_frame(), [](propsheet_calculator& sheet) { switch_every_tab(sheet, "2"); }));
+        QVERIFY(
+            with_sheet(app->main_frame(), [](propsheet_calculator& sheet) { switch_every_tab(sheet, "2"); }));
         QVERIFY(same_inputs(document.policy, loaded));
 
         app.reset(); // exit: the form and the policy go to the settings

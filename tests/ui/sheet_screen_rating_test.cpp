@@ -85,9 +85,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("units");
-        QTest::newRow("a fraction") << "3.9" << "3" << 3;
-        QTest::newRow("more than the rows") << "12" << "7" << 7;
-        QTest::newRow("negative, refused") << "-2" << "-2" << 0;
+        QTest::newRow("a fraction") << "3.9"
+                                    << "3" << 3;
+        QTest::newRow("more than the rows") << "12"
+                                            << "7" << 7;
+        QTest::newRow("negative, refused") << "-2"
+                                           << "-2" << 0;
     }
 
     void values_without_meaning_are_refused_on_the_page() {
@@ -112,15 +115,24 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("negative APH yield") << 1081 << "-120" << "APH yield cannot be negative";
-        QTest::newRow("negative rate") << 1083 << "-0.05" << "cannot be negative";
-        QTest::newRow("negative reference yield") << 1085 << "-1" << "reference yield cannot be negative";
-        QTest::newRow("negative acres") << 1087 << "-100" << "Acres cannot be negative";
-        QTest::newRow("share above 1") << 1089 << "1.5" << "share cannot be above 1";
-        QTest::newRow("negative written agreement") << 1090 << "-0.01" << "cannot be negative";
-        QTest::newRow("negative sections") << sections_id << "-1" << "sections cannot be negative";
-        QTest::newRow("decimal comma") << 1087 << "3,25" << "comma may only group thousands";
-        QTest::newRow("letters") << 1081 << "abc" << "not a number";
+        QTest::newRow("negative APH yield") << 1081 << "-120"
+                                            << "APH yield cannot be negative";
+        QTest::newRow("negative rate") << 1083 << "-0.05"
+                                       << "cannot be negative";
+        QTest::newRow("negative reference yield") << 1085 << "-1"
+                                                  << "reference yield cannot be negative";
+        QTest::newRow("negative acres") << 1087 << "-100"
+                                        << "Acres cannot be negative";
+        QTest::newRow("share above 1") << 1089 << "1.5"
+                                       << "share cannot be above 1";
+        QTest::newRow("negative written agreement") << 1090 << "-0.01"
+                                                    << "cannot be negative";
+        QTest::newRow("negative sections") << sections_id << "-1"
+                                           << "sections cannot be negative";
+        QTest::newRow("decimal comma") << 1087 << "3,25"
+                                       << "comma may only group thousands";
+        QTest::newRow("letters") << 1081 << "abc"
+                                 << "not a number";
     }
 
     void the_number_of_sections_recomputes_on_edit() {
@@ -133,6 +145,20 @@ private slots:
         enter(page, sections_id, "3");
         QCOMPARE(f.policy.sections[at(crop_corn)], 3);
         QVERIFY(text_at(page, 1173) + text_at(page, 1174) != before);
+    }
+
+    void figures_wider_than_their_cell_show_whole() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::add_corn_example_units(f.policy);
+        property_page_crop page(f.policy, nullptr, crop_corn);
+        QVERIFY(show_active(page));
+        page.load_inputs();
+        enter(page, 1087, "12,000,000");
+        auto& total = control_at<QLabel>(page, 1165);
+        QVERIFY(total.text().size() > QString("9,999,999").size());
+        // The cell grows once the layout has run.
+        QTRY_VERIFY2(total.contentsRect().width() >= total.fontMetrics().horizontalAdvance(total.text()),
+                     qPrintable(total.text()));
     }
 
     void a_crop_without_units_points_to_the_main_form() {
@@ -217,8 +243,7 @@ private slots:
         const QStringList figures = page_figures(page);
         recording_clipboard clipboard;
         clipboard_in_place in_place(clipboard);
-        modal_handler<combination_test_dialog> ok(
-            [](combination_test_dialog& dialog) { dialog.accept(); });
+        modal_handler<combination_test_dialog> ok([](combination_test_dialog& dialog) { dialog.accept(); });
         QTest::mouseClick(&control_at<QPushButton>(page, 1236), Qt::LeftButton);
         QVERIFY(ok.handled());
         QCOMPARE(clipboard.calls, 1);

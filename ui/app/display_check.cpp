@@ -35,8 +35,8 @@ bool local_socket_answers(const std::string& path, bool abstract) {
     if (path.size() + offset >= sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path + offset, path.data(), path.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() +
-                                               (abstract ? 0 : 1));
+    const auto length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
     return connects(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length);
 }
 

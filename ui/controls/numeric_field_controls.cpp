@@ -78,9 +78,9 @@ void number_edit::mark_refused(const QString& reason) {
     QPalette marked = palette();
     marked.setColor(QPalette::Base, QColor(255, 214, 214));
     setPalette(marked);
-    const QString kept = QString::fromStdString(
-        whole_numbers_ ? format_integer_field(static_cast<int>(value_), group_digits_)
-                       : format_decimal_field(value_, places_));
+    const QString kept =
+        QString::fromStdString(whole_numbers_ ? format_integer_field(static_cast<int>(value_), group_digits_)
+                                              : format_decimal_field(value_, places_));
     setToolTip(QStringLiteral("%1 The value stays %2.").arg(reason, kept));
     QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
     emit refused(reason);
@@ -88,6 +88,10 @@ void number_edit::mark_refused(const QString& reason) {
 
 void decimal_label::write(double value, int places) {
     setText(QString::fromStdString(format_decimal_field(value, places)));
+    // A figure wider than its cell widens the cell: never "5,678,995" for 205,678,995.
+    const int needed = fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 2;
+    if (needed > minimumWidth())
+        setMinimumWidth(needed);
 }
 
 integer_edit::integer_edit(QWidget* parent) : number_edit(parent) {

@@ -59,6 +59,7 @@ public:
     void write(double value, int places) { hold(value, places, true); }
 };
 
+// A computed figure; its cell widens to show any figure whole.
 class decimal_label : public QLabel {
     Q_OBJECT
 public:

@@ -78,8 +78,8 @@ typed_number read_typed_number(std::string_view text) {
             ++at;
         fraction_part = number.substr(fraction_start, at - fraction_start);
     }
-    if (at != number.size() || (integer_part.find_first_of("0123456789") == std::string_view::npos &&
-                                fraction_part.empty()))
+    if (at != number.size() ||
+        (integer_part.find_first_of("0123456789") == std::string_view::npos && fraction_part.empty()))
         return {std::nullopt, not_a_number};
     const std::optional<std::string> integer_digits = ungrouped(integer_part);
     if (!integer_digits)
@@ -103,7 +103,8 @@ std::string check_limits(double value, const field_limits& limits) {
     const bool has_floor = limits.minimum > -1e307;
     const bool has_ceiling = limits.maximum < 1e307;
     if (has_floor && has_ceiling && limits.minimum != 0.0)
-        return what + " must be from " + format_limit(limits.minimum) + " to " + format_limit(limits.maximum) + ".";
+        return what + " must be from " + format_limit(limits.minimum) + " to " +
+               format_limit(limits.maximum) + ".";
     if (value < limits.minimum)
         return limits.minimum == 0.0 ? what + " cannot be negative."
                                      : what + " cannot be below " + format_limit(limits.minimum) + ".";

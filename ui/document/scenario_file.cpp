@@ -28,7 +28,8 @@ bool read_scenario_file(farm_policy& policy, const QString& path, QString& error
         return false;
     }
     if (!store.ok() || !looks_like_scenario(store)) {
-        error = QStringLiteral("%1 is not a scenario file of this calculator, so it was not opened.").arg(path);
+        error =
+            QStringLiteral("%1 is not a scenario file of this calculator, so it was not opened.").arg(path);
         return false;
     }
     load_scenario(policy, store);
@@ -48,7 +49,8 @@ bool write_scenario_file(const farm_policy& policy, const QString& path, QString
         }
         const QString scratch_path = scratch.filePath(QStringLiteral("scenario.ini"));
         {
-            qsettings_profile_store store(scratch_path.toStdString(), qsettings_profile_store::ini_access::replace);
+            qsettings_profile_store store(scratch_path.toStdString(),
+                                          qsettings_profile_store::ini_access::replace);
             store.set_keep_every_digit(true);
             save_scenario(policy, store);
             if (!store.flush()) {

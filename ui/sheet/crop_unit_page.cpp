@@ -34,16 +34,36 @@ constexpr double no_upper_limit = 1e308;
 
 // APH yield .. share before the figures, the written agreement after them.
 constexpr std::array<unit_input_column, 6> input_columns{{
-    {"APH\nYield", {1081, 1091, 1103, 1105, 1106, 1107, 1108}, 1, &insurance_unit::aph_yield, "99,999.9", {"The APH yield", 0.0, no_upper_limit}},
-    {"65%\nBPR", {1083, 1093, 1109, 1110, 1111, 1112, 1113}, 8, &insurance_unit::aph_rate, "0.00000000", {"The base premium rate", 0.0, no_upper_limit}},
+    {"APH\nYield",
+     {1081, 1091, 1103, 1105, 1106, 1107, 1108},
+     1,
+     &insurance_unit::aph_yield,
+     "99,999.9",
+     {"The APH yield", 0.0, no_upper_limit}},
+    {"65%\nBPR",
+     {1083, 1093, 1109, 1110, 1111, 1112, 1113},
+     8,
+     &insurance_unit::aph_rate,
+     "0.00000000",
+     {"The base premium rate", 0.0, no_upper_limit}},
     {"Reference\nYield",
      {1085, 1095, 1114, 1115, 1116, 1117, 1118},
      1,
      &insurance_unit::county_yield,
      "99,999.9",
      {"The reference yield", 0.0, no_upper_limit}},
-    {"Acres", {1087, 1097, 1119, 1120, 1121, 1122, 1123}, 1, &insurance_unit::acres, "99,999.9", {"Acres", 0.0, no_upper_limit}},
-    {"Share", {1089, 1101, 1124, 1125, 1126, 1127, 1128}, 3, &insurance_unit::share, "0.000", {"The share", 0.0, 1.0}},
+    {"Acres",
+     {1087, 1097, 1119, 1120, 1121, 1122, 1123},
+     1,
+     &insurance_unit::acres,
+     "99,999.9",
+     {"Acres", 0.0, no_upper_limit}},
+    {"Share",
+     {1089, 1101, 1124, 1125, 1126, 1127, 1128},
+     3,
+     &insurance_unit::share,
+     "0.000",
+     {"The share", 0.0, 1.0}},
     {"65%\nWritten\nAgreement",
      {1090, 1102, 1138, 1140, 1142, 1144, 1145},
      2,
@@ -218,7 +238,8 @@ void crop_unit_page::build_controls() {
     page.addSpacing(10);
     page.addLayout(&table);
     no_units_hint_ = new QLabel(
-        QStringLiteral("No units yet: set the Number of Units for %1 on the main form.").arg(caption()), this);
+        QStringLiteral("No units yet: set the Number of Units for %1 on the main form.").arg(caption()),
+        this);
     no_units_hint_->setObjectName("no_units_hint");
     no_units_hint_->hide();
     page.addWidget(no_units_hint_);
