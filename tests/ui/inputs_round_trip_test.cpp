@@ -31,6 +31,10 @@ void plant_awkward_inputs(farm_policy& policy) {
     policy.sections[at(crop_corn)] = 2;
     policy.coverage_level[at(crop_corn)] = 75;
     policy.pp_select[at(crop_soybeans)] = 1;
+    // Choices outside the lists, as a hand-edited file may hold them.
+    policy.pp_select[at(crop_canola)] = 7;
+    policy.pp_select_enterprise[at(crop_barley)] = 5;
+    policy.pp_select_whole_farm = -1;
     insurance_unit& first = add_unit(policy, crop_corn);
     first.aph_yield = 123.45;
     first.acres = 100.25;

@@ -24,7 +24,6 @@ void number_edit::hold(double value, int places, bool group_digits) {
     places_ = places;
     group_digits_ = group_digits;
     typed_ = false;
-    edited_ = false;
     refusal_.clear();
     show_held_value();
 }
@@ -51,7 +50,6 @@ void number_edit::take_typed_text() {
         return;
     }
     value_ = value;
-    edited_ = true;
     refusal_.clear();
     show_held_value();
 }

@@ -20,8 +20,6 @@ public:
     void set_limits(const field_limits& limits) { limits_ = limits; }
     // Why the last typed text was refused; empty when it was taken.
     const QString& refusal() const { return refusal_; }
-    // True when the value the field holds came from the user's typing.
-    bool edited() const { return edited_; }
 
 signals:
     // The field refused what the user typed (and kept its value).
@@ -31,6 +29,8 @@ protected:
     // Takes what the user typed, if anything; the held value otherwise.
     double held_value();
     void hold(double value, int places, bool group_digits);
+    // Whole-number fields drop a typed fraction ("3.9" is taken as 3).
+    void set_whole_numbers(bool whole) { whole_numbers_ = whole; }
 
 private:
     void take_typed_text();
@@ -42,12 +42,8 @@ private:
     bool group_digits_ = true;
     bool whole_numbers_ = false;
     bool typed_ = false;
-    bool edited_ = false;
     field_limits limits_;
     QString refusal_;
-
-protected:
-    void set_whole_numbers(bool whole) { whole_numbers_ = whole; }
 };
 
 class decimal_edit : public number_edit {

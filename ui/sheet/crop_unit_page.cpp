@@ -119,6 +119,11 @@ enum item_id : int {
     averages_id = 1174,
 };
 
+// The prevented-planting entry shown for a stored choice: 0, 1, else 2.
+int pp_entry_of(int pp_select) {
+    return pp_select == 0 ? 0 : pp_select == 1 ? 1 : 2;
+}
+
 QLabel& column_header(QWidget& parent, const char* text) {
     auto& header = *new QLabel(QString::fromLatin1(text), &parent);
     header.setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -257,8 +262,7 @@ void crop_unit_page::load_inputs() {
                                  policy_.state_fips, policy_.county_fips, crop_number_);
     pp_level_->clear();
     pp_level_->addItems({"0.60", "0.65", "0.70"});
-    const int pp_select = policy_.pp_select[c];
-    pp_level_->setCurrentIndex(pp_select == 0 ? 0 : pp_select == 1 ? 1 : 2);
+    pp_level_->setCurrentIndex(pp_entry_of(policy_.pp_select[c]));
     sections_->write(policy_.sections[c], true);
 
     const unit_list& units = policy_.units(crop_number_);
@@ -305,7 +309,10 @@ void crop_unit_page::store_inputs() {
     const std::size_t c = static_cast<std::size_t>(crop_number_ - 1);
     coverage_choice_percent(*coverage_level_, policy_.coverage_level[c]);
     const int pp_entry = pp_level_->currentIndex();
-    policy_.pp_select[c] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
+    // An odd stored choice shows as entry 2; it changes only when the user picks.
+    if (pp_entry != pp_entry_of(policy_.pp_select[c])) {
+        policy_.pp_select[c] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
+    }
     policy_.sections[c] = sections_->read();
     unit_list& units = policy_.units(crop_number_);
     for (int k = 0; k < unit_rows; ++k) {

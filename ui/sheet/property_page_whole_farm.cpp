@@ -51,6 +51,11 @@ enum item_id : int {
     status_line_id = 1173,
 };
 
+// The prevented-planting entry shown for a stored choice; -1 for none.
+int pp_entry_of(int stored) {
+    return stored >= 0 && stored <= 2 ? stored : -1;
+}
+
 QString row_label(int row) {
     if (row == whole_farm_row) {
         return "Whole Farm";
@@ -197,7 +202,7 @@ void property_page_whole_farm::load_inputs() {
         const int stored = row == whole_farm_row
                                ? policy_.pp_select_whole_farm
                                : policy_.pp_select_enterprise[static_cast<std::size_t>(row)];
-        pp_level.setCurrentIndex(stored >= 0 && stored <= 2 ? stored : -1);
+        pp_level.setCurrentIndex(pp_entry_of(stored));
     }
     harvest_option_->setChecked(policy_.harvest_guarantee_whole_farm);
     show_results();
@@ -208,10 +213,17 @@ void property_page_whole_farm::store_inputs() {
         coverage_choice_percent(*coverage_level_[i], policy_.enterprise_coverage_level[i]);
     }
     coverage_choice_percent(*coverage_level_[whole_farm_row], policy_.whole_farm_coverage_level);
+    // A stored choice outside the list shows no entry; it changes only when
+    // the user picks one.
+    const auto store_pp = [](const QComboBox& combo, int& stored) {
+        if (combo.currentIndex() != pp_entry_of(stored)) {
+            stored = combo.currentIndex();
+        }
+    };
     for (std::size_t i = 0; i < static_cast<std::size_t>(crop_count); ++i) {
-        policy_.pp_select_enterprise[i] = pp_level_[i]->currentIndex();
+        store_pp(*pp_level_[i], policy_.pp_select_enterprise[i]);
     }
-    policy_.pp_select_whole_farm = pp_level_[whole_farm_row]->currentIndex();
+    store_pp(*pp_level_[whole_farm_row], policy_.pp_select_whole_farm);
     policy_.harvest_guarantee_whole_farm = harvest_option_->isChecked();
 }
 
