@@ -25,6 +25,10 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
         const std::string& option = arguments[next];
         if (option == "--help" || option == "-h")
             return {request, {}};
+        if (option == "--version") {
+            request.command = cli_command::version;
+            return {request, {}};
+        }
         if (option != "--data" && option != "--scenario")
             break;
         if (next + 1 >= arguments.size())
@@ -107,6 +111,7 @@ std::string usage_text() {
            "  --data DIR       reference tables from DIR/counties.tsv, DIR/single_crop_b_values.tsv\n"
            "                   and DIR/whole_farm_b_values.tsv instead of the built-in ones\n"
            "  --scenario FILE  the scenario's [Settings] INI file; without it, the user's stored settings\n"
+           "  --version        print the version and exit\n"
            "\n"
            "commands:\n"
            "  crop N             crop page N (1 Corn .. 7 Winter Wheat): rows 1-7 \"k G P T S R\",\n"

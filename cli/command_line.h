@@ -7,6 +7,7 @@
 // What the command line asks for.
 enum class cli_command {
     help,
+    version,          // --version
     crop_page,        // crop N
     whole_farm_page,  // whole-farm
     copy_crop,        // copy crop N

@@ -12,6 +12,7 @@
 #include "platform/qsettings_profile_store.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"
+#include "zavo_build.h"
 
 #include <cstdio>
 #include <optional>
@@ -73,6 +74,7 @@ std::string run(const cli_request& request, farm_policy& policy) {
         compute_whole_farm_page_figures(policy);
         return b_value_dump_text(policy);
     case cli_command::help:
+    case cli_command::version:
     case cli_command::data_check:
         break;
     }
@@ -91,6 +93,10 @@ int main(int argc, char** argv) {
     const cli_request& request = *parsed.request;
     if (request.command == cli_command::help) {
         print(usage_text());
+        return exit_done;
+    }
+    if (request.command == cli_command::version) {
+        print(std::string("zavo ") + zavo_build::version_text + "\n");
         return exit_done;
     }
 

@@ -2,11 +2,19 @@
 #include "platform/qsettings_profile_store.h"
 #include "ui/app/display_check.h"
 #include "ui/app/zavo_calc_2002_app.h"
+#include "zavo_build.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
+    // Answered before any display is needed, so it works over ssh and in scripts.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zavo-calculator %s\n", zavo_build::version_text);
+        return 0;
+    }
     // Without a display Qt's platform plugin would abort; say so instead.
     if (const std::string reason = missing_display_reason(); !reason.empty()) {
         std::fprintf(
@@ -19,7 +27,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     zavo_calc_2002_app::set_identity();
     qsettings_profile_store settings;
-    zavo_calc_2002_app app(settings);
+    QSettings window_settings;
+    zavo_calc_2002_app app(settings, &window_settings);
     if (!app.init_instance(QApplication::arguments().mid(1)))
         return 1;
     return QApplication::exec();

@@ -48,6 +48,14 @@ TEST(ZavoUsage, HelpExplainsEveryCommand) {
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
 
+TEST(ZavoUsage, VersionIsTheProjectVersion) {
+    workspace space;
+    const run_result result = space.run({"--version"});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.out, std::string("zavo ") + ZAVO_PROJECT_VERSION + "\n");
+    EXPECT_EQ(result.err, "");
+}
+
 TEST(ZavoUsage, UnreadableScenarioExitsOneNamingTheFile) {
     workspace space;
     const run_result missing = space.run({"--scenario", "missing.ini", "crop", "1"});

@@ -2,8 +2,10 @@
 
 #include "model/c_format.h"
 #include "ui/app/app_texts.h"
+#include "ui/app/application_icon.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,12 +21,23 @@ QLabel* add_line(QVBoxLayout& layout, const std::string& text, const char* id) {
 
 about_dialog::about_dialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(app_texts::about_caption);
-    auto* layout = new QVBoxLayout(this);
-    add_line(*layout, c_format(app_texts::version_format, app_texts::version), "1248");
-    add_line(*layout, c_format(app_texts::build_date_format, app_texts::build_date), "1245");
+    const QIcon icon = application_icon();
+    setWindowIcon(icon);
+    auto* picture = new QLabel;
+    picture->setObjectName("application_icon");
+    picture->setPixmap(icon.pixmap(48, 48));
+    picture->setAlignment(Qt::AlignTop);
+
+    auto* lines = new QVBoxLayout;
+    add_line(*lines, c_format(app_texts::version_format, app_texts::version), "1248");
+    add_line(*lines, c_format(app_texts::build_date_format, app_texts::build_date), "1245");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    lines->addWidget(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(picture);
+    layout->addLayout(lines);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zavo_build.h"
+
 // Texts and identity of the application, shown in captions and the About box
 // and used to find the per-user settings.
 namespace app_texts {
@@ -12,7 +14,7 @@ inline constexpr const char* idle_status = "Ready";
 
 inline constexpr const char* about_caption = "About Zavo(sm) Calculator";
 inline constexpr const char* version_format = "Zavo Calculator Version %.2f";
-inline constexpr double version = 2.5;
+inline constexpr double version = zavo_build::version_number;
 inline constexpr const char* build_date_format = "Build Date: %s";
 inline constexpr const char* build_date = "Jan 14 2002";
 

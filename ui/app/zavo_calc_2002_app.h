@@ -4,14 +4,16 @@
 #include <memory>
 
 class CMainFrame;
+class QSettings;
 class profile_store;
 
 // Start-up of the desktop program: the main window with one document. The
 // settings store is handed in, so tests can run the program on a store of
-// their own.
+// their own; so is where the main window's placement is remembered (nowhere
+// when null).
 class zavo_calc_2002_app {
 public:
-    explicit zavo_calc_2002_app(profile_store& settings);
+    explicit zavo_calc_2002_app(profile_store& settings, QSettings* window_settings = nullptr);
     ~zavo_calc_2002_app();
 
     // Names the organisation and application, which also places the per-user
@@ -26,5 +28,6 @@ public:
 
 private:
     profile_store& settings_;
+    QSettings* window_settings_;
     std::unique_ptr<CMainFrame> main_frame_;
 };

@@ -1,16 +1,28 @@
 #include "ui/frame/child_frame.h"
 
 #include "ui/app/app_texts.h"
+#include "ui/app/application_icon.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 
 CChildFrame::CChildFrame(std::unique_ptr<doc_zavo_calc> document, QWidget* parent)
     : QMdiSubWindow(parent), document_(std::move(document)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(application_icon());
+    // Ctrl+F4 belongs to the Window menu's Close; a second owner of the key
+    // in every document window would leave it doing nothing.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4)) > 0)
+                action->setShortcuts(keys);
+        }
     auto* view = new view_zavo_calc_2002(*document_);
     setWidget(view);
     document_->set_main_view(view);

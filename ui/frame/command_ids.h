@@ -17,4 +17,12 @@ inline constexpr int edit_paste = 57637;
 inline constexpr int view_toolbar = 59392;
 inline constexpr int view_status_bar = 59393;
 inline constexpr int show_crops = 32771;
+// Window menu: arranging and stepping through the document windows, and the
+// listed documents from first_document on.
+inline constexpr int window_cascade = 57650;
+inline constexpr int window_tile = 57651;
+inline constexpr int window_next = 61504;
+inline constexpr int window_previous = 61520;
+inline constexpr int window_close = 61536;
+inline constexpr int first_document = 65280;
 } // namespace command_id

@@ -2,6 +2,7 @@
 
 #include "ui/app/app_texts.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/frame/cascade_position.h"
 #include "ui/frame/child_frame.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
@@ -33,6 +34,7 @@ CChildFrame* document_template::show_frame(CChildFrame* frame) {
     const QSize chrome = frame->sizeHint() - frame->widget()->sizeHint();
     const QSize wanted = form + chrome.expandedTo(QSize(0, 0));
     frame->resize(area_.isVisible() ? wanted.boundedTo(area_.viewport()->size()) : wanted);
+    frame->move(cascade_position(area_, *frame));
     frame->show();
     return frame;
 }

@@ -2,10 +2,13 @@
 
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_texts.h"
+#include "ui/app/application_icon.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/toolbar_icons.h"
+#include "ui/frame/window_menu.h"
+#include "ui/frame/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,6 +31,7 @@ QString id_text(int id) {
 CMainFrame::CMainFrame(profile_store& settings, QWidget* parent)
     : QMainWindow(parent), area_(new QMdiArea), documents_(*area_, settings) {
     setWindowTitle(app_texts::main_frame_title);
+    setWindowIcon(application_icon());
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
@@ -125,6 +129,7 @@ void CMainFrame::create_menus() {
     edit->addAction(command(command_id::edit_paste));
 
     menuBar()->addMenu("&View")->setObjectName("view_menu");
+    menuBar()->addMenu(new window_menu(*area_, *this));
     menuBar()->addMenu("&Help")->addAction(command(command_id::app_about));
 }
 
@@ -262,11 +267,18 @@ void CMainFrame::fit_to(const CChildFrame& frame) {
     resize(wanted);
 }
 
+bool CMainFrame::restore_placement() {
+    return placement_settings_ && window_placement::restore(*this, *placement_settings_);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (close_all_documents())
-        event->accept();
-    else
-        event->ignore();
+    if (!close_all_documents()) {
+        event->ignore(); // "Save changes?" answered with Cancel, or a save failed
+        return;
+    }
+    if (placement_settings_)
+        window_placement::save(*this, *placement_settings_);
+    event->accept();
 }
 
 void CMainFrame::on_file_open() {

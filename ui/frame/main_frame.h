@@ -8,6 +8,7 @@
 class CChildFrame;
 class QAction;
 class QMdiArea;
+class QSettings;
 class doc_zavo_calc;
 class profile_store;
 
@@ -38,6 +39,11 @@ public:
     // Sizes the main window so the document window shows whole, as far as the
     // screen allows.
     void fit_to(const CChildFrame& frame);
+    // Where the window's size, position and toolbar layout are remembered when
+    // it closes (nowhere when null).
+    void remember_placement_in(QSettings* settings) { placement_settings_ = settings; }
+    // Puts the window where it was last closed; false when nothing is remembered.
+    bool restore_placement();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,4 +67,5 @@ private:
 
     QMdiArea* area_;
     document_template documents_;
+    QSettings* placement_settings_ = nullptr;
 };

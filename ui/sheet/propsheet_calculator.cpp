@@ -2,10 +2,13 @@
 
 #include "model/alert_batch.h"
 #include "model/crops.h"
+#include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -28,7 +31,7 @@ propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* d
     tabs_ = new QTabWidget(this);
     for (int index = 0; index < page_count; ++index) {
         sheet_page& added = page(index);
-        tabs_->addTab(&added, added.caption());
+        tabs_->addTab(new page_scroll_area(added), added.caption());
     }
     tabs_->setCurrentIndex(0);
     connect(tabs_, &QTabWidget::currentChanged, this, &propsheet_calculator::activate_page);
@@ -63,6 +66,22 @@ sheet_page& propsheet_calculator::page(int index) {
         return *crop_pages_[static_cast<std::size_t>(index)];
     }
     return whole_farm_page_;
+}
+
+void propsheet_calculator::setVisible(bool visible) {
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized))
+        fit_to_screen();
+    QDialog::setVisible(visible);
+}
+
+void propsheet_calculator::fit_to_screen() {
+    const QScreen* shown_on = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shown_on)
+        return;
+    // Room for the title bar and borders the window manager adds.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize room = shown_on->availableGeometry().size() - QSize(16, title + 16);
+    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void propsheet_calculator::showEvent(QShowEvent* event) {

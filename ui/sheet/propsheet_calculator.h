@@ -29,12 +29,17 @@ public:
     sheet_page& page(int index);
 
     void accept() override;
+    // Opens at the pages' full size where the screen allows; on a smaller
+    // screen it takes what is available and the pages scroll, with OK and
+    // Cancel in view.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void activate_page(int index);
+    void fit_to_screen();
 
     farm_policy& policy_;
     doc_zavo_calc* document_;

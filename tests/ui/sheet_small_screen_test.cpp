@@ -1,0 +1,100 @@
+// The calculator sheet on a virtual screen of a chosen size and scale
+// (ZAVO_TEST_SCREEN, "WIDTHxHEIGHT" or "WIDTHxHEIGHT@SCALE"; 1024x700 when
+// unset): it stays inside the screen with OK and Cancel in view, and a page
+// larger than the room left scrolls; on a screen large enough it shows every
+// page whole.
+
+#include "sheet_test_support.h"
+
+#include "model/crops.h"
+#include "ui/sheet/propsheet_calculator.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QRect global_rect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+} // namespace
+
+class sheet_small_screen_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ok_and_cancel_stay_in_view_and_pages_scroll() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        propsheet_calculator sheet(f.policy, nullptr);
+        QVERIFY(show_active(sheet));
+        const QRect screen = sheet.screen()->availableGeometry();
+        qInfo("screen %dx%d, sheet wants %dx%d, has %dx%d", screen.width(), screen.height(),
+              sheet.sizeHint().width(), sheet.sizeHint().height(), sheet.width(), sheet.height());
+
+        QVERIFY(screen.contains(sheet.frameGeometry()));
+        for (const char* id : {"1", "2"}) {
+            const QPushButton& button = *sheet.findChild<QPushButton*>(id);
+            QVERIFY(button.isVisible());
+            QVERIFY2(screen.contains(global_rect(button)), id);
+        }
+
+        // Whole where the screen has room for it, else as large as the screen allows.
+        const bool fits =
+            sheet.width() >= sheet.sizeHint().width() && sheet.height() >= sheet.sizeHint().height();
+        if (screen.width() >= sheet.sizeHint().width() + 100 &&
+            screen.height() >= sheet.sizeHint().height() + 100)
+            QVERIFY(fits);
+        bool any_scrolls = false;
+        for (int index = 0; index < propsheet_calculator::page_count; ++index) {
+            sheet.tabs().setCurrentIndex(index);
+            QApplication::processEvents();
+            const auto& area = *qobject_cast<QScrollArea*>(sheet.tabs().currentWidget());
+            const QWidget& page = *area.widget();
+            const QSize view = area.viewport()->size();
+            // What does not fit can be scrolled to; on a large screen nothing needs to be.
+            QVERIFY(page.height() <= view.height() || area.verticalScrollBar()->isVisible());
+            QVERIFY(page.width() <= view.width() || area.horizontalScrollBar()->isVisible());
+            any_scrolls = any_scrolls || area.verticalScrollBar()->isVisible();
+            if (fits) {
+                QVERIFY2(!area.verticalScrollBar()->isVisible(), qPrintable(sheet.tabs().tabText(index)));
+                QVERIFY(!area.horizontalScrollBar()->isVisible());
+            }
+        }
+        QCOMPARE(any_scrolls, !fits);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    const QString wanted = qEnvironmentVariable("ZAVO_TEST_SCREEN", "1024x700");
+    const QRegularExpressionMatch screen = QRegularExpression(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)").match(wanted);
+    if (!screen.hasMatch()) {
+        qCritical("ZAVO_TEST_SCREEN must be WIDTHxHEIGHT or WIDTHxHEIGHT@SCALE, not %s", qPrintable(wanted));
+        return 2;
+    }
+    QTemporaryDir dir;
+    const QString config = dir.filePath("screen.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(QString(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,
+                                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(screen.captured(1), screen.captured(2))
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    if (!screen.captured(3).isEmpty())
+        qputenv("QT_SCALE_FACTOR", screen.captured(3).toUtf8());
+
+    QApplication application(argc, argv);
+    sheet_small_screen_test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "sheet_small_screen_test.moc"
