@@ -6,6 +6,7 @@
 #include "model/farm_policy.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_listings.h"
+#include "rating/whole_farm_results.h"
 
 #include <benchmark/benchmark.h>
 

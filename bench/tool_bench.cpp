@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-// The published single Corn unit in Illinois county 1.
+// The worked single Corn unit in Illinois county 1.
 const char* const worked_scenario =
     "[Settings]\n"
     "State FIPS=17\nCounty FIPS=1\nUnits Corn=1\nUnits Soybeans=1\nCoverage 1=75\n"

@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "model/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 

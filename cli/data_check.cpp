@@ -1,8 +1,9 @@
 #include "cli/data_check.h"
 
+#include "county/county_lookup.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
+#include "text/c_format.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ std::string data_check_text(const reference_data& data, const std::string& sourc
     int single_crop_tables = 0;
     int whole_farm_states = 0;
     for (const rated_state& state : rated_states()) {
-        const int slot = state_slot(state.state_fips);
-        const int count = static_cast<int>(data.counties[static_cast<std::size_t>(slot)].size());
+        const int count = county_row_count(data, state.state_fips);
         const int yields = data.counties_with_yields(state.state_fips);
         const coefficient_table* single_crop = data.single_crop_table(state.state_fips);
         const coefficient_table* whole_farm = data.whole_farm_table(state.state_fips);

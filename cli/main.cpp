@@ -10,8 +10,7 @@
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "platform/qsettings_profile_store.h"
-#include "rating/whole_farm_listings.h"
-#include "rating/whole_farm_page_figures.h"
+#include "rating/rate.h"
 #include "zavo_build.h"
 
 #include <cstdio>
@@ -49,30 +48,28 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
     return true;
 }
 
-std::string run(const cli_request& request, farm_policy& policy) {
+// Rates on the policy's inputs as the pages would; the copy, test and dump
+// texts start from their page as rated, so its alerts come first.
+std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts) {
+    const policy_inputs& inputs = policy.inputs();
+    const reference_data& data = policy.data();
     switch (request.command) {
     case cli_command::crop_page:
-        return crop_page_text(policy, request.crop_number);
+        return crop_page_text(rate_crop_page(inputs, request.crop_number, data, alerts));
     case cli_command::whole_farm_page:
-        return whole_farm_page_text(policy);
-    case cli_command::copy_crop: {
-        crop_page_text(policy, request.crop_number); // the page was loaded once
-        std::string text;
-        policy.single_crop_dump(text, request.crop_number);
-        return text;
-    }
+        return whole_farm_page_text(rate_whole_farm(inputs, data, alerts));
+    case cli_command::copy_crop:
+        rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
+        return crop_copy_text(inputs, request.crop_number, data, alerts);
     case cli_command::copy_whole_farm:
-        compute_whole_farm_page_figures(policy);
-        return whole_farm_copy_text(policy);
+        return whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::combination_test:
-        compute_whole_farm_page_figures(policy);
-        return combination_test_text(policy, request.first_pattern, request.last_pattern);
+        return combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived,
+                                     request.first_pattern, request.last_pattern, data, alerts);
     case cli_command::acreage_loop:
-        compute_whole_farm_page_figures(policy);
-        return acreage_loop_text(policy);
+        return acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::b_values:
-        compute_whole_farm_page_figures(policy);
-        return b_value_dump_text(policy);
+        return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::help:
     case cli_command::version:
     case cli_command::data_check:
@@ -126,8 +123,8 @@ int main(int argc, char** argv) {
     std::string output;
     {
         // One run is one action: a fault raised again and again prints once, counted.
-        const alert_batch batch(policy);
-        output = run(request, policy);
+        alert_batch batch(alerts);
+        output = run(request, policy, batch);
     }
     print(output);
     return exit_done;

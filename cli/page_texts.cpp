@@ -1,8 +1,8 @@
 #include "cli/page_texts.h"
 
-#include "model/field_text.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"
+#include "text/field_text.h"
 
 namespace {
 
@@ -11,8 +11,7 @@ constexpr int crop_page_places[5] = {2, 2, 0, 0, 0};
 
 } // namespace
 
-std::string crop_page_text(farm_policy& policy, int crop_number) {
-    const crop_page_results results = compute_crop_page_results(policy, crop_number);
+std::string crop_page_text(const crop_page_results& results) {
     std::string text;
     for (std::size_t k = 0; k < results.rows.size(); ++k) {
         text += std::to_string(k + 1);
@@ -32,8 +31,7 @@ std::string crop_page_text(farm_policy& policy, int crop_number) {
     return text;
 }
 
-std::string whole_farm_page_text(farm_policy& policy) {
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(policy);
+std::string whole_farm_page_text(const whole_farm_page_figures& figures) {
     std::string text;
     for (const whole_farm_page_row& row : figures.rows) {
         text += row.label;

@@ -1,6 +1,8 @@
 #include "county/county_lookup.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +35,13 @@ int find_county_row(const reference_data& data, int state_fips, int county_fips)
     return -1;
 }
 
+int county_row_count(const reference_data& data, int state_fips) {
+    const std::vector<county_record>* counties = counties_of(data, state_fips);
+    if (!counties)
+        return 0;
+    return std::min(county_count(state_fips), static_cast<int>(counties->size()));
+}
+
 int county_fips_at(const reference_data& data, int state_fips, int row) {
     const std::vector<county_record>* counties = counties_of(data, state_fips);
     if (!counties || row < 0 || row >= static_cast<int>(counties->size()))
@@ -54,9 +63,9 @@ county_values lookup_county_values(const reference_data& data, int state_fips, i
     for (std::size_t crop = 0; crop < values.county_yield.size(); ++crop)
         if (state.stores_yield[crop])
             values.county_yield[crop] = static_cast<double>(county->county_yield[crop]);
-    if (state_fips == 27)
+    if (state.region == region_kind::minnesota_north_south)
         values.mn_north = county->region_flag == 0;
-    if (state_fips == 46)
+    if (state.region == region_kind::south_dakota_east_west)
         values.sd_east = county->region_flag == 1;
     return values;
 }
@@ -73,11 +82,11 @@ bool high_coverage_offered(const reference_data& data, int state_fips, int count
     case high_coverage_rule::per_county:
         break;
     }
-    if (!is_crop_number(crop_number) || !state->per_county_flag[static_cast<std::size_t>(crop_number - 1)])
+    if (!is_crop_number(crop_number) || !state->per_county_flag[crop_slot(crop_number)])
         return false;
     const int wanted = county_number_within_state(state_fips, county_fips);
     for (const county_record& county : *counties_of(data, state_fips))
         if (county_number_within_state(state_fips, county.county_fips) == wanted)
-            return county.high_coverage[static_cast<std::size_t>(crop_number - 1)] != 0;
+            return county.high_coverage[crop_slot(crop_number)] != 0;
     return false;
 }

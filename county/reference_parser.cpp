@@ -1,6 +1,6 @@
 #include "county/reference_parser.h"
 
-#include "model/c_format.h"
+#include "text/c_format.h"
 
 #include <algorithm>
 #include <charconv>

@@ -9,6 +9,11 @@ inline constexpr int rated_state_count = 16;
 
 enum class county_code_form { with_state_prefix, bare }; // SSxxx (5001) or xxx (1)
 enum class high_coverage_rule { always, never, per_county };
+// States whose counties fall into two rating regions, each with its own block
+// of single-crop columns: Minnesota (north first, south 6 columns on) and
+// South Dakota (east first, west 8 columns on).
+enum class region_kind { none, minnesota_north_south, south_dakota_east_west };
+inline constexpr int no_column = -1;
 
 struct rated_state {
     int state_fips;
@@ -21,6 +26,13 @@ struct rated_state {
     int single_crop_columns;             // columns of the state's 15-row B-value table
     int whole_farm_columns;              // columns of the 330-row whole-farm table it reads
     int whole_farm_table_fips;           // state whose whole-farm table it reads (itself, IL or KY)
+    region_kind region;
+    // Base (even) single-crop column of each crop, crop_number order, no_column
+    // for a crop the state does not rate; odd columns carry the Harvest
+    // Guarantee Option.
+    std::array<int, 7> base_columns;
+    std::array<bool, 7> offered_crops;  // crops the state offers where a county has a yield
+    std::array<bool, 7> offered_anyway; // crops offered in every county, whatever its yield
 };
 
 // Rows of the B-value tables.

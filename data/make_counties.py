@@ -2,17 +2,19 @@
 """Writes counties.tsv: the county tables of the sixteen rated states.
 
 Names and codes come from the Census county list (2010 vintage). Region flags,
-county yields and high-coverage flags come from the program's documented
-values below; every other yield and flag is 0 until the complete rating data
+county yields and high-coverage flags are the sample values listed
+below; every other yield and flag is 0 until the complete rating data
 is supplied.
 
     python3 data/make_counties.py [census-county-fips-2010.tsv] > data/counties.tsv
+
+Without an argument it reads sources/census-county-fips-2010.tsv next to this script.
 """
 
 import sys
 from pathlib import Path
 
-DEFAULT_CENSUS = Path(__file__).resolve().parents[2] / "shared" / "data" / "census-county-fips-2010.tsv"
+DEFAULT_CENSUS = Path(__file__).resolve().parent / "sources" / "census-county-fips-2010.tsv"
 
 # (state_fips, expected county count, codes carry the state prefix)
 STATES = [
@@ -133,7 +135,7 @@ def display_name(state, county, census_name):
             fail(f"{state}/{county}: Census name {name!r}, expected {expected!r}")
         name = name_shown
     elif name.endswith(" city"):
-        fail(f"{state}/{county}: independent city {census_name!r} has no display spelling")
+        fail(f"{state}/{county}: independent city {census_name!r} has no display name")
     if len(name) > MAX_NAME:
         fail(f"{state}/{county}: {name!r} is longer than {MAX_NAME} characters")
     return name
@@ -187,7 +189,7 @@ def main():
             fields = [state, code, name] + [f"{y:g}" for y in yields] + [region] + flags
             out.write("\t".join(str(f) for f in fields) + "\n")
     if used_yields != set(YIELDS) or used_flags != set(HIGH_COVERAGE):
-        fail("a documented county is missing from the Census list")
+        fail("a sample county is missing from the Census list")
 
 
 if __name__ == "__main__":

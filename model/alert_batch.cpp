@@ -4,19 +4,22 @@
 
 #include <algorithm>
 
+alert_batch::alert_batch(alert_sink& target) : target_(target) {}
+
 alert_batch::alert_batch(farm_policy& policy)
-    : policy_(policy), previous_(policy.alerts()),
+    : policy_(&policy), target_(policy.alerts()),
       nested_(dynamic_cast<alert_batch*>(&policy.alerts()) != nullptr) {
     if (!nested_)
-        policy_.set_alert_sink(this);
+        policy_->set_alert_sink(this);
 }
 
 alert_batch::~alert_batch() {
     if (nested_)
         return;
-    policy_.set_alert_sink(&previous_);
+    if (policy_ != nullptr)
+        policy_->set_alert_sink(&target_);
     for (const auto& [text, count] : texts_)
-        previous_.alert(counted_alert_text(text, count));
+        target_.alert(counted_alert_text(text, count));
 }
 
 void alert_batch::alert(const std::string& text) {

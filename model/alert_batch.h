@@ -8,12 +8,15 @@
 
 class farm_policy;
 
-// Holds back a policy's alerts for one user action and passes each distinct
-// text on once when the action ends, with how often it was raised: a loop
-// that hits the same fault hundreds of times shows it once. Nested batches
-// join the outer one.
+// Holds back alerts for one user action and passes each distinct text on once
+// when the action ends, with how often it was raised: a loop that hits the
+// same fault hundreds of times shows it once.
 class alert_batch final : public alert_sink {
 public:
+    // Collects for `target` and passes the texts on to it.
+    explicit alert_batch(alert_sink& target);
+    // Stands in for the policy's own sink while it lives; a batch already in
+    // place takes the alerts (nested batches join the outer one).
     explicit alert_batch(farm_policy& policy);
     ~alert_batch() override;
     alert_batch(const alert_batch&) = delete;
@@ -22,9 +25,9 @@ public:
     void alert(const std::string& text) override;
 
 private:
-    farm_policy& policy_;
-    alert_sink& previous_;
-    bool nested_;
+    farm_policy* policy_ = nullptr;
+    alert_sink& target_;
+    bool nested_ = false;
     std::vector<std::pair<std::string, int>> texts_; // in first-raised order, with counts
 };
 

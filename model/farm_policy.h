@@ -1,72 +1,44 @@
 #pragma once
 
-#include "model/unit_list.h"
-#include "rating/whole_farm_results.h"
+#include "model/policy_derived.h"
+#include "model/policy_inputs.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
 class alert_sink;
+struct whole_farm_results;
 class profile_store;
 struct reference_data;
 
-// One policy scenario: the county, the crops' inputs and insurance units, and
-// the derived figures the rating operations write back. Per-crop arrays hold
-// crop c at position c - 1.
+// One policy scenario as a document holds it: the inputs the user enters and
+// the record the rating operations derive from them, on one reference data set
+// (the built-in tables unless another is given), reporting rating-data faults
+// to its alert sink.
 //
-// A policy rates against one reference data set (the built-in tables unless
-// another is given) and reports rating-data faults to its alert sink.
-class farm_policy {
+// The rating operations below work on the policy in place. The pure rating
+// functions (rating/rate.h) take a policy_inputs and return figures together
+// with the derived record; nothing else of the policy changes.
+class farm_policy : public policy_inputs, public policy_derived {
 public:
     explicit farm_policy(const reference_data& data);
-    farm_policy();  // on the built-in tables
+    farm_policy(); // on the built-in tables
     farm_policy(const farm_policy&) = delete;
     farm_policy& operator=(const farm_policy&) = delete;
 
-    // --- inputs ---
-    int state_fips = 17;
-    int county_fips = 1;
-    std::array<bool, 7> crop_selected{};
-    std::array<bool, 7> harvest_guarantee{};
-    bool harvest_guarantee_whole_farm = false;
-    double whole_farm_guarantee_per_acre = 0.0;          // derived
-    std::array<double, 7> enterprise_guarantee_per_acre{};  // derived
-    std::array<int, 7> sections{};
-    std::array<unit_list, 7> unit_lists;
-    std::array<double, 7> price{};
-    std::array<int, 7> coverage_level{};
-    std::array<int, 7> enterprise_coverage_level{};
-    int whole_farm_coverage_level = 65;
-    std::array<double, 7> pp_factor_plus5{};
-    std::array<double, 7> pp_factor_plus10{};
-    std::array<int, 7> pp_select{};
-    std::array<int, 7> pp_select_enterprise{};
-    int pp_select_whole_farm = 0;
-    std::array<double, 7> price_volatility{};
+    policy_inputs& inputs() { return *this; }
+    const policy_inputs& inputs() const { return *this; }
+    policy_derived& derived() { return *this; }
+    const policy_derived& derived() const { return *this; }
 
-    // --- derived by the rating operations ---
-    std::array<double, 7> aph_bar{};
-    std::array<double, 7> county_yield{};
-    std::array<double, 7> yldbar{};
-    std::array<double, 7> county_yield_max{};
-    std::array<double, 7> sub{};
-    std::array<double, 7> aph_bar_sections{};
-    std::array<double, 7> liability_share{};
-    double whole_farm_sub = 0.0;
-    std::array<double, 7> guarantee_65_per_acre{};
-    std::array<double, 7> enterprise_premium_per_acre{};
-    double whole_farm_premium_per_acre = 0.0;
-    std::array<double, 7> enterprise_premium{};
+    using policy_inputs::units;
 
     // --- data set and alerts ---
     const reference_data& data() const { return *data_; }
     void set_alert_sink(alert_sink* sink);
     alert_sink& alerts() const { return *alerts_; }
     void alert(const std::string& text) const;
-
-    unit_list& units(int crop_number) { return unit_lists[static_cast<std::size_t>(crop_number - 1)]; }
-    const unit_list& units(int crop_number) const { return unit_lists[static_cast<std::size_t>(crop_number - 1)]; }
 
     // --- model operations ---
     void reset_defaults();

@@ -1,17 +1,9 @@
 #include "model/insurance_unit.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 
 void insurance_unit::copy_values(const insurance_unit& other) {
-    optional_unit = other.optional_unit;
-    aph_yield = other.aph_yield;
-    acres = other.acres;
-    share = other.share;
-    county_yield = other.county_yield;
-    aph_rate = other.aph_rate;
-    written_agreement_rate = other.written_agreement_rate;
-    short_rate_factor = other.short_rate_factor;
-    fn_or_fo_factor = other.fn_or_fo_factor;
+    *this = other;
 }
 
 double insurance_unit::base_rate() const {
@@ -21,4 +13,16 @@ double insurance_unit::base_rate() const {
 void insurance_unit::apply_optional_load(int crop_number, double& amount) const {
     if (optional_unit && is_crop_number(crop_number))
         amount = amount * 1.1;
+}
+
+double insurance_unit::unit_factor(int crop_number) const {
+    switch (crop_number) {
+    case crop_spring_wheat:
+    case crop_barley:
+        return fn_or_fo_factor;
+    case crop_winter_wheat:
+        return short_rate_factor;
+    default:
+        return 1.0;
+    }
 }

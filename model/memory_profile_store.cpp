@@ -1,7 +1,7 @@
 #include "model/memory_profile_store.h"
 
-#include "model/c_format.h"
-#include "model/number_text.h"
+#include "text/c_format.h"
+#include "text/number_text.h"
 
 int memory_profile_store::read_integer(const std::string& section, const std::string& name,
                                        int default_value) {

@@ -1,10 +1,10 @@
 #include "model/scenario.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/settings.h"
+#include "text/c_format.h"
 
 #include <optional>
 
@@ -32,8 +32,8 @@ double read_extra_double(profile_store& store, const std::string& name, double c
 void load_scenario(farm_policy& policy, profile_store& store) {
     policy.load_settings(store);
 
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        const std::size_t c = static_cast<std::size_t>(crop - 1);
+    for (const int crop : all_crops()) {
+        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
         policy.crop_selected[c] =
             read_settings_flag(store, c_format("Crop Selected %s", name), policy.crop_selected[c]);
@@ -51,8 +51,8 @@ void load_scenario(farm_policy& policy, profile_store& store) {
 void save_scenario(const farm_policy& policy, profile_store& store) {
     policy.save_settings(store);
 
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        const std::size_t c = static_cast<std::size_t>(crop - 1);
+    for (const int crop : all_crops()) {
+        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
         store.write_integer(settings_section, c_format("Crop Selected %s", name),
                             policy.crop_selected[c] ? 1 : 0);

@@ -1,10 +1,10 @@
 #include "model/settings.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/number_text.h"
 #include "model/profile_store.h"
+#include "text/c_format.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 
@@ -50,8 +50,8 @@ void farm_policy::load_settings(profile_store& store) {
     county_fips = read_int(store, "County FIPS", county_fips);
     refresh_county_values();
 
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        const std::size_t c = static_cast<std::size_t>(crop - 1);
+    for (const int crop : all_crops()) {
+        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
         harvest_guarantee[c] =
             read_settings_flag(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[c]);
@@ -83,8 +83,8 @@ void farm_policy::save_settings(profile_store& store) const {
     write_int(store, "State FIPS", state_fips);
     write_int(store, "County FIPS", county_fips);
 
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        const std::size_t c = static_cast<std::size_t>(crop - 1);
+    for (const int crop : all_crops()) {
+        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
         write_int(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[c] ? 1 : 0);
         write_int(store, c_format("Sections %s", name), sections[c]);

@@ -11,8 +11,9 @@
 class unit_list {
 public:
     unit_list() = default;
-    unit_list(const unit_list&) = delete;
-    unit_list& operator=(const unit_list&) = delete;
+    // A copy holds new units with the same values; it shares none.
+    unit_list(const unit_list& other);
+    unit_list& operator=(const unit_list& other);
     unit_list(unit_list&&) noexcept = default;
     unit_list& operator=(unit_list&&) noexcept = default;
 
@@ -33,6 +34,8 @@ public:
     insurance_unit* last() { return units_.empty() ? nullptr : units_.back().get(); }
     const insurance_unit* last() const { return units_.empty() ? nullptr : units_.back().get(); }
     int count() const { return static_cast<int>(units_.size()); }
+    // Same units with the same values in the same order.
+    bool operator==(const unit_list& other) const;
     bool empty() const { return units_.empty(); }
 
     // Iteration over the units, in list order, as references.

@@ -1,6 +1,6 @@
 #include "platform/qsettings_profile_store.h"
 
-#include "model/number_text.h"
+#include "text/number_text.h"
 
 #include <QFileInfo>
 #include <QSettings>

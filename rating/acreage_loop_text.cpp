@@ -1,9 +1,10 @@
 #include "rating/whole_farm_listings.h"
 
 #include "county/county_lookup.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
+#include "rating/whole_farm_results.h"
+#include "text/c_format.h"
 
 #include <memory>
 
@@ -29,14 +30,14 @@ constexpr std::array<default_unit_values, 7> default_units{{
 // Gives every crop of the copy exactly one unit of 300 acres; warns of each
 // crop that had none to copy.
 void give_one_unit_per_crop(const farm_policy& policy, farm_policy& copy, std::string& text) {
-    for (int c = 1; c <= crop_count; ++c) {
+    for (const int c : all_crops()) {
         auto unit = std::make_unique<insurance_unit>();
         if (const insurance_unit* first = policy.units(c).head()) {
             unit->copy_values(*first);
         } else {
             unit->share = 1.0;
-            unit->aph_rate = default_units[static_cast<std::size_t>(c - 1)].aph_rate;
-            unit->aph_yield = default_units[static_cast<std::size_t>(c - 1)].aph_yield;
+            unit->aph_rate = default_units[crop_slot(c)].aph_rate;
+            unit->aph_yield = default_units[crop_slot(c)].aph_yield;
             c_append(text, "WARNING, No unit provided for crop %s; using defaults.\r\n",
                      crop_compact_name(c));
         }
@@ -51,7 +52,7 @@ void append_crop_loop(farm_policy& copy, int crop_number, std::string& text) {
     text += "\r\n";
     text += name;
     text += "\r\n";
-    for (int k = 1; k <= crop_count; ++k) {
+    for (const int k : all_crops()) {
         const insurance_unit& unit = *copy.units(k).head();
         if (k == crop_number)
             c_append(text, "Crop\t%s\tAcres\t*\tAPH Rate\t%lf\r\n", crop_compact_name(k), unit.base_rate());
@@ -66,8 +67,8 @@ void append_crop_loop(farm_policy& copy, int crop_number, std::string& text) {
         unit.acres = acres;
         // Rated three times over to show the rate is stable from run to run.
         const double first_rate = copy.compute_whole_farm_results().premium_rate;
-        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres,
-                 copy.liability_share[static_cast<std::size_t>(crop_number - 1)], first_rate);
+        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres, copy.liability_share[crop_slot(crop_number)],
+                 first_rate);
         c_append(text, "\t%lf", copy.compute_whole_farm_results().premium_rate);
         c_append(text, "\t%lf\r\n", copy.compute_whole_farm_results().premium_rate);
     }
@@ -84,7 +85,7 @@ std::string acreage_loop_text(const farm_policy& policy) {
     give_one_unit_per_crop(policy, copy, text);
     c_append(text, "State FIPS\t%d\r\n", copy.state_fips);
     c_append(text, "County\t%s\r\n", county_name(copy.data(), copy.state_fips, copy.county_fips));
-    for (int n = 1; n <= crop_count; ++n)
+    for (const int n : all_crops())
         if (copy.crop_in_whole_farm(n))
             append_crop_loop(copy, n, text);
     text += "\r\n";

@@ -1,15 +1,16 @@
+#include "county/crops.h"
 #include "rating/whole_farm_listings.h"
 
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int whole_farm_rows = 330;
+constexpr int whole_farm_rows = whole_farm_x_count;
 constexpr int minnesota = 27;
 constexpr int south_dakota = 46;
 
@@ -35,7 +36,7 @@ void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_col
                 skipped = true;
                 break;
             }
-            copy.crop_selected[static_cast<std::size_t>(c - 1)] = true;
+            copy.crop_selected[crop_slot(c)] = true;
             code += digit;
         }
         if (skipped)
@@ -64,7 +65,7 @@ std::string b_value_dump_text(const farm_policy& policy) {
     c_append(text, "Single Crop B Values for %s\r\n", state_name(copy.state_fips));
     const coefficient_table* single_crop = copy.data().single_crop_table(copy.state_fips);
     const int single_crop_columns = single_crop ? single_crop->columns : 0;
-    for (int r = 0; r < 15; ++r) {
+    for (int r = 0; r < single_crop_x_count; ++r) {
         c_append(text, "%d\t", r + 1);
         for (int column = 0; column < single_crop_columns; ++column)
             c_append(text, "%lg\t", copy.b_value(r, column));

@@ -1,10 +1,11 @@
 #include "rating/whole_farm_listings.h"
 
 #include "county/county_lookup.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "rating/whole_farm_results.h"
+#include "text/c_format.h"
+#include "text/rounding.h"
 
 #include <vector>
 
@@ -17,10 +18,6 @@ constexpr const char* row_names[rows_per_unit] = {"ARG Minimum",     "ARG Maximu
 // The same single-precision factor the whole-farm ARG maximum uses.
 constexpr double arg_maximum_factor = static_cast<double>(0.85f);
 
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 // Row labels: for each crop, then for the whole farm, the first row carries
 // the unit's name and every row the figure's name.
 std::vector<std::string> row_labels() {
@@ -30,7 +27,7 @@ std::vector<std::string> row_labels() {
         for (int r = 1; r < rows_per_unit; ++r)
             rows.push_back(std::string("\t") + row_names[r]);
     };
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         add_unit_rows(std::string(crop_display_name(c)) + " Enterprise");
     add_unit_rows("Whole Farm");
     return rows;
@@ -58,8 +55,8 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
         const int pattern = static_cast<int>(wide);
         header += '\t';
         header += pattern_label(pattern, policy.harvest_guarantee_whole_farm);
-        for (int c = 1; c <= 6; ++c)
-            policy.crop_selected[at(c)] = (pattern & (1 << (6 - c))) != 0;
+        for (const int c : whole_farm_crops())
+            policy.crop_selected[crop_slot(c)] = (pattern & (1 << (6 - c))) != 0;
 
         const county_values county =
             lookup_county_values(policy.data(), policy.state_fips, policy.county_fips);
@@ -72,16 +69,17 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
         }
 
         const whole_farm_results results = policy.compute_whole_farm_results();
-        for (int c = 1; c <= crop_count; ++c) {
-            const double mean_yield = results.mean_aph_yield[at(c)];
-            const double price = policy.price[at(c)];
+        for (const int c : all_crops()) {
+            const double mean_yield = results.mean_aph_yield[crop_slot(c)];
+            const double price = policy.price[crop_slot(c)];
             // No per-crop minimum is rated; the 65% guarantee of the mean yield stands in.
-            append_cells(&rows[at(c) * rows_per_unit],
+            append_cells(&rows[crop_slot(c) * rows_per_unit],
                          {round_to_places(0.65 * mean_yield * price, 2),
                           arg_maximum_factor * mean_yield * price,
-                          policy.enterprise_guarantee_per_acre[at(c)],
-                          policy.enterprise_premium_per_acre[at(c)], policy.enterprise_premium[at(c)],
-                          results.enterprise_subsidy[at(c)], results.enterprise_producer_premium[at(c)]});
+                          policy.enterprise_guarantee_per_acre[crop_slot(c)],
+                          policy.enterprise_premium_per_acre[crop_slot(c)],
+                          policy.enterprise_premium[crop_slot(c)], results.enterprise_subsidy[crop_slot(c)],
+                          results.enterprise_producer_premium[crop_slot(c)]});
         }
         append_cells(&rows[whole_farm_row],
                      {results.arg_minimum, results.arg_maximum, policy.whole_farm_guarantee_per_acre,

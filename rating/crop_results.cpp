@@ -1,9 +1,10 @@
 #include "rating/crop_results.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "rating/rate.h"
+#include "text/c_format.h"
+#include "text/rounding.h"
 
 namespace {
 
@@ -11,12 +12,7 @@ constexpr int page_rows = 7;
 
 // The prevented-planting factor, times the unit factor the crop's page edits.
 double premium_factor(const farm_policy& policy, int crop_number, const insurance_unit& unit) {
-    const double factor = policy.pp_factor(crop_number);
-    if (crop_number == crop_spring_wheat || crop_number == crop_barley)
-        return factor * unit.fn_or_fo_factor;
-    if (crop_number == crop_winter_wheat)
-        return factor * unit.short_rate_factor;
-    return factor;
+    return policy.pp_factor(crop_number) * unit.unit_factor(crop_number);
 }
 
 } // namespace
@@ -35,7 +31,7 @@ row_results compute_unit_results(farm_policy& policy, int crop_number, const ins
     row_results row;
     if (!is_crop_number(crop_number))
         return row;
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
     const int coverage = policy.coverage_level[c];
     row.revenue_guarantee = round_to_places(coverage / 100.0 * policy.price[c] * unit.aph_yield, 2);
     const double factor = premium_factor(policy, crop_number, unit);
@@ -50,11 +46,11 @@ row_results compute_unit_results(farm_policy& policy, int crop_number, const ins
     return row;
 }
 
-crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number) {
+crop_page_results rate_crop_page_in_place(farm_policy& policy, int crop_number) {
     crop_page_results page;
     if (!is_crop_number(crop_number))
         return page;
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
     const unit_list& units = policy.units(crop_number);
 
     int row = 0;
@@ -73,5 +69,12 @@ crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number
     }
     page.averages_line =
         c_format("aph_bar=%lf yldbar=%lf sub=%lf", policy.aph_bar[c], policy.yldbar[c], policy.sub[c]);
+    return page;
+}
+
+crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number) {
+    crop_page_results page =
+        rate_crop_page(policy.inputs(), policy.derived(), crop_number, policy.data(), policy.alerts());
+    policy.derived() = page.derived;
     return page;
 }

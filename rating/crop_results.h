@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/policy_derived.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ struct crop_page_results {
     std::array<std::optional<row_results>, 7> rows;
     std::optional<std::string> rate_summary_line;
     std::string averages_line;
+    policy_derived derived; // as the page's rating left it
 };
 
 // Premium subsidy share by coverage level percent, for every kind of unit.
@@ -31,5 +34,10 @@ double subsidy_rate(int coverage_level);
 // Rates one unit of the crop; refreshes only the policy's county yields.
 row_results compute_unit_results(farm_policy& policy, int crop_number, const insurance_unit& unit);
 
-// Rates the crop's page; refreshes the crop's enterprise fields when it has units.
+// Rates the crop's page on the policy's inputs, starting from its derived
+// record (rate_crop_page), and makes the result's derived record the policy's.
 crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number);
+
+// The crop page's rating on a working policy, which it changes; the engine of
+// rate_crop_page.
+crop_page_results rate_crop_page_in_place(farm_policy& policy, int crop_number);

@@ -1,8 +1,8 @@
 #include "county/county_lookup.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/single_crop_terms.h"
+#include "text/rounding.h"
 
 #include <cstdint>
 
@@ -28,7 +28,7 @@ double sections_factor(int crop_number, int sections) {
 // the percent of indexes 3, 4 and 9, coverage_product the fraction of 12 and 13.
 single_crop_terms crop_terms(const farm_policy& policy, int crop_number, int coverage,
                              double coverage_product, bool coverage_product_needs_yield) {
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
     const double r = policy.aph_bar_sections[c];
     const double ybar = round_to_places(policy.yldbar[c], 1);
     const double m = policy.county_yield_max[c];
@@ -59,7 +59,7 @@ single_crop_terms crop_terms(const farm_policy& policy, int crop_number, int cov
 
 // K: the selected guarantee over price x mean yield, to 4 places; 0 when that product is 0.
 double effective_coverage(const farm_policy& policy, int crop_number) {
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
     const double revenue = policy.price[c] * policy.yldbar[c];
     if (revenue == 0.0)
         return 0.0;
@@ -69,7 +69,7 @@ double effective_coverage(const farm_policy& policy, int crop_number) {
 } // namespace
 
 single_crop_terms enterprise_terms(const farm_policy& policy, int crop_number) {
-    const int coverage = policy.enterprise_coverage_level[static_cast<std::size_t>(crop_number - 1)];
+    const int coverage = policy.enterprise_coverage_level[crop_slot(crop_number)];
     return crop_terms(policy, crop_number, coverage, effective_coverage(policy, crop_number), true);
 }
 
@@ -81,14 +81,14 @@ single_crop_terms whole_farm_crop_terms(const farm_policy& policy, int crop_numb
 void farm_policy::build_enterprise_unit(int crop_number) {
     if (!is_crop_number(crop_number))
         return;
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
     county_yield_max[c] = 0.0;
     sub[c] = 0.0;
     yldbar[c] = 0.0;
     aph_bar[c] = 0.0;
     double total_weight = 0.0;
     for (const insurance_unit& unit : units(crop_number)) {
-        const double w = unit.acres * unit.share;
+        const double w = unit.insured_acres();
         aph_bar[c] += unit.base_rate() * w;
         yldbar[c] += w * unit.aph_yield;
         if (unit.county_yield > county_yield_max[c])
@@ -102,11 +102,14 @@ void farm_policy::build_enterprise_unit(int crop_number) {
         aph_bar[c] = 0.0;
         yldbar[c] = 0.0;
     }
+    // The selected revenue guarantee follows the current inputs, whichever
+    // page rates the enterprise unit first.
+    enterprise_guarantee_per_acre[c] = price[c] * yldbar[c] * (enterprise_coverage_level[c] / 100.0);
 }
 
 void farm_policy::apply_sections_factor() {
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        const auto c = static_cast<std::size_t>(crop - 1);
+    for (const int crop : all_crops()) {
+        const auto c = crop_slot(crop);
         aph_bar_sections[c] = round_to_places(aph_bar[c] * sections_factor(crop, sections[c]), 4);
     }
 }
@@ -145,9 +148,8 @@ double crop_rate(farm_policy& policy, int crop_number, crop_rate_kind kind) {
         return 0.0;
     policy.build_enterprise_unit(crop_number);
     policy.apply_sections_factor();
-    const bool option = kind == crop_rate_kind::enterprise
-                            ? policy.harvest_guarantee[static_cast<std::size_t>(crop_number - 1)]
-                            : policy.harvest_guarantee_whole_farm;
+    const bool option = kind == crop_rate_kind::enterprise ? policy.harvest_guarantee[crop_slot(crop_number)]
+                                                           : policy.harvest_guarantee_whole_farm;
     const int column = policy.b_value_column(crop_number, county.sd_east, county.mn_north, option);
     if (column == -1)
         return 0.0;

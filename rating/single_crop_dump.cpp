@@ -1,9 +1,9 @@
 #include "county/county_lookup.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/single_crop_terms.h"
+#include "text/c_format.h"
+#include "text/rounding.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void farm_policy::single_crop_dump(std::string& text, int crop_number) {
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return;
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
 
     // The unit block and the Premium figure describe the first unit; a crop
     // without units shows neither a unit block nor a premium other than 0.

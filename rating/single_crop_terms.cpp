@@ -2,7 +2,7 @@
 
 #include "county/reference_data.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "text/rounding.h"
 
 #include <cstdint>
 

@@ -3,12 +3,14 @@
 // The fifteen X terms of the single-crop regressions, formed once per rating so
 // the sums and the listings share one arithmetic.
 
+#include "county/state_table.h"
+
 #include <array>
 
 class farm_policy;
 class insurance_unit;
 
-inline constexpr int single_crop_term_count = 15;
+inline constexpr int single_crop_term_count = single_crop_x_count;
 using single_crop_terms = std::array<double, single_crop_term_count>;
 
 inline constexpr const char* invalid_x_index_message = "Error, invalid x index";

@@ -1,11 +1,11 @@
 #include "county/county_lookup.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/single_crop_terms.h"
+#include "text/rounding.h"
 
 single_crop_terms unit_terms(const farm_policy& policy, int crop_number, const insurance_unit& unit) {
-    const auto c = static_cast<std::size_t>(crop_number - 1);
+    const auto c = crop_slot(crop_number);
     const int coverage = policy.coverage_level[c];
     const double v = policy.price_volatility[c];
     const double r = unit.base_rate() * 0.9;
@@ -39,7 +39,7 @@ double farm_policy::premium_rate_of_unit(int crop_number, const insurance_unit& 
     if (!is_crop_number(crop_number))
         return 0.0;
     const int column = b_value_column(crop_number, county.sd_east, county.mn_north,
-                                      harvest_guarantee[static_cast<std::size_t>(crop_number - 1)]);
+                                      harvest_guarantee[crop_slot(crop_number)]);
     const double sum = column == -1 ? 0.0 : sum_terms_of_unit(column, crop_number, unit);
     return round_to_places(sum, 4);
 }

@@ -1,3 +1,4 @@
+#include "county/crops.h"
 #include "county/reference_data.h"
 #include "model/farm_policy.h"
 
@@ -73,7 +74,7 @@ int north_dakota_column(int code) {
 int farm_policy::whole_farm_combination_code() const {
     static constexpr int digit_of_crop[6] = {100000, 10000, 1000, 100, 10, 1};
     int code = 0;
-    for (int crop = 1; crop <= 6; ++crop)
+    for (const int crop : whole_farm_crops())
         if (crop_in_whole_farm(crop))
             code += digit_of_crop[crop - 1];
     return code;

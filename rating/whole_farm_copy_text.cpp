@@ -1,15 +1,16 @@
+#include "county/crops.h"
 #include "rating/whole_farm_listings.h"
 
-#include "model/c_format.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 
 std::string whole_farm_copy_text(farm_policy& policy) {
     std::array<double, 7> acres{};
-    for (int c = 1; c <= 7; ++c) {
+    for (const int c : all_crops()) {
         if (!policy.crop_in_whole_farm(c))
             continue;
         for (const insurance_unit& unit : policy.units(c))
-            acres[static_cast<std::size_t>(c - 1)] += unit.acres * unit.share;
+            acres[crop_slot(c)] += unit.insured_acres();
     }
 
     std::string text;

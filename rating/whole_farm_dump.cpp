@@ -1,7 +1,9 @@
 #include "county/county_lookup.h"
-#include "model/c_format.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "rating/whole_farm_terms.h"
+#include "text/c_format.h"
+#include "text/rounding.h"
 
 void farm_policy::whole_farm_dump(std::string& text) {
     const county_values county = lookup_county_values(data(), state_fips, county_fips);
@@ -12,7 +14,7 @@ void farm_policy::whole_farm_dump(std::string& text) {
     if (column != -1) {
         text += "\r\nIndex\tX\tB\tX*B\tSum\r\n";
         double sum = 0.0;
-        for (int i = 0; i < 330; ++i) {
+        for (int i = 0; i < whole_farm_term_count; ++i) {
             const double x = whole_farm_x_term(i);
             const double b = whole_farm_b_value(i, column);
             const double product = round_to_places(x * b, 9);
@@ -20,12 +22,7 @@ void farm_policy::whole_farm_dump(std::string& text) {
             c_append(text, "%d\t%.12lf\t%.12lf\t%.12lf\t%.12lf\r\n", i + 1, x, b, product, sum);
         }
     } else {
-        int crops_in_whole_farm = 0;
-        for (int c = 1; c <= 7; ++c)
-            if (crop_in_whole_farm(c))
-                ++crops_in_whole_farm;
-        if (crops_in_whole_farm > 1)
-            alert(c_format("Invalid b value index %ld", column));
+        alert_missing_whole_farm_column(*this, column);
     }
 
     text += "\r\nColumn Index\tPremium\r\n";

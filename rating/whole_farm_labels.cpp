@@ -1,4 +1,5 @@
 #include "rating/whole_farm_labels.h"
+#include "county/crops.h"
 
 #include "county/state_table.h"
 #include "model/farm_policy.h"
@@ -19,9 +20,9 @@ std::string pattern_label(int pattern, bool harvest_flag) {
 std::string whole_farm_column_label(const farm_policy& policy, bool sd_east, bool mn_north) {
     std::string crops = "000000";
     const char set_letter = policy.harvest_guarantee_whole_farm ? 'C' : 'R';
-    for (int c = 1; c <= 6; ++c)
-        if (policy.crop_selected[static_cast<std::size_t>(c - 1)])
-            crops[static_cast<std::size_t>(c - 1)] = set_letter;
+    for (const int c : whole_farm_crops())
+        if (policy.crop_selected[crop_slot(c)])
+            crops[crop_slot(c)] = set_letter;
 
     if (policy.state_fips == minnesota)
         return (mn_north ? "MN-N" : "MN-S") + crops;

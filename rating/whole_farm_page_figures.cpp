@@ -1,16 +1,13 @@
 #include "rating/whole_farm_page_figures.h"
 
 #include "county/county_lookup.h"
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/field_text.h"
+#include "rating/rate.h"
+#include "text/c_format.h"
+#include "text/field_text.h"
 
 namespace {
-
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
 
 // Insured acres of a crop inside the whole-farm unit; 0 for a crop outside it.
 double whole_farm_acres(const farm_policy& policy, int crop_number) {
@@ -18,7 +15,7 @@ double whole_farm_acres(const farm_policy& policy, int crop_number) {
         return 0.0;
     double acres = 0.0;
     for (const insurance_unit& unit : policy.units(crop_number))
-        acres += unit.acres * unit.share;
+        acres += unit.insured_acres();
     return acres;
 }
 
@@ -35,7 +32,7 @@ std::string status_line(farm_policy& policy) {
 
 } // namespace
 
-whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
+whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy) {
     whole_farm_page_figures figures;
     figures.results = policy.compute_whole_farm_results();
     const whole_farm_results& results = figures.results;
@@ -47,16 +44,15 @@ whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
         figures.limited_line = c_format("Limited %.3f->%.3f", results.premium_rate, regression_rate);
     }
 
-    for (int c = 1; c <= crop_count; ++c) {
-        whole_farm_page_row& row = figures.rows[at(c)];
+    for (const int c : all_crops()) {
+        whole_farm_page_row& row = figures.rows[crop_slot(c)];
         row.label = crop_display_name(c);
-        // A crop that is not rated keeps whatever guarantee an earlier run left.
-        row.guarantee_per_acre = policy.enterprise_guarantee_per_acre[at(c)];
-        row.premium_per_acre = policy.enterprise_premium_per_acre[at(c)];
+        row.guarantee_per_acre = policy.enterprise_guarantee_per_acre[crop_slot(c)];
+        row.premium_per_acre = policy.enterprise_premium_per_acre[crop_slot(c)];
         if (policy.crop_rated(c))
-            row.total_premium = policy.enterprise_premium[at(c)];
-        row.subsidy = results.enterprise_subsidy[at(c)];
-        row.producer_premium = results.enterprise_producer_premium[at(c)];
+            row.total_premium = policy.enterprise_premium[crop_slot(c)];
+        row.subsidy = results.enterprise_subsidy[crop_slot(c)];
+        row.producer_premium = results.enterprise_producer_premium[crop_slot(c)];
     }
     whole_farm_page_row& farm = figures.rows[crop_count];
     farm.label = "Whole Farm";
@@ -67,6 +63,13 @@ whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
     farm.producer_premium = results.producer_premium;
 
     figures.status_line = status_line(policy);
+    return figures;
+}
+
+whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
+    whole_farm_page_figures figures =
+        rate_whole_farm(policy.inputs(), policy.derived(), policy.data(), policy.alerts());
+    policy.derived() = figures.derived;
     return figures;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/policy_derived.h"
 #include "rating/whole_farm_results.h"
 
 #include <array>
@@ -30,13 +31,18 @@ struct whole_farm_page_figures {
     std::string limited_line; // "Limited %.3f->%.3f", or empty
     std::string status_line;  // "%d covwf=%d subwf=%lf aph=... per=... net=..."
     whole_farm_results results;
+    policy_derived derived; // as the page's rating left it
 };
 
-// Recomputes the whole-farm page: rates every enterprise unit and the whole
-// farm (writing the derived figures into the policy), then forms the rows, the
-// limited line and the status line. Alerts reach the policy's sink in the
-// order the page would show them.
+// Rates the whole-farm page on the policy's inputs, starting from its derived
+// record (rate_whole_farm), and makes the result's derived record the policy's.
 whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy);
+
+// The whole-farm page's rating on a working policy, which it changes: rates
+// every enterprise unit and the whole farm, then forms the rows, the limited
+// line and the status line. Alerts reach the policy's sink in the order the
+// page would show them. The engine of rate_whole_farm.
+whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy);
 
 // The five figures of a row as the page writes them (thousands separators,
 // the column's decimals); an empty total premium stays an empty text.

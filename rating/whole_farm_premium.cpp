@@ -1,15 +1,12 @@
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/crop_results.h"
+#include "rating/whole_farm_results.h"
+#include "text/rounding.h"
 
 #include <tuple>
 
 namespace {
-
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
 
 // The arg_maximum factor is the single-precision 0.85.
 constexpr double arg_maximum_factor = static_cast<double>(0.85f);
@@ -31,11 +28,6 @@ double minimum_rate_factor(int crops) {
     }
 }
 
-// The unit factor that scales a crop's unit premiums (FN or FO, short rate).
-bool takes_fn_or_fo_factor(int crop_number) {
-    return crop_number == crop_spring_wheat || crop_number == crop_barley;
-}
-
 } // namespace
 
 whole_farm_results farm_policy::compute_whole_farm_results() {
@@ -45,27 +37,24 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
     enterprise_premium_per_acre.fill(0.0);
     enterprise_premium.fill(0.0);
 
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        const auto c = at(crop);
-        if (!crop_rated(crop))
+    for (const int crop : all_crops()) {
+        const auto c = crop_slot(crop);
+        if (!crop_rated(crop)) {
+            // A crop that is not rated has no guarantee.
+            enterprise_guarantee_per_acre[c] = 0.0;
             continue;
+        }
         build_enterprise_unit(crop);
-        enterprise_guarantee_per_acre[c] = price[c] * yldbar[c] * (enterprise_coverage_level[c] / 100.0);
         const double per_acre = round_to_places(
             enterprise_premium_rate(crop) * enterprise_guarantee_per_acre[c] * pp_factor_enterprise(crop), 2);
         const bool in_whole_farm = crop_in_whole_farm(crop);
         for (const insurance_unit& unit : units(crop)) {
-            const double w = unit.acres * unit.share;
+            const double w = unit.insured_acres();
             acres[c] += w;
             if (in_whole_farm)
                 whole_farm_acres += w;
             results.mean_aph_yield[c] += w * unit.aph_yield;
-            double unit_premium = w * per_acre;
-            if (takes_fn_or_fo_factor(crop))
-                unit_premium = unit.fn_or_fo_factor * per_acre * w;
-            else if (crop == crop_winter_wheat)
-                unit_premium = unit.short_rate_factor * per_acre * w;
-            enterprise_premium[c] += round_to_places(unit_premium, 0);
+            enterprise_premium[c] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
         }
         // A crop whose units carry no acres has no premium per acre: 0.
         if (!units(crop).empty())
@@ -73,14 +62,15 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
                 acres[c] == 0.0 ? 0.0 : round_to_places(enterprise_premium[c] / acres[c], 2);
     }
 
-    for (int crop = 1; crop <= crop_count; ++crop)
-        if (acres[at(crop)] != 0.0)
-            results.mean_aph_yield[at(crop)] = results.mean_aph_yield[at(crop)] / acres[at(crop)];
+    for (const int crop : all_crops())
+        if (acres[crop_slot(crop)] != 0.0)
+            results.mean_aph_yield[crop_slot(crop)] =
+                results.mean_aph_yield[crop_slot(crop)] / acres[crop_slot(crop)];
 
     std::tie(results.arg_minimum, results.arg_maximum) = arg_range(acres, whole_farm_acres);
 
-    for (int crop = 1; crop <= crop_count; ++crop) {
-        const auto c = at(crop);
+    for (const int crop : all_crops()) {
+        const auto c = crop_slot(crop);
         const double share = subsidy_rate(enterprise_coverage_level[c]);
         results.enterprise_subsidy[c] = 0.0;
         if (crop_rated(crop)) {
@@ -99,13 +89,12 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
     const double per_acre = round_to_places(
         whole_farm_pp_factor(acres) * (whole_farm_guarantee_per_acre * results.premium_rate), 2);
     const double share = subsidy_rate(whole_farm_coverage_level);
-    for (int crop = 1; crop <= crop_count; ++crop) {
+    for (const int crop : all_crops()) {
         if (!crop_in_whole_farm(crop))
             continue;
         for (const insurance_unit& unit : units(crop)) {
-            const double w = unit.acres * unit.share;
-            const double unit_premium = round_to_places(
-                takes_fn_or_fo_factor(crop) ? per_acre * unit.fn_or_fo_factor * w : per_acre * w, 0);
+            const double w = unit.insured_acres();
+            const double unit_premium = round_to_places(per_acre * unit.unit_factor(crop) * w, 0);
             results.total_premium += unit_premium;
             results.subsidy += round_to_places(unit_premium * share, 0);
         }
@@ -123,15 +112,15 @@ std::pair<double, double> farm_policy::arg_range(const std::array<double, 7>& ac
     if (total_acres == 0.0)
         return {0.0, 0.0};
     double expected_revenue = 0.0;
-    for (int crop = 1; crop <= 6; ++crop)
-        expected_revenue += yldbar[at(crop)] * price[at(crop)] * acres[at(crop)];
+    for (const int crop : whole_farm_crops())
+        expected_revenue += yldbar[crop_slot(crop)] * price[crop_slot(crop)] * acres[crop_slot(crop)];
     return {round_to_places(0.65 * expected_revenue / total_acres, 2),
             arg_maximum_factor * expected_revenue / total_acres};
 }
 
 bool farm_policy::apply_whole_farm_minimum_rate(const std::array<double, 7>& acres, double& rate) {
     int crops = 0;
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         if (crop_in_whole_farm(crop))
             ++crops;
     if (crops < 2)
@@ -139,7 +128,7 @@ bool farm_policy::apply_whole_farm_minimum_rate(const std::array<double, 7>& acr
 
     double rounded_products = 0.0; // S
     double crop_acres = 0.0;       // T
-    for (int crop = 1; crop <= crop_count; ++crop) {
+    for (const int crop : all_crops()) {
         if (!crop_in_whole_farm(crop))
             continue;
         // The rate is the same for every unit of the crop; it is formed once.
@@ -147,7 +136,7 @@ bool farm_policy::apply_whole_farm_minimum_rate(const std::array<double, 7>& acr
             units(crop).empty() ? 0.0 : round_to_places(whole_farm_crop_premium_rate(crop), 4);
         for (const insurance_unit& unit : units(crop))
             rounded_products += round_to_places(crop_rate * unit.acres * unit.share, 0);
-        crop_acres += acres[at(crop)];
+        crop_acres += acres[crop_slot(crop)];
     }
     // Crops without acres give no mean rate: S / T counts as 0 and so does the minimum.
     const double mean_rate = crop_acres == 0.0 ? 0.0 : rounded_products / crop_acres;

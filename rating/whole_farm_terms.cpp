@@ -1,9 +1,10 @@
 #include "rating/whole_farm_terms.h"
+#include "county/crops.h"
 
 #include "county/reference_data.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
 #include "rating/single_crop_terms.h"
+#include "text/rounding.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ double share_quotient(const std::array<double, 6>& s, int i, int j) {
 
 whole_farm_variables read_whole_farm_variables(const farm_policy& policy) {
     whole_farm_variables vars;
-    for (int crop = 1; crop <= 6; ++crop) {
+    for (const int crop : whole_farm_crops()) {
         const auto c = at(crop - 1);
         vars.r[c] = policy.aph_bar_sections[c];
         vars.s[c] = policy.liability_share[c];

@@ -3,11 +3,13 @@
 // The 330 X terms of the whole-farm regression. The per-crop variables are
 // read from the policy once; each term is then a product of them.
 
+#include "county/state_table.h"
+
 #include <array>
 
 class farm_policy;
 
-inline constexpr int whole_farm_term_count = 330;
+inline constexpr int whole_farm_term_count = whole_farm_x_count;
 
 struct whole_farm_variables {
     std::array<double, 6> r{}; // aph_bar_sections of crops 1..6
@@ -22,6 +24,11 @@ whole_farm_variables read_whole_farm_variables(const farm_policy& policy);
 
 // Term x_index (0..329) of the regression.
 double whole_farm_term(const whole_farm_variables& vars, int x_index);
+
+// Tells the policy's sink that the combination of whole-farm crops has no
+// column in the state's table ("Invalid b value index -1"), when the unit holds
+// more than one crop; a single crop is simply not rated.
+void alert_missing_whole_farm_column(const farm_policy& policy, int column);
 
 // q(i, j) = s(i) / s(j) for crops 1..6; 0 when s(j) is not above 0.
 double share_quotient(const std::array<double, 6>& s, int i, int j);

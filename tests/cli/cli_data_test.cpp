@@ -12,7 +12,7 @@ using namespace zavo_test;
 // A --data directory: the supplied county and single-crop tables, with made-up
 // yields for Colorado 8001 (Corn, Soybeans, Spring Wheat, Winter Wheat), and a
 // made-up Illinois whole-farm table holding only the constant terms that the
-// published Corn and Soybeans example sums to.
+// Illinois Corn and Soybeans worked example sums to.
 std::string fixture_data(const workspace& space) {
     std::string counties = read_source_file("data/counties.tsv");
     const std::string adams = "8\t8001\tAdams\t0\t0\t0\t0\t0\t0\t0\t";

@@ -1,7 +1,7 @@
 #include "county/county_lookup.h"
+#include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "fixtures.h"
 
+#include "county/crops.h"
 #include "county/state_table.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 
 #include <utility>
@@ -17,7 +17,7 @@ std::size_t slot_of(int state_fips) {
     return static_cast<std::size_t>(state_slot(state_fips));
 }
 
-// The published Illinois single-crop table: Corn, Corn with the option,
+// The reference Illinois single-crop table: Corn, Corn with the option,
 // Soybeans, Soybeans with the option.
 constexpr float illinois_single_crop[single_crop_rows][4] = {
     {-0.07727f, -0.09442f, -0.06656f, -0.06977f}, {0.75639f, 0.93959f, 0.8504f, 0.93357f},
@@ -120,6 +120,13 @@ void add_idaho(reference_data& data) {
 reference_data illinois_fixture() {
     reference_data data;
     add_illinois(data);
+    return data;
+}
+
+reference_data illinois_adams_and_bond_fixture() {
+    reference_data data;
+    add_county(data, 17, make_county(1, "Adams", {116.0f, 37.0f, 0, 0, 0, 0, 0}));
+    add_county(data, 17, make_county(5, "Bond", {120.5f, 38.25f, 0, 0, 0, 0, 0}));
     return data;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Small reference data sets and policies for engine tests. Every coefficient
-// and yield here is test data: the Illinois single-crop table and a few county
-// yields are the published ones, everything else is made up for the test and
+// and yield here is test data: the reference Illinois single-crop table and a few
+// sample county yields are real, everything else is made up for the test and
 // never stands for real rating data.
 
 #include "county/reference_data.h"
@@ -46,9 +46,9 @@ void set_whole_farm_table(reference_data& data, int state_fips, coefficient_tabl
 // --- states ---
 
 // Illinois: counties 1 Adams (Corn 116, Soybeans 37) and 3 Alexander (90, 29);
-// the published single-crop table (4 columns); a whole-farm table (2 columns)
+// the reference Illinois single-crop table (4 columns); a whole-farm table (2 columns)
 // holding only constant terms: column 0 row 0 = 0.043915946 and column 1 row 0 =
-// 0.062606877 (the sums of the published Corn and Soybeans example), zeros elsewhere.
+// 0.062606877 (the sums of the Illinois Corn and Soybeans worked example), zeros elsewhere.
 void add_illinois(reference_data& data);
 
 // North Dakota: county 3 Barnes (74, 26, 49, 800, 1270, 49, 0; 80%/85% for
@@ -75,6 +75,9 @@ void add_colorado(reference_data& data);
 void add_idaho(reference_data& data);
 
 reference_data illinois_fixture();
+// Illinois counties 1 Adams (Corn 116, Soybeans 37) and 5 Bond (120.5, 38.25)
+// only: no tables, for tests of the policy model and its settings.
+reference_data illinois_adams_and_bond_fixture();
 // Every state above in one data set.
 reference_data multi_state_fixture();
 
@@ -84,11 +87,11 @@ reference_data multi_state_fixture();
 insurance_unit& add_unit(farm_policy& policy, int crop_number, double acres, double share, double aph_yield,
                          double county_yield, double aph_rate);
 
-// The published Corn example in Illinois county 1: units (100 acres, share 1.0,
+// The Illinois Corn worked example in county 1: units (100 acres, share 1.0,
 // APH 120, reference yield 116, 65% rate 0.05) and (50, 0.5, 140, 116, 0.04).
 void add_corn_example_units(farm_policy& policy);
 
-// The published whole-farm example: the Corn units above, one Soybeans unit
+// The Illinois whole-farm worked example: the Corn units above, one Soybeans unit
 // (80, 1.0, 40, 38, 0.06), whole-farm coverage 70, everything else default.
 void load_whole_farm_example(farm_policy& policy);
 

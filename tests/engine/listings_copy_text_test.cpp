@@ -1,10 +1,10 @@
 #include "fixtures.h"
 #include "listings_test_lines.h"
 
-#include "model/c_format.h"
 #include "model/farm_policy.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"
+#include "text/c_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "fixtures.h"
 
-#include "model/c_format.h"
 #include "model/farm_policy.h"
 #include "rating/whole_farm_page_figures.h"
+#include "text/c_format.h"
 
 #include <gtest/gtest.h>
 

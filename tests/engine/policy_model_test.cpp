@@ -1,7 +1,9 @@
+#include "fixtures.h"
+
+#include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
 #include "model/alert_sink.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 
 #include <gtest/gtest.h>
@@ -10,32 +12,10 @@
 
 namespace {
 
-// Two Illinois counties with corn and soybean yields; nothing else.
-reference_data illinois_fixture() {
-    reference_data data;
-    auto& counties = data.counties[static_cast<std::size_t>(state_slot(17))];
-    county_record adams;
-    adams.county_fips = 1;
-    adams.name = "Adams";
-    adams.county_yield = {116.0f, 37.0f, 0, 0, 0, 0, 0};
-    county_record bond;
-    bond.county_fips = 5;
-    bond.name = "Bond";
-    bond.county_yield = {120.5f, 38.25f, 0, 0, 0, 0, 0};
-    counties = {adams, bond};
-    return data;
-}
-
 const reference_data& fixture() {
-    static const reference_data data = illinois_fixture();
+    static const reference_data data = fixtures::illinois_adams_and_bond_fixture();
     return data;
 }
-
-class recording_sink final : public alert_sink {
-public:
-    void alert(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 void expect_default_unit(const insurance_unit& unit) {
     EXPECT_FALSE(unit.optional_unit);
@@ -124,7 +104,7 @@ TEST(FarmPolicy, ResetDefaultsUndoesEveryChange) {
 
 TEST(FarmPolicy, AlertsGoToTheSinkAndANullSinkSilencesThem) {
     farm_policy p(fixture());
-    recording_sink sink;
+    fixtures::recorded_alerts sink;
     p.set_alert_sink(&sink);
     p.alert("Error, invalid x index");
     EXPECT_EQ(sink.texts, std::vector<std::string>{"Error, invalid x index"});
@@ -206,7 +186,7 @@ TEST(FarmPolicy, RefreshCountyValuesCarriesTheNewYieldsIntoEveryUnit) {
 
 TEST(FarmPolicy, CopyFromIsDeep) {
     farm_policy source(fixture());
-    recording_sink sink;
+    fixtures::recorded_alerts sink;
     source.set_alert_sink(&sink);
     source.county_fips = 5;
     source.crop_selected[2] = false;

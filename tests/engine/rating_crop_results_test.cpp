@@ -1,9 +1,9 @@
 #include "fixtures.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
 #include "rating/crop_results.h"
+#include "text/c_format.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST_F(CropResults, PageRowsAndLines) {
     ASSERT_TRUE(page.rows[1].has_value());
     for (std::size_t k = 2; k < 7; ++k)
         EXPECT_FALSE(page.rows[k].has_value()) << k;
-    // Enterprise coverage stays 65 and no guarantee was selected: K is 0.
+    // Enterprise coverage stays 65: K is 0.65 of price x yldbar.
     ASSERT_TRUE(page.rate_summary_line.has_value());
     EXPECT_EQ(*page.rate_summary_line, "CtyYld=116.000000 ppfactc=1.000000 Premium1=0.064800 Ent Prem=" +
                                            c_format("%lf", policy.enterprise_premium_rate(crop_corn)));

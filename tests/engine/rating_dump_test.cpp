@@ -1,6 +1,6 @@
 #include "fixtures.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
 
 #include <gtest/gtest.h>

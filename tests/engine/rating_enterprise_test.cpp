@@ -1,8 +1,8 @@
 #include "fixtures.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +46,15 @@ TEST_F(EnterpriseRate, WholeFarmCropWorkedExample) {
 
 TEST_F(EnterpriseRate, CoverageTermsFollowTheEnterpriseLevelAndK) {
     policy.coverage_level[0] = 85; // the unit level plays no part
+    // A guarantee left by an earlier rating plays no part either: K is the
+    // enterprise level of the current inputs.
     policy.enterprise_guarantee_per_acre[0] = policy.price[0] * 124 * 0.5;
     policy.enterprise_premium_rate(crop_corn);
     EXPECT_EQ(policy.enterprise_x_term(3, crop_corn), 0.75);
     EXPECT_EQ(policy.enterprise_x_term(4, crop_corn), 0.5625);
     EXPECT_EQ(policy.enterprise_x_term(9, crop_corn), 0.75 * 0.0432);
-    EXPECT_EQ(policy.enterprise_x_term(13, crop_corn), 0.5 * 0.2);
+    EXPECT_EQ(policy.enterprise_x_term(13, crop_corn), 0.75 * 0.2);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[0], policy.price[0] * 124 * 0.75);
 }
 
 TEST_F(EnterpriseRate, ShareZeroUnitCountsOnlyForTheLargestCountyYield) {

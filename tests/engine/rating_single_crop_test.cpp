@@ -1,9 +1,9 @@
 #include "fixtures.h"
 
-#include "model/c_format.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "text/c_format.h"
+#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "fixtures.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/farm_policy.h"
-#include "model/rounding.h"
+#include "rating/whole_farm_results.h"
+#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/crops.h"
-#include "model/rounding.h"
+#include "county/crops.h"
+#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,9 @@ struct rounding_case {
 
 TEST(RoundToPlaces, FollowsTheThresholdRule) {
     const rounding_case cases[] = {
-        {1.005, 2, 1.01},          // 100.49999999999999 has a fraction above 0.49999
-        {2.499995, 0, 3.0},        {2.49998, 0, 2.0},   {-2.5, 0, -2.0},
-        {-2.6, 0, -3.0},           {123.456789, 4, 123.4568},
-        {2.5, -1, 3.0},            {0.064845097, 4, 0.0648},
+        {1.005, 2, 1.01}, // 100.49999999999999 has a fraction above 0.49999
+        {2.499995, 0, 3.0},        {2.49998, 0, 2.0}, {-2.5, 0, -2.0},          {-2.6, 0, -3.0},
+        {123.456789, 4, 123.4568}, {2.5, -1, 3.0},    {0.064845097, 4, 0.0648},
     };
     for (const auto& c : cases)
         EXPECT_EQ(round_to_places(c.x, c.places), c.expected) << c.x << " at " << c.places;

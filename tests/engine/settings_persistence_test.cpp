@@ -1,9 +1,11 @@
+#include "fixtures.h"
+
+#include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/c_format.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
+#include "text/c_format.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +18,8 @@ namespace {
 
 using kind = memory_profile_store::value_kind;
 
-reference_data illinois_fixture() {
-    reference_data data;
-    auto& counties = data.counties[static_cast<std::size_t>(state_slot(17))];
-    county_record adams;
-    adams.county_fips = 1;
-    adams.county_yield = {116.0f, 37.0f, 0, 0, 0, 0, 0};
-    county_record bond;
-    bond.county_fips = 5;
-    bond.county_yield = {120.5f, 38.25f, 0, 0, 0, 0, 0};
-    counties = {adams, bond};
-    return data;
-}
-
 const reference_data& fixture() {
-    static const reference_data data = illinois_fixture();
+    static const reference_data data = fixtures::illinois_adams_and_bond_fixture();
     return data;
 }
 

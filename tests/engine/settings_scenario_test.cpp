@@ -1,5 +1,5 @@
+#include "county/crops.h"
 #include "county/reference_data.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
 #include "model/scenario.h"

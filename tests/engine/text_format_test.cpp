@@ -1,6 +1,6 @@
-#include "model/c_format.h"
-#include "model/field_text.h"
-#include "model/number_text.h"
+#include "text/c_format.h"
+#include "text/field_text.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,16 @@ TEST(CFormat, MatchesPrintfInTheCLocale) {
         const char* format;
         double value;
     };
-    const format_case cases[] = {{"%lf", 2.799999952316284}, {"%.12lf", -0.07727000117301941},
-                                 {"%lg", 0.000117},          {"%lg", -1.52828},
-                                 {"%.2f", 225.675},          {"%.0f", 1632.9999999999998},
-                                 {"%lf", 1e20},              {"%lg", 123456789.0},
-                                 {"%lf", -0.0},              {"%.2f", 0.125}};
+    const format_case cases[] = {{"%lf", 2.799999952316284},
+                                 {"%.12lf", -0.07727000117301941},
+                                 {"%lg", 0.000117},
+                                 {"%lg", -1.52828},
+                                 {"%.2f", 225.675},
+                                 {"%.0f", 1632.9999999999998},
+                                 {"%lf", 1e20},
+                                 {"%lg", 123456789.0},
+                                 {"%lf", -0.0},
+                                 {"%.2f", 0.125}};
     for (const auto& c : cases) {
         char expected[128];
         std::snprintf(expected, sizeof expected, c.format, c.value);

@@ -1,5 +1,5 @@
+#include "county/crops.h"
 #include "county/reference_data.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "platform/qsettings_profile_store.h"

@@ -5,7 +5,7 @@
 
 #include "app_test_support.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "platform/qsettings_profile_store.h"
 #include "ui/app/display_check.h"
 #include "ui/document/scenario_file.h"

@@ -1,7 +1,7 @@
 // The application around the form: start-up, commands, documents and what
 // they store, scenario files, the About box and the display check.
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "model/scenario.h"
 #include "tests/ui/form_test_support.h"

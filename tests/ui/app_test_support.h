@@ -10,7 +10,6 @@
 #include "model/memory_profile_store.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/document/doc_zavo_calc.h"
-#include "ui/document/policy_inputs.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
@@ -28,6 +27,11 @@
 
 #include <functional>
 #include <memory>
+
+// Policies compare by their inputs: units, figures and choices, exactly.
+inline const policy_inputs& inputs_of(const farm_policy& policy) {
+    return policy;
+}
 
 inline std::unique_ptr<zavo_calc_2002_app> start_app(profile_store& store,
                                                      const QStringList& arguments = {}) {

@@ -2,7 +2,7 @@
 // handlers on the user's choices, and how typed text reaches the policy.
 
 #include "county/county_lookup.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/controls/numeric_field_controls.h"

@@ -3,7 +3,7 @@
 
 #include "app_test_support.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "ui/document/scenario_file.h"
 #include "ui/view/form_101_ids.h"
 #include "ui/view/view_zavo_calc_2002.h"
@@ -99,16 +99,16 @@ private slots:
             QCOMPARE(sheet.page(0).findChild<QLabel*>("1165")->text(), first_premium);
             switch_every_tab(sheet, "1");
         }));
-        QVERIFY(same_inputs(document.policy, loaded));
+        QVERIFY(inputs_of(document.policy) == inputs_of(loaded));
         QVERIFY(
             with_sheet(app->main_frame(), [](propsheet_calculator& sheet) { switch_every_tab(sheet, "2"); }));
-        QVERIFY(same_inputs(document.policy, loaded));
+        QVERIFY(inputs_of(document.policy) == inputs_of(loaded));
 
         app.reset(); // exit: the form and the policy go to the settings
         auto restarted = start_app(store);
         QVERIFY(restarted);
         const farm_policy& again = restarted->main_frame().active_document()->policy;
-        QVERIFY(same_inputs(again, loaded));
+        QVERIFY(inputs_of(again) == inputs_of(loaded));
         QCOMPARE(again.price_volatility[at(crop_corn)], 0.175);
         QCOMPARE(again.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
     }
@@ -147,9 +147,9 @@ private slots:
         QVERIFY(window->close());
         CChildFrame* reopened = frame.open_document_file(path, error);
         QVERIFY2(reopened, qPrintable(error));
-        QVERIFY(same_inputs(reopened->document()->policy, expected));
+        QVERIFY(inputs_of(reopened->document()->policy) == inputs_of(expected));
         QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) { switch_every_tab(sheet, "1"); }));
-        QVERIFY(same_inputs(reopened->document()->policy, expected));
+        QVERIFY(inputs_of(reopened->document()->policy) == inputs_of(expected));
         QVERIFY(!reopened->document()->is_modified());
     }
 };

@@ -1,7 +1,7 @@
 #include "form_test_support.h"
 #include "sheet_test_support.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/property_page_crop.h"
 

@@ -1,7 +1,7 @@
 #include "form_test_support.h"
 #include "sheet_test_support.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "ui/sheet/crop_unit_page.h"
 #include "ui/sheet/property_page_whole_farm.h"
 #include "ui/sheet/propsheet_calculator.h"

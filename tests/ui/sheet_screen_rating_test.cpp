@@ -5,7 +5,7 @@
 #include "sheet_test_support.h"
 
 #include "county/county_lookup.h"
-#include "model/crops.h"
+#include "county/crops.h"
 #include "rating/whole_farm_page_figures.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/combination_test_dialog.h"
@@ -106,7 +106,7 @@ private slots:
         page.load_inputs();
         const QStringList figures = page_figures(page);
         enter(page, id, typed);
-        QVERIFY(same_inputs(f.policy, before));
+        QVERIFY(inputs_of(f.policy) == inputs_of(before));
         QCOMPARE(page_figures(page), figures);
         const auto& edit = control_at<number_edit>(page, id);
         QVERIFY2(edit.refusal().contains(reason), qPrintable(edit.refusal()));

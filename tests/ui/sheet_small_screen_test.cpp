@@ -6,7 +6,7 @@
 
 #include "sheet_test_support.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "ui/sheet/propsheet_calculator.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "form_test_support.h"
 #include "sheet_test_support.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "rating/whole_farm_listings.h"
 #include "ui/sheet/combination_test_dialog.h"
 #include "ui/sheet/property_page_whole_farm.h"

@@ -1,6 +1,6 @@
 #include "ui/app/about_dialog.h"
 
-#include "model/c_format.h"
+#include "text/c_format.h"
 #include "ui/app/app_texts.h"
 #include "ui/app/application_icon.h"
 

@@ -1,6 +1,6 @@
 #include "ui/clipboard/copy_text_to_clipboard.h"
 
-#include "model/c_format.h"
+#include "text/c_format.h"
 #include "ui/clipboard/system_clipboard.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "ui/controls/numeric_field_controls.h"
 
-#include "model/field_text.h"
+#include "text/field_text.h"
 
 #include <QPalette>
 #include <QToolTip>

@@ -1,6 +1,6 @@
 #include "ui/controls/typed_number.h"
 
-#include "model/number_text.h"
+#include "text/number_text.h"
 
 #include <charconv>
 #include <cmath>

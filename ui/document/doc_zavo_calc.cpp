@@ -2,7 +2,7 @@
 
 #include "model/profile_store.h"
 
-#include "ui/document/policy_inputs.h"
+#include "ui/document/same_inputs.h"
 #include "ui/document/scenario_file.h"
 #include "ui/document/settings_failure_report.h"
 #include "ui/sheet/propsheet_calculator.h"

@@ -1,6 +1,6 @@
 #include "ui/document/scenario_file.h"
 
-#include "model/number_text.h"
+#include "text/number_text.h"
 #include "model/scenario.h"
 #include "platform/qsettings_profile_store.h"
 

@@ -33,10 +33,8 @@ QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Counties of the state as the policy's data set lists them.
 int county_rows(const farm_policy& policy, int state_fips) {
-    const int slot = state_slot(state_fips);
-    return slot < 0 ? 0 : static_cast<int>(policy.data().counties[static_cast<std::size_t>(slot)].size());
+    return county_row_count(policy.data(), state_fips);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/sheet/crop_unit_page.h"
 
+#include "county/crops.h"
 #include "model/alert_batch.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "rating/crop_results.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"

@@ -1,7 +1,7 @@
 #include "ui/sheet/property_page_whole_farm.h"
 
+#include "county/crops.h"
 #include "model/alert_batch.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "rating/whole_farm_listings.h"
 #include "rating/whole_farm_page_figures.h"

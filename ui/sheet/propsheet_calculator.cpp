@@ -1,7 +1,7 @@
 #include "ui/sheet/propsheet_calculator.h"
 
+#include "county/crops.h"
 #include "model/alert_batch.h"
-#include "model/crops.h"
 #include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
 

@@ -1,6 +1,6 @@
 #include "ui/view/main_form_controls.h"
 
-#include "model/crops.h"
+#include "county/crops.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/view/form_101_ids.h"
 

@@ -1,8 +1,8 @@
 #include "ui/view/view_zavo_calc_2002.h"
 
 #include "county/county_lookup.h"
+#include "county/crops.h"
 #include "county/state_table.h"
-#include "model/crops.h"
 #include "model/farm_policy.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -22,14 +22,8 @@ std::size_t at(int crop_number) {
     return static_cast<std::size_t>(crop_number - 1);
 }
 
-// Rows of the state's county list: the state's county count, but never more
-// rows than the data set actually holds.
 int county_rows(const reference_data& data, int state_fips) {
-    const int slot = state_slot(state_fips);
-    if (slot < 0)
-        return 0;
-    const int supplied = static_cast<int>(data.counties[static_cast<std::size_t>(slot)].size());
-    return std::min(county_count(state_fips), supplied);
+    return county_row_count(data, state_fips);
 }
 
 } // namespace

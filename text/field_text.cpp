@@ -1,12 +1,14 @@
-#include "model/field_text.h"
+#include "text/field_text.h"
 
-#include "model/c_format.h"
-#include "model/number_text.h"
+#include "text/c_format.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 
 namespace {
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 std::size_t insert_thousands_separators(std::string& text) {
@@ -28,7 +30,9 @@ std::size_t insert_thousands_separators(std::string& text) {
     return point;
 }
 
-void strip_thousands_separators(std::string& text) { std::erase(text, ','); }
+void strip_thousands_separators(std::string& text) {
+    std::erase(text, ',');
+}
 
 std::string format_decimal_field(double value, int places) {
     std::string text = places == -1 ? c_format("%lf", value) : c_format("%.*lf", places, value);
@@ -43,7 +47,9 @@ std::string format_integer_field(int value, bool group_digits) {
     return text;
 }
 
-std::string format_long_field(int value) { return format_integer_field(value, true); }
+std::string format_long_field(int value) {
+    return format_integer_field(value, true);
+}
 
 double read_decimal_field(std::string_view text) {
     std::string plain(text);
@@ -57,4 +63,6 @@ int read_integer_field(std::string_view text) {
     return parse_int_prefix(plain);
 }
 
-int read_long_field(std::string_view text) { return read_integer_field(text); }
+int read_long_field(std::string_view text) {
+    return read_integer_field(text);
+}

@@ -14,8 +14,7 @@
 class c_format_argument {
 public:
     template <typename T>
-        requires std::is_integral_v<T>
-    c_format_argument(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires std::is_integral_v<T> c_format_argument(T value) : value_(static_cast<std::int64_t>(value)) {}
     c_format_argument(double value) : value_(value) {}
     c_format_argument(float value) : value_(static_cast<double>(value)) {}
     c_format_argument(const char* value) : value_(std::string_view(value)) {}

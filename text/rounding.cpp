@@ -1,4 +1,4 @@
-#include "model/rounding.h"
+#include "text/rounding.h"
 
 #include <cmath>
 

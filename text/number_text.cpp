@@ -1,6 +1,6 @@
-#include "model/number_text.h"
+#include "text/number_text.h"
 
-#include "model/c_format.h"
+#include "text/c_format.h"
 
 #include <charconv>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "model/c_format.h"
+#include "text/c_format.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "model/crops.h"
+#include "county/crops.h"
 
 #include <array>
 

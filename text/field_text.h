@@ -15,7 +15,7 @@ void strip_thousands_separators(std::string& text);
 // "%lf" for places -1, else "%.*lf", then grouped.
 std::string format_decimal_field(double value, int places);
 std::string format_integer_field(int value, bool group_digits);
-std::string format_long_field(int value);  // always grouped
+std::string format_long_field(int value); // always grouped
 
 // Separators removed, then the C scan rules: leading blanks skipped, the
 // longest fitting prefix taken, 0 when none fits ("  7.25xyz" -> 7.25,
