@@ -1,7 +1,7 @@
 #include "bench_data.h"
 
+#include "county/county_lookup.h"
 #include "county/state_table.h"
-#include "model/farm_policy.h"
 
 #include <cstdint>
 #include <string>
@@ -10,30 +10,31 @@ namespace bench_data {
 
 namespace {
 
-// Small made-up coefficients in [-0.05, 0.05) from a fixed sequence, so every
-// X term contributes and every product is rounded as in real use.
+// Small made-up terms in [-scale, scale) from a fixed sequence.
 class coefficient_sequence {
 public:
-    float next() {
+    float next(float scale) {
         state_ = state_ * 1103515245u + 12345u;
-        return static_cast<float>(static_cast<int>((state_ >> 8) % 100000u) - 50000) / 1000000.0f;
+        return static_cast<float>(static_cast<int>((state_ >> 8) % 100000u) - 50000) / 50000.0f * scale;
     }
 
 private:
     std::uint32_t state_ = 20020101u;
 };
 
-coefficient_table made_up_table(int rows, int columns, coefficient_sequence& sequence) {
+coefficient_table made_up_table(int rows, int columns, float intercept, float scale,
+                                coefficient_sequence& sequence) {
     coefficient_table table{rows, columns, {}};
     table.values.reserve(static_cast<std::size_t>(rows * columns));
-    for (int i = 0; i < rows * columns; ++i)
-        table.values.push_back(sequence.next());
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            table.values.push_back(row == 0 ? intercept : sequence.next(scale));
     return table;
 }
 
 } // namespace
 
-reference_data north_dakota_data() {
+reference_data north_dakota_data(minimum_rate rule) {
     reference_data data;
     const rated_state& state = *find_rated_state(north_dakota);
     const std::size_t slot = static_cast<std::size_t>(state_slot(north_dakota));
@@ -45,28 +46,47 @@ reference_data north_dakota_data() {
         data.counties[slot].push_back(county);
     }
     coefficient_sequence sequence;
-    data.single_crop[slot] = made_up_table(single_crop_x_count, state.single_crop_columns, sequence);
-    data.whole_farm[slot] = made_up_table(whole_farm_x_count, state.whole_farm_columns, sequence);
+    data.single_crop[slot] =
+        made_up_table(single_crop_x_count, state.single_crop_columns, 0.05f, 0.002f, sequence);
+    const float whole_farm_intercept = rule == minimum_rate::applied ? 0.005f : 0.035f;
+    data.whole_farm[slot] =
+        made_up_table(whole_farm_x_count, state.whole_farm_columns, whole_farm_intercept, 0.00002f, sequence);
     return data;
 }
 
-void load_six_crop_policy(farm_policy& policy) {
-    policy.state_fips = north_dakota;
-    policy.county_fips = bench_county;
-    policy.refresh_county_values();
-    policy.whole_farm_coverage_level = 75;
+policy_inputs six_crop_inputs(const reference_data& data, int variant) {
+    static constexpr int coverage_levels[] = {65, 70, 75, 80, 85};
+    const county_values county = lookup_county_values(data, north_dakota, bench_county);
+    policy_inputs inputs;
+    inputs.state_fips = north_dakota;
+    inputs.county_fips = bench_county;
+    inputs.whole_farm_coverage_level = coverage_levels[variant % 5];
+    inputs.harvest_guarantee_whole_farm = variant % 7 == 3;
     for (int crop = 1; crop <= 6; ++crop) {
-        policy.price[static_cast<std::size_t>(crop - 1)] = 2.0 + crop;
+        const std::size_t c = crop_slot(crop);
+        inputs.price[c] = 2.0 + crop + 0.01 * variant;
+        inputs.coverage_level[c] = coverage_levels[(variant + crop) % 5];
+        inputs.enterprise_coverage_level[c] = coverage_levels[(variant + 2 * crop) % 5];
+        inputs.sections[c] = 1 + (variant + crop) % 4;
         for (int k = 0; k < 7; ++k) {
-            insurance_unit& unit = policy.units(crop).add();
-            unit.optional_unit = k % 2 == 1;
-            unit.acres = 80.0 + 20.0 * k;
-            unit.share = k % 3 == 0 ? 1.0 : 0.5;
-            unit.aph_yield = policy.county_yield[static_cast<std::size_t>(crop - 1)] * (0.9 + 0.05 * k);
-            unit.county_yield = policy.county_yield[static_cast<std::size_t>(crop - 1)];
-            unit.aph_rate = 0.04 + 0.005 * k;
+            insurance_unit& unit = inputs.units(crop).add();
+            unit.optional_unit = (k + variant) % 2 == 1;
+            unit.acres = 80.0 + 20.0 * k + 3.0 * variant;
+            unit.share = (k + variant) % 3 == 0 ? 1.0 : 0.5;
+            unit.county_yield = county.county_yield[c];
+            unit.aph_yield = unit.county_yield * (0.9 + 0.05 * k + 0.002 * variant);
+            unit.aph_rate = 0.04 + 0.005 * k + 0.0005 * variant;
         }
     }
+    return inputs;
+}
+
+std::vector<policy_inputs> farm_rotation(const reference_data& data, int count) {
+    std::vector<policy_inputs> farms;
+    farms.reserve(static_cast<std::size_t>(count));
+    for (int variant = 0; variant < count; ++variant)
+        farms.push_back(six_crop_inputs(data, variant));
+    return farms;
 }
 
 } // namespace bench_data

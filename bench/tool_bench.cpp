@@ -1,13 +1,15 @@
-// The zavo tool from start to exit, as a script calls it.
+// The zavo tool from start to exit, as a script calls it. Each figure is the
+// child's own CPU time (user + system, from wait4), so other load on the
+// machine does not count; `zavo --help` is the cost of starting the process.
+
+#include "bench_summary.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -16,29 +18,13 @@ extern char** environ;
 
 namespace {
 
-// The worked single Corn unit in Illinois county 1.
-const char* const worked_scenario =
-    "[Settings]\n"
-    "State FIPS=17\nCounty FIPS=1\nUnits Corn=1\nUnits Soybeans=1\nCoverage 1=75\n"
-    "APH Rate 1 01=0.050000\nCrop Acres 1 01=100.000000\n"
-    "County Yield 1 01=116.000000\nAPH Yield 1 01=120.000000\n"
-    "Crop Share 1 01=1.000000\n"
-    "APH Rate 2 01=0.060000\nCrop Acres 2 01=80.000000\n"
-    "County Yield 2 01=38.000000\nAPH Yield 2 01=40.000000\n"
-    "Crop Share 2 01=1.000000\n";
-
-std::string scenario_path() {
-    static const std::string path = [] {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("zavo_bench_" + std::to_string(::getpid()) + ".ini");
-        std::ofstream(file) << worked_scenario;
-        return file.string();
-    }();
-    return path;
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-// Runs the tool with its output discarded; false when it did not exit 0.
-bool run_tool(const std::vector<std::string>& arguments) {
+// Runs the tool with stdout and stderr discarded and returns the child's CPU
+// time in seconds; negative when it could not be started or did not exit 0.
+double run_tool(const std::vector<std::string>& arguments) {
     std::vector<char*> argv{const_cast<char*>(ZAVO_TOOL_PATH)};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -47,28 +33,52 @@ bool run_tool(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, ZAVO_TOOL_PATH, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        return false;
+        return -1.0;
     int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1.0;
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void tool_end_to_end(benchmark::State& state, std::vector<std::string> command) {
-    std::vector<std::string> arguments{"--scenario", scenario_path()};
-    arguments.insert(arguments.end(), command.begin(), command.end());
-    for (auto _ : state)
-        if (!run_tool(arguments))
+struct tool_case {
+    std::string_view name;
+    std::vector<std::string> arguments;
+};
+
+// The data directory is the repository's: it is only read, so nothing is left behind.
+const std::string data_directory = std::string(ZAVO_SOURCE_DIR) + "/data";
+
+const tool_case tool_cases[] = {
+    {bench_summary::tool_help_name, {"--help"}},
+    {bench_summary::tool_crop_name, {"crop", "1"}},
+    {bench_summary::tool_data_crop_name, {"--data", data_directory, "crop", "1"}},
+    {"tool/whole_farm", {"whole-farm"}},
+    {"tool/data_whole_farm", {"--data", data_directory, "whole-farm"}},
+};
+
+void tool_end_to_end(benchmark::State& state, const tool_case& which) {
+    for (auto _ : state) {
+        const double cpu = run_tool(which.arguments);
+        if (cpu < 0.0) {
             state.SkipWithError("zavo did not exit 0");
+            return;
+        }
+        state.SetIterationTime(cpu);
+    }
 }
-BENCHMARK_CAPTURE(tool_end_to_end, crop_1, std::vector<std::string>{"crop", "1"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(tool_end_to_end, whole_farm, std::vector<std::string>{"whole-farm"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+const bool registered = [] {
+    for (const tool_case& which : tool_cases)
+        benchmark::RegisterBenchmark(std::string(which.name).c_str(), tool_end_to_end, which)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace

@@ -98,8 +98,21 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
         return no_argument(cli_command::acreage_loop);
     if (name == "b-values")
         return no_argument(cli_command::b_values);
-    if (name == "data-check")
-        return no_argument(cli_command::data_check);
+    if (name == "data-check") {
+        if (words.size() > 2)
+            return usage_error("data-check takes at most one state");
+        request.command = cli_command::data_check;
+        if (words.size() == 2)
+            request.state = words[1];
+        return {request, {}};
+    }
+    if (name == "data-export") {
+        if (!expect_count(2))
+            return usage_error("data-export needs a directory");
+        request.command = cli_command::data_export;
+        request.export_dir = words[1];
+        return {request, {}};
+    }
     return usage_error("unknown command \"" + name + "\"");
 }
 
@@ -122,8 +135,11 @@ std::string usage_text() {
            "  test FIRST LAST    the Test text for crop patterns FIRST..LAST (1 to 63)\n"
            "  acreage-loop       the Acreage Loop Test text\n"
            "  b-values           the B Value Dump text of the scenario's state\n"
-           "  data-check         summary of the reference data in use\n"
+           "  data-check [STATE] summary of the reference data in use; with a state (FIPS code,\n"
+           "                     abbreviation or name), also its B-value column layout\n"
+           "  data-export DIR    writes the reference data in use into DIR as the three files\n"
            "\n"
-           "Fields are tab-separated. Rating messages go to stderr, one a line.\n"
+           "Fields are tab-separated. Rating messages go to stderr, one a line. A figure that needs a\n"
+           "table the data lacks is printed as an empty field, with a warning on stderr.\n"
            "Exit status: 0 done, 2 usage error, 1 unreadable scenario or invalid data directory.\n";
 }

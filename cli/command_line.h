@@ -15,7 +15,8 @@ enum class cli_command {
     combination_test, // test FIRST LAST
     acreage_loop,     // acreage-loop
     b_values,         // b-values
-    data_check,       // data-check
+    data_check,       // data-check [STATE]
+    data_export,      // data-export DIR
 };
 
 struct cli_request {
@@ -25,6 +26,8 @@ struct cli_request {
     int crop_number = 0;   // crop page commands
     int first_pattern = 0; // test
     int last_pattern = 0;
+    std::string state;      // data-check STATE: FIPS code, postal abbreviation or name
+    std::string export_dir; // data-export
 };
 
 // Either a request or a usage error to report (exit status 2).

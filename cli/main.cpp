@@ -8,9 +8,14 @@
 #include "county/reference_parser.h"
 #include "model/alert_batch.h"
 #include "model/farm_policy.h"
+#include "model/policy_input_check.h"
 #include "model/scenario.h"
+#include "model/scenario_check.h"
+#include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
+#include "rating/checked_pages.h"
 #include "rating/rate.h"
+#include "rating/reference_export.h"
 #include "zavo_build.h"
 
 #include <cstdio>
@@ -32,12 +37,17 @@ void print_error(const std::string& text) {
 }
 
 // The policy a new document would hold: defaults, then the scenario file or
-// the user's stored settings.
+// the user's stored settings. Mistakes in a scenario are warned about on
+// stderr; they change neither the figures nor the exit status.
 bool load_policy(farm_policy& policy, const cli_request& request) {
     if (!request.scenario_file) {
         qsettings_profile_store store;
         policy.load_settings(store);
         return true;
+    }
+    if (const std::optional<std::string> problem = scenario_file_problem(*request.scenario_file)) {
+        print_error(*problem);
+        return false;
     }
     qsettings_profile_store store(*request.scenario_file, qsettings_profile_store::ini_access::read);
     if (!store.ok()) {
@@ -45,19 +55,68 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
         return false;
     }
     load_scenario(policy, store);
+    for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+        print_error("warning: " + warning);
     return true;
 }
 
+// The input problems behind what the command prints.
+std::vector<input_problem> command_problems(const cli_request& request, const farm_policy& policy) {
+    const std::vector<input_problem> all = check_policy_inputs(policy);
+    if (request.command == cli_command::copy_crop)
+        return crop_input_problems(all, request.crop_number);
+    return whole_farm_input_problems(policy, all);
+}
+
+void take(std::vector<std::string>& problems, const std::vector<std::string>& more) {
+    problems.insert(problems.end(), more.begin(), more.end());
+}
+
+void print_warnings(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+        print_error("warning: " + warning);
+}
+
 // Rates on the policy's inputs as the pages would; the copy, test and dump
-// texts start from their page as rated, so its alerts come first.
-std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts) {
+// texts start from their page as rated, so its alerts come first. A page's
+// figure that needs a missing table is an empty field, with one warning per
+// missing table; a figure that cannot be shown is empty too and its reason
+// added to `problems`. The listings stay raw. The batch holds the run's
+// alerts; a page's are passed on before its warnings.
+std::string run(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
+                std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs();
     const reference_data& data = policy.data();
     switch (request.command) {
-    case cli_command::crop_page:
-        return crop_page_text(rate_crop_page(inputs, request.crop_number, data, alerts));
-    case cli_command::whole_farm_page:
-        return whole_farm_page_text(rate_whole_farm(inputs, data, alerts));
+    case cli_command::crop_page: {
+        const checked_crop_page page = rate_checked_crop_page(policy, request.crop_number, alerts);
+        take(problems, page.problems);
+        alerts.pass_on();
+        print_warnings(missing_data_warnings(data, page.results.availability, page.results.missing_data));
+        return crop_page_text(page.results);
+    }
+    case cli_command::whole_farm_page: {
+        const checked_whole_farm_page page = rate_checked_whole_farm_page(policy, alerts);
+        take(problems, page.problems);
+        alerts.pass_on();
+        print_warnings(missing_data_warnings(data, page.figures.availability, page.figures.missing_data));
+        return whole_farm_page_text(page.figures);
+    }
+    case cli_command::help:
+    case cli_command::version:
+    case cli_command::data_check:
+    case cli_command::data_export:
+        return {};
+    default:
+        break;
+    }
+    // A listing is all or nothing: with an input that cannot be meant it is
+    // not printed at all.
+    for (const input_problem& problem : command_problems(request, policy))
+        problems.push_back(problem.text);
+    if (!problems.empty())
+        return {};
+    switch (request.command) {
     case cli_command::copy_crop:
         rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
         return crop_copy_text(inputs, request.crop_number, data, alerts);
@@ -70,12 +129,30 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_sin
         return acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
     case cli_command::b_values:
         return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
-    case cli_command::help:
-    case cli_command::version:
-    case cli_command::data_check:
-        break;
+    default:
+        return {};
     }
-    return {};
+}
+
+int run_data_check(const cli_request& request, const reference_data& data) {
+    if (request.state.empty()) {
+        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
+        return exit_done;
+    }
+    const int state_fips = rated_state_named(request.state);
+    if (state_fips == 0) {
+        print_error("no rated state \"" + request.state + "\" (give its FIPS code, abbreviation or name)");
+        return exit_usage;
+    }
+    print(state_layout_text(data, state_fips));
+    return exit_done;
+}
+
+int run_data_export(const cli_request& request, const reference_data& data) {
+    const std::vector<std::string> faults = export_reference_directory(data, request.export_dir);
+    for (const std::string& fault : faults)
+        print_error(fault);
+    return faults.empty() ? exit_done : exit_input_error;
 }
 
 } // namespace
@@ -110,22 +187,26 @@ int main(int argc, char** argv) {
     }
     const reference_data& data = loaded_data ? *loaded_data : builtin_reference_data();
 
-    if (request.command == cli_command::data_check) {
-        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
-        return exit_done;
-    }
+    if (request.command == cli_command::data_check)
+        return run_data_check(request, data);
+    if (request.command == cli_command::data_export)
+        return run_data_export(request, data);
 
     stderr_alert_sink alerts;
     farm_policy policy(data);
     policy.set_alert_sink(&alerts);
     if (!load_policy(policy, request))
         return exit_input_error;
+    std::vector<std::string> problems;
     std::string output;
     {
         // One run is one action: a fault raised again and again prints once, counted.
         alert_batch batch(alerts);
-        output = run(request, policy, batch);
+        output = run(request, policy, batch, problems);
     }
     print(output);
-    return exit_done;
+    // Figures left empty are a failure to rate, not a result.
+    for (const std::string& problem : problems)
+        print_error(problem);
+    return problems.empty() ? exit_done : exit_input_error;
 }

@@ -11,6 +11,17 @@ constexpr int crop_page_places[5] = {2, 2, 0, 0, 0};
 
 } // namespace
 
+std::vector<std::string> missing_data_warnings(const reference_data& data,
+                                               const rating_availability& availability,
+                                               const std::vector<missing_rating_data>& missing) {
+    std::vector<std::string> warnings;
+    for (const missing_rating_data what : missing)
+        warnings.push_back(missing_data_text(data, availability, what) +
+                           (what == missing_rating_data::county_yields ? " (--data DIR loads them)"
+                                                                       : " (--data DIR loads one)"));
+    return warnings;
+}
+
 std::string crop_page_text(const crop_page_results& results) {
     std::string text;
     for (std::size_t k = 0; k < results.rows.size(); ++k) {
@@ -21,7 +32,8 @@ std::string crop_page_text(const crop_page_results& results) {
                                    row ? row->producer_premium : 0.0};
         for (int f = 0; f < 5; ++f) {
             text += '\t';
-            if (row)
+            // Only the guarantee is rated when the premiums' table is missing.
+            if (row && (f == 0 || results.premiums_rated()))
                 text += format_decimal_field(figures[f], crop_page_places[f]);
         }
         text += '\n';

@@ -29,10 +29,7 @@ int find_county_row(const reference_data& data, int state_fips, int county_fips)
     const std::vector<county_record>* counties = counties_of(data, state_fips);
     if (!counties)
         return -1;
-    for (std::size_t row = 0; row < counties->size(); ++row)
-        if ((*counties)[row].county_fips == county_fips)
-            return static_cast<int>(row);
-    return -1;
+    return data.county_rows.find(state_slot(state_fips), *counties, county_fips);
 }
 
 int county_row_count(const reference_data& data, int state_fips) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "county/county_row_index.h"
 #include "county/state_table.h"
 
 #include <array>
@@ -44,6 +45,9 @@ struct reference_data {
     const coefficient_table* whole_farm_table(int state_fips) const;
     // Counties of a state whose record carries at least one nonzero yield.
     int counties_with_yields(int state_fips) const;
+
+    // Rows of the counties by code, for the county lookups.
+    county_row_index county_rows;
 };
 
 // The tables built into the program from data/*.tsv.

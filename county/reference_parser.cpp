@@ -1,18 +1,58 @@
 #include "county/reference_parser.h"
 
 #include "text/c_format.h"
+#include "text/file_check.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
-#include <sstream>
 
 namespace {
+
+// --- fault messages ---------------------------------------------------------
+
+// Keeps the first screenful of a file's faults; a garbage file must not
+// bury the reader in millions of lines. finish() tells how many were left out.
+class fault_log {
+public:
+    fault_log(std::string_view file, std::vector<std::string>& errors) : file_(file), errors_(errors) {}
+
+    void line(int line, const std::string& what) {
+        if (counted())
+            add(c_format("%s:%d: %s", file_, line, what));
+    }
+    void field(int line, int field, std::string_view name, const std::string& what) {
+        if (counted())
+            add(c_format("%s:%d: field %d (%s): %s", file_, line, field, name, what));
+    }
+    void lines(int first, int last, const std::string& what) {
+        if (first == last)
+            line(first, what);
+        else if (counted())
+            add(c_format("%s:%d-%d: %s", file_, first, last, what));
+    }
+    void file(const std::string& what) {
+        if (counted())
+            add(c_format("%s: %s", file_, what));
+    }
+    int count() const { return count_; }
+    void finish() {
+        if (count_ > max_faults_per_file)
+            errors_.push_back(c_format("%s: %d more faults not shown", file_, count_ - max_faults_per_file));
+    }
+
+private:
+    // Counts a fault; true while it is still to be listed.
+    bool counted() { return ++count_ <= max_faults_per_file; }
+    void add(std::string text) { errors_.push_back(std::move(text)); }
+    std::string_view file_;
+    std::vector<std::string>& errors_;
+    int count_ = 0;
+};
 
 // --- text records -----------------------------------------------------------
 
@@ -27,9 +67,34 @@ bool is_skipped(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
+// The line of the first CR that ends a line on its own, 0 when there is none:
+// such a file would read as one long line.
+int first_bare_cr_line(std::string_view text) {
+    int line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            ++line;
+        else if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return line;
+    }
+    return 0;
+}
+
 // Calls `visit` for each record line; a CR before the line end is dropped so
-// files saved with CR LF read the same.
-void for_each_record(std::string_view text, const std::function<void(const record&)>& visit) {
+// files saved with CR LF read the same, and a leading byte-order mark is
+// skipped. A file whose lines end in a bare CR, or one cut off inside its
+// header, is a fault.
+void for_each_record(std::string_view text, fault_log& log, const std::function<void(const record&)>& visit) {
+    if (text.substr(0, utf8_byte_order_mark.size()) == utf8_byte_order_mark)
+        text.remove_prefix(utf8_byte_order_mark.size());
+    if (const int line = first_bare_cr_line(text)) {
+        log.line(line, "a line ends in CR alone; lines must end in LF or CR LF");
+        return;
+    }
+    const bool cut_off = !text.empty() && text.back() != '\n';
+    int records = 0;
     int line_number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -49,34 +114,14 @@ void for_each_record(std::string_view text, const std::function<void(const recor
                 break;
             start = tab + 1;
         }
+        ++records;
         visit(r);
     }
+    // A file of comments alone says "no table" on purpose; one whose last
+    // line has no line end was cut off before its first record.
+    if (cut_off && records == 0)
+        log.line(line_number, "the file ends inside a line before its first record");
 }
-
-// --- fault messages ---------------------------------------------------------
-
-class fault_log {
-public:
-    fault_log(std::string_view file, std::vector<std::string>& errors) : file_(file), errors_(errors) {}
-
-    void line(int line, const std::string& what) {
-        errors_.push_back(c_format("%s:%d: %s", file_, line, what));
-    }
-    void field(int line, int field, std::string_view name, const std::string& what) {
-        errors_.push_back(c_format("%s:%d: field %d (%s): %s", file_, line, field, name, what));
-    }
-    void lines(int first, int last, const std::string& what) {
-        if (first == last)
-            line(first, what);
-        else
-            errors_.push_back(c_format("%s:%d-%d: %s", file_, first, last, what));
-    }
-    void file(const std::string& what) { errors_.push_back(c_format("%s: %s", file_, what)); }
-
-private:
-    std::string_view file_;
-    std::vector<std::string>& errors_;
-};
 
 std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
@@ -293,7 +338,7 @@ void parse_b_values(std::string_view text, const table_kind& kind, std::string_v
                     std::vector<std::string>& errors) {
     fault_log log(file_name, errors);
     std::array<table_lines, rated_state_count> seen;
-    for_each_record(text, [&](const record& r) {
+    for_each_record(text, log, [&](const record& r) {
         if (r.fields.size() < 2) {
             log.line(r.line, c_format("%d field, expected the state, the X index and the values",
                                       static_cast<int>(r.fields.size())));
@@ -364,20 +409,7 @@ void parse_b_values(std::string_view text, const table_kind& kind, std::string_v
                                state_label(state), kind.rows - static_cast<int>(missing.size()), kind.rows,
                                index_ranges(missing)));
     }
-}
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
+    log.finish();
 }
 
 } // namespace
@@ -387,7 +419,7 @@ void parse_counties(std::string_view text, std::string_view file_name, reference
     fault_log log(file_name, errors);
     std::array<state_lines, rated_state_count> seen;
     int previous_slot = -1;
-    for_each_record(text, [&](const record& r) {
+    for_each_record(text, log, [&](const record& r) {
         const rated_state* state = read_state(r, log);
         const bool complete = static_cast<int>(r.fields.size()) == county_field_count;
         if (!complete)
@@ -428,6 +460,7 @@ void parse_counties(std::string_view text, std::string_view file_name, reference
         else
             log.lines(lines.first_line, lines.last_line, what);
     }
+    log.finish();
 }
 
 void parse_single_crop_b_values(std::string_view text, std::string_view file_name, reference_data& into,
@@ -461,12 +494,12 @@ reference_load_result load_reference_directory(const std::string& directory) {
     reference_data data;
     const auto load = [&](std::string_view name, auto parse) {
         const std::filesystem::path path = std::filesystem::path(directory) / name;
-        const std::optional<std::string> text = read_file(path);
-        if (!text) {
-            result.errors.push_back(c_format("%s: cannot read %s", name, path.string()));
+        const file_read_result file = read_regular_file(path.string(), max_reference_file_bytes);
+        if (!file.text) {
+            result.errors.push_back(c_format("%s: cannot read %s: %s", name, path.string(), file.problem));
             return;
         }
-        parse(*text, name, data, result.errors);
+        parse(*file.text, name, data, result.errors);
     };
     load(counties_file_name, parse_counties);
     load(single_crop_file_name, parse_single_crop_b_values);

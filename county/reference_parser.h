@@ -2,6 +2,7 @@
 
 #include "county/reference_data.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +12,19 @@
 // the built-in tables at build time and a directory given at run time.
 //
 // Each file is tab-separated text, one record a line; blank lines and lines
-// starting with '#' are skipped. Values are read to the nearest 4-byte float.
-// Every fault is reported, as "file:line: field N (name): what", not just the
-// first one.
+// starting with '#' are skipped; a UTF-8 byte-order mark may open the file. Values are read to the nearest
+// 4-byte float. Every fault is reported, as "file:line: field N (name): what", not just the first one.
 
 inline constexpr std::string_view counties_file_name = "counties.tsv";
 inline constexpr std::string_view single_crop_file_name = "single_crop_b_values.tsv";
 inline constexpr std::string_view whole_farm_file_name = "whole_farm_b_values.tsv";
+
+// A reference file is at most this large (the largest supplied one is a few
+// dozen kilobytes); a larger one is refused unread.
+inline constexpr std::uintmax_t max_reference_file_bytes = 16 * 1024 * 1024;
+
+// A file's faults past the first screenful are counted, not listed.
+inline constexpr int max_faults_per_file = 20;
 
 struct reference_load_result {
     std::optional<reference_data> data; // set only when no fault was found

@@ -34,6 +34,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      5,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -48,6 +49,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      8,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, 4, no_column, no_column, no_column, 6},
      crops(true, true, true, false, false, false, true),
      none},
@@ -62,6 +64,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      8,
      16,
      no_regions,
+     whole_farm_scheme::idaho,
      {no_column, no_column, 2, 4, no_column, 6, 0},
      crops(false, false, true, true, false, true, true),
      none},
@@ -76,6 +79,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      17,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, no_column},
      crops(true, true, false, false, false, false, true),
      none},
@@ -90,6 +94,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      17,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, false, false, false, false, true),
      none},
@@ -104,6 +109,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      8,
      19,
      no_regions,
+     whole_farm_scheme::four_combinations,
      {0, 2, 6, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -118,6 +124,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      20,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -132,6 +139,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      21,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -146,6 +154,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      26,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {2, 4, no_column, no_column, no_column, no_column, 0},
      crops(true, true, false, false, false, false, true),
      none},
@@ -160,6 +169,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      16,
      27,
      mn_regions,
+     whole_farm_scheme::four_combinations,
      {0, 2, 4, no_column, no_column, no_column, no_column},
      crops(true, true, true, false, false, false, true),
      none},
@@ -175,6 +185,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      29,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -189,6 +200,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      114,
      38,
      no_regions,
+     whole_farm_scheme::every_combination,
      {0, 2, 4, 6, 8, 10, no_column},
      crops(true, true, true, true, false, true, true),
      sunflower_only},
@@ -203,6 +215,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      39,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -217,6 +230,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      40,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -231,6 +245,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      16,
      46,
      sd_regions,
+     whole_farm_scheme::four_combinations,
      {2, 4, 6, no_column, no_column, no_column, 0},
      crops(true, true, true, false, false, false, true),
      none},
@@ -245,6 +260,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      2,
      21,
      no_regions,
+     whole_farm_scheme::corn_and_soybeans,
      {0, 2, no_column, no_column, no_column, no_column, 4},
      crops(true, true, true, false, false, false, true),
      none},
@@ -333,11 +349,25 @@ const std::array<rated_state, rated_state_count>& rated_states() {
     return states;
 }
 
+namespace {
+
+// Slot of each state code below 100, -1 for a code that is not rated: every
+// rating step asks for its state's row, so the answer is one read.
+constexpr int slot_table_size = 100;
+constexpr std::array<int, slot_table_size> slots_by_fips = [] {
+    std::array<int, slot_table_size> slots{};
+    slots.fill(-1);
+    for (std::size_t slot = states.size(); slot-- > 0;)
+        slots[static_cast<std::size_t>(states[slot].state_fips)] = static_cast<int>(slot);
+    return slots;
+}();
+
+} // namespace
+
 int state_slot(int state_fips) {
-    for (std::size_t slot = 0; slot < states.size(); ++slot)
-        if (states[slot].state_fips == state_fips)
-            return static_cast<int>(slot);
-    return -1;
+    if (state_fips < 0 || state_fips >= slot_table_size)
+        return -1;
+    return slots_by_fips[static_cast<std::size_t>(state_fips)];
 }
 
 const rated_state* find_rated_state(int state_fips) {

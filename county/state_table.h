@@ -14,6 +14,11 @@ enum class high_coverage_rule { always, never, per_county };
 // South Dakota (east first, west 8 columns on).
 enum class region_kind { none, minnesota_north_south, south_dakota_east_west };
 inline constexpr int no_column = -1;
+// How a state's whole-farm table gives combinations of crops their column
+// pairs: none; only Corn and Soybeans; the four combinations of Iowa (and of each
+// region block of Minnesota and South Dakota); Idaho's four; every combination
+// of two or more crops (North Dakota).
+enum class whole_farm_scheme { none, corn_and_soybeans, four_combinations, idaho, every_combination };
 
 struct rated_state {
     int state_fips;
@@ -27,6 +32,7 @@ struct rated_state {
     int whole_farm_columns;              // columns of the 330-row whole-farm table it reads
     int whole_farm_table_fips;           // state whose whole-farm table it reads (itself, IL or KY)
     region_kind region;
+    whole_farm_scheme whole_farm;
     // Base (even) single-crop column of each crop, crop_number order, no_column
     // for a crop the state does not rate; odd columns carry the Harvest
     // Guarantee Option.

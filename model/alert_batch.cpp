@@ -18,8 +18,15 @@ alert_batch::~alert_batch() {
         return;
     if (policy_ != nullptr)
         policy_->set_alert_sink(&target_);
+    pass_on();
+}
+
+void alert_batch::pass_on() {
+    if (nested_)
+        return;
     for (const auto& [text, count] : texts_)
         target_.alert(counted_alert_text(text, count));
+    texts_.clear();
 }
 
 void alert_batch::alert(const std::string& text) {

@@ -23,6 +23,9 @@ public:
     alert_batch& operator=(const alert_batch&) = delete;
 
     void alert(const std::string& text) override;
+    // Passes on what is held now, as the end of the action would, and starts
+    // afresh: for output that must follow the alerts raised so far.
+    void pass_on();
 
 private:
     farm_policy* policy_ = nullptr;

@@ -3,29 +3,20 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_sink.h"
+#include "model/prevented_planting.h"
 
 #include <algorithm>
-
-namespace {
-
-double pp_factor_by_selection(int selection, double plus5, double plus10) {
-    switch (selection) {
-    case 1:
-        return plus5;
-    case 2:
-        return plus10;
-    default:
-        return 1.0;
-    }
-}
-
-} // namespace
 
 farm_policy::farm_policy(const reference_data& data) : data_(&data), alerts_(&silent_alert_sink::instance()) {
     reset_defaults();
 }
 
 farm_policy::farm_policy() : farm_policy(builtin_reference_data()) {}
+
+farm_policy::farm_policy(const reference_data& data, const policy_inputs& inputs)
+    : policy_inputs(inputs), data_(&data), alerts_(&silent_alert_sink::instance()) {
+    county_yield = county().county_yield;
+}
 
 void farm_policy::set_alert_sink(alert_sink* sink) {
     alerts_ = sink != nullptr ? sink : &silent_alert_sink::instance();
@@ -41,8 +32,17 @@ void farm_policy::reset_defaults() {
     refresh_county_values();
 }
 
+const county_values& farm_policy::county() const {
+    if (county_state_fips_ == 0 || county_state_fips_ != state_fips || county_county_fips_ != county_fips) {
+        county_ = lookup_county_values(*data_, state_fips, county_fips);
+        county_state_fips_ = state_fips;
+        county_county_fips_ = county_fips;
+    }
+    return county_;
+}
+
 void farm_policy::refresh_county_values() {
-    county_yield = lookup_county_values(*data_, state_fips, county_fips).county_yield;
+    county_yield = county().county_yield;
     for (const int crop : all_crops())
         for (insurance_unit& unit : units(crop))
             unit.county_yield = county_yield[crop_slot(crop)];
@@ -53,6 +53,7 @@ void farm_policy::copy_from(const farm_policy& other) {
     derived() = other.derived();
     data_ = other.data_;
     alerts_ = other.alerts_;
+    county_state_fips_ = 0; // the other data set may differ
 }
 
 void farm_policy::set_unit_count(int crop_number, int n) {
@@ -103,14 +104,5 @@ double farm_policy::whole_farm_pp_factor(const std::array<double, 7>& weights) c
     // No crop of the whole-farm unit, or no weight: nothing to raise.
     if (total == 0.0)
         return 1.0;
-    switch (pp_select_whole_farm) {
-    case 0:
-        return total / total;
-    case 1:
-        return plus5_sum / total;
-    case 2:
-        return plus10_sum / total;
-    default:
-        return 1.0;
-    }
+    return pp_factor_by_selection(pp_select_whole_farm, plus5_sum / total, plus10_sum / total);
 }

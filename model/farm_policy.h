@@ -1,5 +1,6 @@
 #pragma once
 
+#include "county/county_lookup.h"
 #include "model/policy_derived.h"
 #include "model/policy_inputs.h"
 
@@ -24,6 +25,9 @@ class farm_policy : public policy_inputs, public policy_derived {
 public:
     explicit farm_policy(const reference_data& data);
     farm_policy(); // on the built-in tables
+    // A policy of the given inputs with a fresh derived record holding the
+    // county's reference yields.
+    farm_policy(const reference_data& data, const policy_inputs& inputs);
     farm_policy(const farm_policy&) = delete;
     farm_policy& operator=(const farm_policy&) = delete;
 
@@ -36,6 +40,11 @@ public:
 
     // --- data set and alerts ---
     const reference_data& data() const { return *data_; }
+    // Rates on another data set from now on; the caller keeps it alive.
+    void rate_on(const reference_data& data) {
+        data_ = &data;
+        county_state_fips_ = 0; // the county is looked up in the new set
+    }
     void set_alert_sink(alert_sink* sink);
     alert_sink& alerts() const { return *alerts_; }
     void alert(const std::string& text) const;
@@ -43,6 +52,10 @@ public:
     // --- model operations ---
     void reset_defaults();
     void refresh_county_values();
+    // The county tables' values for the policy's state and county. Looked up
+    // again only when the state or county changes, so a recompute reads the
+    // tables once.
+    const county_values& county() const;
     // Deep copy: the copy shares no unit with `other`; it rates on the same
     // data set and reports to the same alert sink.
     void copy_from(const farm_policy& other);
@@ -108,4 +121,7 @@ public:
 private:
     const reference_data* data_;
     alert_sink* alerts_;
+    mutable county_values county_;
+    mutable int county_state_fips_ = 0; // 0: nothing looked up yet
+    mutable int county_county_fips_ = 0;
 };

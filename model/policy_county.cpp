@@ -28,8 +28,7 @@ bool farm_policy::crop_offered(int crop_number) const {
     const std::size_t c = crop_slot(crop_number);
     if (state->offered_anyway[c])
         return true;
-    const county_values values = lookup_county_values(data(), state_fips, county_fips);
-    return state->offered_crops[c] && values.county_yield[c] != 0.0;
+    return state->offered_crops[c] && county().county_yield[c] != 0.0;
 }
 
 bool farm_policy::crop_rated(int crop_number) const {

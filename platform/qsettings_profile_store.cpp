@@ -1,5 +1,6 @@
 #include "platform/qsettings_profile_store.h"
 
+#include "text/file_check.h"
 #include "text/number_text.h"
 
 #include <QFileInfo>
@@ -24,13 +25,21 @@ qsettings_profile_store::qsettings_profile_store()
 }
 
 qsettings_profile_store::qsettings_profile_store(const std::string& ini_path, ini_access access) {
-    const QString path = QString::fromStdString(ini_path);
+    QString path = QString::fromStdString(ini_path);
+    path_ = ini_path;
     if (access == ini_access::read) {
         const QFileInfo info(path);
         if (!info.exists())
             open_status_ = store_status::missing;
-        else if (!info.isFile() || !info.isReadable())
+        // A FIFO or a device would block or flood the reader: such a path is
+        // never opened, and the store reads as empty.
+        else if (const std::optional<std::string> problem = regular_file_problem(ini_path)) {
             open_status_ = store_status::unreadable;
+            open_problem_ = *problem;
+        } else if (!info.isReadable())
+            open_status_ = store_status::unreadable;
+        if (open_status_ != store_status::ok)
+            path.clear();
         writable_ = false;
     }
     settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -55,7 +64,19 @@ qsettings_profile_store::store_status qsettings_profile_store::status() const {
 }
 
 std::string qsettings_profile_store::location() const {
-    return settings_->fileName().toStdString();
+    return path_.empty() ? settings_->fileName().toStdString() : path_;
+}
+
+std::vector<stored_value> qsettings_profile_store::section_values(const std::string& section) const {
+    std::vector<stored_value> values;
+    settings_->beginGroup(QString::fromStdString(section));
+    const QStringList keys = settings_->childKeys();
+    settings_->endGroup();
+    for (const QString& key : keys) {
+        const std::string name = key.toStdString();
+        values.push_back({name, raw_text(section, name).value_or("")});
+    }
+    return values;
 }
 
 bool qsettings_profile_store::flush() {
@@ -107,9 +128,10 @@ std::string describe_status(const qsettings_profile_store& store) {
     case qsettings_profile_store::store_status::ok:
         return {};
     case qsettings_profile_store::store_status::missing:
-        return "cannot read " + where + ": no such file";
+        return "cannot read " + where + ": No such file or directory";
     case qsettings_profile_store::store_status::unreadable:
-        return "cannot read " + where + ": not a readable file";
+        return "cannot read " + where + ": " +
+               (store.open_problem().empty() ? std::string("Permission denied") : store.open_problem());
     case qsettings_profile_store::store_status::format_error:
         return "cannot read " + where + ": not a settings file";
     case qsettings_profile_store::store_status::access_error:

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/profile_store.h"
+#include "model/scenario_check.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QSettings;
 
@@ -37,6 +39,10 @@ public:
     store_status status() const;
     // The file (or registry path) the store reads and writes.
     std::string location() const;
+    // Every value of the section, in the store's order.
+    std::vector<stored_value> section_values(const std::string& section) const;
+    // Why a file opened for reading could not be read; empty otherwise.
+    const std::string& open_problem() const { return open_problem_; }
     // Writes pending changes out; false when they could not be written.
     bool flush() override;
     // A scenario file keeps every digit of its decimals; the user's settings
@@ -55,6 +61,8 @@ private:
 
     std::unique_ptr<QSettings> settings_;
     store_status open_status_ = store_status::ok;
+    std::string path_;
+    std::string open_problem_;
     bool writable_ = true;
     bool keep_every_digit_ = false;
 };

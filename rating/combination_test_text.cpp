@@ -58,8 +58,7 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
         for (const int c : whole_farm_crops())
             policy.crop_selected[crop_slot(c)] = (pattern & (1 << (6 - c))) != 0;
 
-        const county_values county =
-            lookup_county_values(policy.data(), policy.state_fips, policy.county_fips);
+        const county_values county = policy.county();
         policy.county_yield = county.county_yield;
         if (policy.whole_farm_b_value_column(county.sd_east, county.mn_north) == -1) {
             // A combination the state cannot rate: empty cells, no messages.

@@ -48,6 +48,8 @@ row_results compute_unit_results(farm_policy& policy, int crop_number, const ins
 
 crop_page_results rate_crop_page_in_place(farm_policy& policy, int crop_number) {
     crop_page_results page;
+    page.availability = rating_availability_of(policy.data(), policy.state_fips, policy.county_fips);
+    page.missing_data = missing_for_crop_page(page.availability);
     if (!is_crop_number(crop_number))
         return page;
     const auto c = crop_slot(crop_number);
@@ -64,8 +66,11 @@ crop_page_results rate_crop_page_in_place(farm_policy& policy, int crop_number) 
         const double enterprise = policy.enterprise_premium_rate(crop_number);
         const double premium = policy.premium_rate_of_unit(crop_number, *first_unit);
         const double factor = policy.pp_factor(crop_number);
-        page.rate_summary_line = c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf",
-                                          policy.county_yield[c], factor, premium, enterprise);
+        page.rate_summary_line =
+            page.premiums_rated()
+                ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf", policy.county_yield[c], factor,
+                           premium, enterprise)
+                : c_format("CtyYld=%lf ppfactc=%lf Premium1= Ent Prem=", policy.county_yield[c], factor);
     }
     page.averages_line =
         c_format("aph_bar=%lf yldbar=%lf sub=%lf", policy.aph_bar[c], policy.yldbar[c], policy.sub[c]);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/policy_derived.h"
+#include "rating/rating_availability.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class farm_policy;
 class insurance_unit;
@@ -21,10 +23,19 @@ struct row_results {
 // Everything a crop page shows as computed: rows 1..7 (empty past the last
 // unit; units after the seventh are not computed), the rate summary line (only
 // when the crop has units) and the averages line.
+//
+// When the data in use lacks what the premiums need (missing_data), the rows'
+// premium figures, subsidies and producer premiums are not rated and must be
+// shown empty; the summary line then leaves its two rates empty. Guarantees
+// are rated all the same.
 struct crop_page_results {
     std::array<std::optional<row_results>, 7> rows;
     std::optional<std::string> rate_summary_line;
     std::string averages_line;
+    rating_availability availability;
+    std::vector<missing_rating_data> missing_data;
+
+    bool premiums_rated() const { return missing_data.empty(); }
     policy_derived derived; // as the page's rating left it
 };
 

@@ -142,7 +142,7 @@ double checked_sum(const farm_policy& policy, int column, int crop_number, crop_
 // Both crop rates refresh the county, rebuild the crop's enterprise unit and
 // the sections factor, then sum the terms in the column the option selects.
 double crop_rate(farm_policy& policy, int crop_number, crop_rate_kind kind) {
-    const county_values county = lookup_county_values(policy.data(), policy.state_fips, policy.county_fips);
+    const county_values county = policy.county();
     policy.county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return 0.0;

@@ -13,14 +13,9 @@ namespace {
 // a page's), the data set and the sink. The caller's inputs stay untouched.
 std::unique_ptr<farm_policy> working_policy(const policy_inputs& inputs, const policy_derived* start,
                                             const reference_data& data, alert_sink& alerts) {
-    auto work = std::make_unique<farm_policy>(data);
-    work->inputs() = inputs;
-    if (start != nullptr) {
+    auto work = std::make_unique<farm_policy>(data, inputs);
+    if (start != nullptr)
         work->derived() = *start;
-    } else {
-        work->derived() = policy_derived{};
-        work->county_yield = lookup_county_values(data, inputs.state_fips, inputs.county_fips).county_yield;
-    }
     work->set_alert_sink(&alerts);
     return work;
 }

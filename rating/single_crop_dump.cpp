@@ -23,7 +23,7 @@ void append_term_block(std::string& text, const farm_policy& policy, int column,
 } // namespace
 
 void farm_policy::single_crop_dump(std::string& text, int crop_number) {
-    const county_values county = lookup_county_values(data(), state_fips, county_fips);
+    const county_values county = this->county();
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return;

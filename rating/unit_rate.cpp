@@ -34,7 +34,7 @@ single_crop_terms unit_terms(const farm_policy& policy, int crop_number, const i
 }
 
 double farm_policy::premium_rate_of_unit(int crop_number, const insurance_unit& unit) {
-    const county_values county = lookup_county_values(data(), state_fips, county_fips);
+    const county_values county = this->county();
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return 0.0;

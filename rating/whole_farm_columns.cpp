@@ -1,5 +1,6 @@
 #include "county/crops.h"
 #include "county/reference_data.h"
+#include "county/state_table.h"
 #include "model/farm_policy.h"
 
 #include <bit>
@@ -81,37 +82,29 @@ int farm_policy::whole_farm_combination_code() const {
 }
 
 int farm_policy::whole_farm_column(int combination_code, bool sd_east, bool mn_north) const {
+    const rated_state* state = find_rated_state(state_fips);
+    if (state == nullptr)
+        return none;
+    // Northern Minnesota and eastern South Dakota counties use the second block.
+    const int block = (state->region == region_kind::minnesota_north_south && mn_north) ||
+                              (state->region == region_kind::south_dakota_east_west && sd_east)
+                          ? 8
+                          : 0;
     int column = none;
-    switch (state_fips) {
-    case 5:  // Arkansas
-    case 8:  // Colorado
-    case 17: // Illinois
-    case 18: // Indiana
-    case 20: // Kansas
-    case 21: // Kentucky
-    case 26: // Michigan
-    case 29: // Missouri
-    case 39: // Ohio
-    case 40: // Oklahoma
-    case 47: // Tennessee
+    switch (state->whole_farm) {
+    case whole_farm_scheme::corn_and_soybeans:
         column = combination_code == 110000 ? 0 : none;
         break;
-    case 16: // Idaho
+    case whole_farm_scheme::four_combinations:
+        column = four_combination_column(combination_code, block);
+        break;
+    case whole_farm_scheme::idaho:
         column = idaho_column(combination_code);
         break;
-    case 19: // Iowa
-        column = four_combination_column(combination_code, 0);
-        break;
-    case 27: // Minnesota: northern counties use the second block
-        column = four_combination_column(combination_code, mn_north ? 8 : 0);
-        break;
-    case 46: // South Dakota: eastern counties use the second block
-        column = four_combination_column(combination_code, sd_east ? 8 : 0);
-        break;
-    case 38: // North Dakota
+    case whole_farm_scheme::every_combination:
         column = north_dakota_column(combination_code);
         break;
-    default:
+    case whole_farm_scheme::none:
         break;
     }
     if (column != none && harvest_guarantee_whole_farm)

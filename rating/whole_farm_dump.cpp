@@ -6,7 +6,7 @@
 #include "text/rounding.h"
 
 void farm_policy::whole_farm_dump(std::string& text) {
-    const county_values county = lookup_county_values(data(), state_fips, county_fips);
+    const county_values county = this->county();
     county_yield = county.county_yield;
     const double rate = whole_farm_premium_rate();
     const int column = whole_farm_b_value_column(county.sd_east, county.mn_north);

@@ -20,7 +20,7 @@ double whole_farm_acres(const farm_policy& policy, int crop_number) {
 }
 
 std::string status_line(farm_policy& policy) {
-    const county_values county = lookup_county_values(policy.data(), policy.state_fips, policy.county_fips);
+    const county_values county = policy.county();
     policy.county_yield = county.county_yield;
     const int column = policy.whole_farm_b_value_column(county.sd_east, county.mn_north);
     return c_format("%d covwf=%d subwf=%lf aph=%lf,%lf,%lf per=%lf,%lf,%lf net=%lf,%lf,%lf", column,
@@ -34,10 +34,14 @@ std::string status_line(farm_policy& policy) {
 
 whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy) {
     whole_farm_page_figures figures;
+    figures.availability = rating_availability_of(policy.data(), policy.state_fips, policy.county_fips);
+    figures.missing_data = missing_for_whole_farm_page(figures.availability);
     figures.results = policy.compute_whole_farm_results();
     const whole_farm_results& results = figures.results;
+    const bool crop_premiums = figures.availability.crop_premiums();
+    const bool whole_farm_premium = figures.availability.whole_farm_premium();
 
-    if (results.rate_limited) {
+    if (results.rate_limited && whole_farm_premium) {
         // The line compares the limited rate with the regression rate, which
         // is rated afresh here (and so may alert a second time).
         const double regression_rate = policy.whole_farm_premium_rate();
@@ -53,6 +57,7 @@ whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy) {
             row.total_premium = policy.enterprise_premium[crop_slot(c)];
         row.subsidy = results.enterprise_subsidy[crop_slot(c)];
         row.producer_premium = results.enterprise_producer_premium[crop_slot(c)];
+        row.premiums_rated = crop_premiums;
     }
     whole_farm_page_row& farm = figures.rows[crop_count];
     farm.label = "Whole Farm";
@@ -61,6 +66,7 @@ whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy) {
     farm.total_premium = results.total_premium;
     farm.subsidy = results.subsidy;
     farm.producer_premium = results.producer_premium;
+    farm.premiums_rated = whole_farm_premium;
 
     figures.status_line = status_line(policy);
     return figures;
@@ -74,7 +80,11 @@ whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
 }
 
 std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row) {
+    if (row.blank)
+        return {};
     const auto& places = whole_farm_page_decimals;
+    if (!row.premiums_rated)
+        return {format_decimal_field(row.guarantee_per_acre, places[0]), {}, {}, {}, {}};
     return {format_decimal_field(row.guarantee_per_acre, places[0]),
             format_decimal_field(row.premium_per_acre, places[1]),
             row.total_premium ? format_decimal_field(*row.total_premium, places[2]) : std::string(),

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/policy_derived.h"
+#include "rating/rating_availability.h"
 #include "rating/whole_farm_results.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class farm_policy;
 
@@ -21,17 +23,25 @@ struct whole_farm_page_row {
     std::optional<double> total_premium; // empty for a crop that is not rated
     double subsidy = 0.0;
     double producer_premium = 0.0;
+    bool blank = false; // a figure that cannot be shown: all five cells stay empty
+    // False when the data in use lacks a table the row's premiums need: the
+    // premium, subsidy and producer premium cells are then empty.
+    bool premiums_rated = true;
 };
 
 inline constexpr int whole_farm_page_row_count = 8;
 
-// Everything the whole-farm page shows after a recomputation.
+// Everything the whole-farm page shows after a recomputation. A whole-farm
+// premium that cannot be rated is never replaced by the minimum rate: its
+// cells and the limited line stay empty.
 struct whole_farm_page_figures {
     std::array<whole_farm_page_row, whole_farm_page_row_count> rows;
     std::string limited_line; // "Limited %.3f->%.3f", or empty
     std::string status_line;  // "%d covwf=%d subwf=%lf aph=... per=... net=..."
     whole_farm_results results;
-    policy_derived derived; // as the page's rating left it
+    rating_availability availability;
+    std::vector<missing_rating_data> missing_data; // what keeps premiums from being rated
+    policy_derived derived;                        // as the page's rating left it
 };
 
 // Rates the whole-farm page on the policy's inputs, starting from its derived
@@ -45,5 +55,7 @@ whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy);
 whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy);
 
 // The five figures of a row as the page writes them (thousands separators,
-// the column's decimals); an empty total premium stays an empty text.
+// the column's decimals); an empty total premium stays an empty text, and so
+// do the four premium figures of a row whose premiums are not rated; a blank
+// row gives five empty texts.
 std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row);

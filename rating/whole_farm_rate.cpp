@@ -50,7 +50,7 @@ double farm_policy::whole_farm_premium_rate() {
         liability_share.fill(0.0);
     }
 
-    const county_values county = lookup_county_values(data(), state_fips, county_fips);
+    const county_values county = this->county();
     county_yield = county.county_yield;
     const int column = whole_farm_b_value_column(county.sd_east, county.mn_north);
     double raw_rate = 0.0;

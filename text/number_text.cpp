@@ -2,6 +2,7 @@
 
 #include "text/c_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -38,6 +39,84 @@ std::string_view skip_blanks(std::string_view text) {
     return text.substr(i);
 }
 
+// Where the number at the start of a text ends, as strtod sees it: digits
+// with at most one point and at least one digit, then an exponent only when
+// it is complete ("1e" and "0x1p+-5" end before the e or p).
+struct number_span {
+    std::size_t length = 0;          // the whole number
+    std::size_t mantissa_length = 0; // digits and point
+};
+
+std::optional<number_span> scan_number(std::string_view text, bool hex) {
+    const auto is_mantissa_digit = [hex](char c) { return hex ? is_hex_digit(c) : is_digit(c); };
+    std::size_t i = 0;
+    bool any_digit = false;
+    while (i < text.size() && is_mantissa_digit(text[i])) {
+        ++i;
+        any_digit = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && is_mantissa_digit(text[i])) {
+            ++i;
+            any_digit = true;
+        }
+    }
+    if (!any_digit)
+        return std::nullopt;
+    number_span span{i, i};
+    if (i < text.size() && lower(text[i]) == (hex ? 'p' : 'e')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && is_digit(text[j])) {
+            while (j < text.size() && is_digit(text[j]))
+                ++j;
+            span.length = j;
+        }
+    }
+    return span;
+}
+
+// Whether a number that is out of range is too large (rather than too small):
+// the scale of its leading digit plus its exponent, saturated far beyond any
+// double's range.
+bool overflows(std::string_view number, const number_span& span, bool hex) {
+    constexpr long long bound = 1'000'000'000'000LL;
+    const std::string_view mantissa = number.substr(0, span.mantissa_length);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos)
+        return false;
+    // Digits of the leading one's place: positive before the point.
+    long long scale =
+        first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
+    scale *= hex ? 4 : 1;
+    long long exponent = 0;
+    if (span.length > span.mantissa_length) {
+        std::string_view e = number.substr(span.mantissa_length + 1, span.length - span.mantissa_length - 1);
+        const bool minus = e.front() == '-';
+        if (e.front() == '+' || e.front() == '-')
+            e.remove_prefix(1);
+        for (char c : e)
+            exponent = std::min(bound, exponent * 10 + (c - '0'));
+        if (minus)
+            exponent = -exponent;
+    }
+    // A decimal place is worth more than a binary one, but only the sign of
+    // the sum matters this far out of range.
+    return scale + exponent > 0;
+}
+
+double convert(std::string_view number, const number_span& span, bool hex) {
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + span.length, value,
+                                        hex ? std::chars_format::hex : std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range)
+        return overflows(number, span, hex) ? std::numeric_limits<double>::infinity() : 0.0;
+    return value;
+}
+
 } // namespace
 
 double parse_double_prefix(std::string_view text) {
@@ -52,22 +131,15 @@ double parse_double_prefix(std::string_view text) {
         value = std::numeric_limits<double>::infinity();
     } else if (starts_with_word(text, "nan")) {
         value = std::numeric_limits<double>::quiet_NaN();
-    } else if (text.size() >= 2 && text[0] == '0' && lower(text[1]) == 'x' &&
-               ((text.size() > 2 && is_hex_digit(text[2])) ||
-                (text.size() > 3 && text[2] == '.' && is_hex_digit(text[3])))) {
-        const std::string_view digits = text.substr(2);
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
     } else {
-        // from_chars takes the longest valid prefix; an out-of-range magnitude
-        // saturates as strtod does.
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc::result_out_of_range) {
-            // Decide between overflow and underflow from the exponent's sign.
-            std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
-            const auto e = number.find_first_of("eE");
-            const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        }
+        const bool hex = text.size() >= 2 && text[0] == '0' && lower(text[1]) == 'x';
+        const std::string_view digits = hex ? text.substr(2) : text;
+        // "0x" without a hex digit after it reads as the 0 before the x.
+        std::optional<number_span> span = scan_number(digits, hex);
+        if (span)
+            value = convert(digits, *span, hex);
+        else if (!hex)
+            return 0.0; // no number at all: an unsigned 0, as the C library gives
     }
     return negative ? -value : value;
 }

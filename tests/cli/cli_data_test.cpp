@@ -99,7 +99,13 @@ TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrOncePerRunWithTheirCount) {
                        "Units Spring Wheat=1", "Crop Acres 3 01=100", "Crop Share 3 01=1"}));
     const run_result page = space.run({"--data", data_dir, "--scenario", "colorado.ini", "whole-farm"});
     EXPECT_EQ(page.exit_status, 0);
-    EXPECT_EQ(page.err, "Invalid b value index -1\n");
+    // The rating message, then what the fixture data lacks for Colorado.
+    EXPECT_EQ(page.err,
+              "Invalid b value index -1\n"
+              "zavo: warning: no single-crop rating table for Colorado is loaded: premiums cannot be rated "
+              "(--data DIR loads one)\n"
+              "zavo: warning: no whole-farm rating table for Colorado is loaded: whole-farm premiums "
+              "cannot be rated (--data DIR loads one)\n");
 
     const run_result copy =
         space.run({"--data", data_dir, "--scenario", "colorado.ini", "copy", "whole-farm"});

@@ -64,14 +64,6 @@ run_result workspace::run(const std::vector<std::string>& arguments) const {
     return result;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::string read_source_file(const std::string& relative) {
     return read_all(std::filesystem::path(ZAVO_SOURCE_DIR) / relative);
 }

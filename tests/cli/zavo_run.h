@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/text_lines.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,8 +33,7 @@ private:
     std::filesystem::path root_;
 };
 
-// Lines of a "\n"-ended text.
-std::vector<std::string> lines_of(const std::string& text);
+using test_text::lines_of;
 
 std::string read_source_file(const std::string& relative);
 

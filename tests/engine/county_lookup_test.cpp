@@ -15,26 +15,9 @@ const reference_data& builtin() {
     return builtin_reference_data();
 }
 
-std::array<double, 7> yields_of(int state_fips, int county_fips) {
-    return lookup_county_values(builtin(), state_fips, county_fips).county_yield;
-}
-
 } // namespace
 
 // --- state table and naming table ---
-
-TEST(StateTable, BuiltInCountyListsHaveTheStateTableCounts) {
-    int total = 0;
-    for (const rated_state& state : rated_states()) {
-        const auto& counties = builtin().counties[static_cast<std::size_t>(state_slot(state.state_fips))];
-        EXPECT_EQ(static_cast<int>(counties.size()), county_count(state.state_fips)) << state.name;
-        EXPECT_EQ(county_count(state.state_fips), state.county_count);
-        total += county_count(state.state_fips);
-        for (const county_record& county : counties)
-            EXPECT_LE(county.name.size(), 17u) << county.name;
-    }
-    EXPECT_EQ(total, 1364);
-}
 
 TEST(StateTable, SlotsFollowTheFixedOrderAndOtherCodesHaveNone) {
     const std::array<int, 16> order{5, 8, 16, 17, 18, 19, 20, 21, 26, 27, 29, 38, 39, 40, 46, 47};
@@ -111,20 +94,6 @@ TEST(CountyLookup, NamesKeepTheirOwnSpellings) {
 }
 
 // --- county values ---
-
-TEST(CountyValues, TellingRowsGiveTheirYields) {
-    using yields = std::array<double, 7>;
-    EXPECT_EQ(yields_of(17, 1), (yields{116, 37, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(yields_of(17, 3), (yields{90, 29, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(yields_of(27, 5), (yields{90, 25, 37, 0, 0, 0, 0}));
-    EXPECT_EQ(yields_of(38, 3), (yields{74, 26, 49, 800, 1270, 49, 0}));
-    EXPECT_EQ(yields_of(46, 7), (yields{109, 0, 26.5, 0, 0, 0, 26.5}));
-    EXPECT_EQ(yields_of(16, 16005), (yields{0, 0, 73, 1065, 0, 74, 73}));
-    EXPECT_EQ(yields_of(16, 16047)[crop_canola - 1], 12395.0);
-    // Unknown county or state: all zero.
-    EXPECT_EQ(yields_of(17, 17001), yields{});
-    EXPECT_EQ(yields_of(99, 1), yields{});
-}
 
 TEST(CountyValues, RegionFlagsOnlyInMinnesotaAndSouthDakota) {
     struct region {

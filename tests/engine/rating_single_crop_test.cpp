@@ -103,8 +103,10 @@ TEST_F(UnitRate, RefreshesThePolicysCountyYields) {
 
 TEST_F(UnitRate, HarvestGuaranteeOptionUsesTheOddColumn) {
     policy.harvest_guarantee[0] = true;
-    const double sum = policy.sum_terms_of_unit(1, crop_corn, *unit);
-    EXPECT_EQ(policy.premium_rate_of_unit(crop_corn, *unit), round_to_places(sum, 4));
+    // The worked unit's fifteen X terms against the reference table's column 1
+    // (Corn with the option), each product to 9 places: 0.087314012.
+    EXPECT_EQ(c_format("%.9lf", policy.sum_terms_of_unit(1, crop_corn, *unit)), "0.087314012");
+    EXPECT_EQ(policy.premium_rate_of_unit(crop_corn, *unit), 0.0873);
     EXPECT_NE(policy.premium_rate_of_unit(crop_corn, *unit), 0.0648);
 }
 

@@ -3,7 +3,6 @@
 #include "county/crops.h"
 #include "model/farm_policy.h"
 #include "rating/whole_farm_results.h"
-#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -87,16 +86,15 @@ TEST_F(WholeFarmPremium, EnterpriseCoverageSetsTheSubsidyShare) {
     policy.enterprise_coverage_level[0] = 75;
     policy.whole_farm_coverage_level = 85;
     const whole_farm_results results = policy.compute_whole_farm_results();
-    double expected = 0;
-    for (const insurance_unit& unit : policy.units(crop_corn))
-        expected += round_to_places(
-            round_to_places(policy.enterprise_premium_per_acre[0] * unit.acres * unit.share, 0) * 0.55, 0);
-    EXPECT_EQ(results.enterprise_subsidy[0], expected);
-    const double f = round_to_places(policy.whole_farm_guarantee_per_acre * results.premium_rate, 2);
-    double whole_farm_subsidy = 0;
-    for (double w : {100.0, 25.0, 80.0})
-        whole_farm_subsidy += round_to_places(round_to_places(f * w, 0) * 0.38, 0);
-    EXPECT_EQ(results.subsidy, whole_farm_subsidy);
+    // Corn units of 100 and 50 x 0.5 acres at 16.30 per acre, 55% at coverage 75:
+    // 1630 x 0.55 = 896.5 -> 897 and 407.5 -> 408 x 0.55 = 224.4 -> 224.
+    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 16.3);
+    EXPECT_EQ(results.enterprise_subsidy[0], 1121);
+    // Whole farm at 85%: 267.52 x 0.0463 = 12.386 -> 12.39 per acre, 38% of each
+    // unit's premium: 1239 -> 471, 309.75 -> 310 -> 118, 991.2 -> 991 -> 377.
+    EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 267.52);
+    EXPECT_EQ(results.premium_rate, 0.0463);
+    EXPECT_EQ(results.subsidy, 966);
 }
 
 struct minimum_case {
@@ -179,18 +177,19 @@ TEST_F(NorthDakotaPremium, FnOrFoFactorScalesUnitPremiumsButNotTheEnterpriseSubs
     wheat.fn_or_fo_factor = 1.1;
     const whole_farm_results results = policy.compute_whole_farm_results();
 
-    const double e = round_to_places(0.05 * policy.enterprise_guarantee_per_acre[2], 2);
-    EXPECT_EQ(policy.enterprise_premium[2], round_to_places(1.1 * e * 100, 0));
-    EXPECT_EQ(policy.enterprise_premium_per_acre[2], round_to_places(policy.enterprise_premium[2] / 100, 2));
-    EXPECT_EQ(results.enterprise_subsidy[2],
-              round_to_places(round_to_places(policy.enterprise_premium_per_acre[2] * 100, 0) * 0.59, 0));
+    // Spring Wheat: 0.05 x 97.50 = 4.875 -> 4.88 per acre, x 1.1 x 100 acres =
+    // 536.8 -> 537; 5.37 per acre; subsidy 59%: 537 x 0.59 = 316.83 -> 317.
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[2], 97.5);
+    EXPECT_EQ(policy.enterprise_premium[2], 537);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[2], 5.37);
+    EXPECT_EQ(results.enterprise_subsidy[2], 317);
 
+    // Whole farm: 121.55 x 0.04 = 4.862 -> 4.86 per acre; Corn 486, Spring Wheat
+    // 4.86 x 1.1 x 100 = 534.6 -> 535; subsidies 286.74 -> 287 and 315.65 -> 316.
     EXPECT_EQ(results.premium_rate, 0.04);
-    const double f = round_to_places(policy.whole_farm_guarantee_per_acre * 0.04, 2);
-    const double corn = round_to_places(f * 100, 0);
-    const double wheat_premium = round_to_places(f * 1.1 * 100, 0);
-    EXPECT_EQ(results.total_premium, corn + wheat_premium);
-    EXPECT_EQ(results.subsidy, round_to_places(corn * 0.59, 0) + round_to_places(wheat_premium * 0.59, 0));
+    EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 121.55);
+    EXPECT_EQ(results.total_premium, 1021);
+    EXPECT_EQ(results.subsidy, 603);
     EXPECT_TRUE(alerts.texts.empty());
 }
 
@@ -201,12 +200,13 @@ TEST_F(NorthDakotaPremium, PreventedPlantingFactorsOfEnterpriseAndWholeFarm) {
     policy.pp_select_whole_farm = 1;
     policy.pp_factor_plus5[1] = 1.2;
     const whole_farm_results results = policy.compute_whole_farm_results();
-    EXPECT_EQ(
-        policy.enterprise_premium_per_acre[0],
-        round_to_places(0.05 * policy.enterprise_guarantee_per_acre[0] * static_cast<double>(1.05f), 2));
-    const double factor = (static_cast<double>(1.02f) * 100 + 1.2 * 300) / 400;
-    const double f = round_to_places(factor * (policy.whole_farm_guarantee_per_acre * 0.04), 2);
-    EXPECT_EQ(results.total_premium, round_to_places(f * 100, 0) + round_to_places(f * 300, 0));
+    // Corn's enterprise unit at plus 10 (1.05f): 0.05 x 145.60 x 1.05 = 7.644 -> 7.64.
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[0], 145.59999752044678);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 7.64);
+    // Whole farm at plus 5: factor (1.02f x 100 + 1.2 x 300) / 400 = 1.1549999952,
+    // x 132.92 x 0.04 = 6.1409 -> 6.14 per acre; 614 + 1842.
+    EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 132.92);
+    EXPECT_EQ(results.total_premium, 2456);
 }
 
 TEST(WholeFarmPremiumColorado, MissingColumnIsReplacedByTheMinimum) {
@@ -244,8 +244,9 @@ TEST(WholeFarmPremiumWinterWheat, HasEnterpriseFiguresButNoWholeFarmPart) {
     insurance_unit& wheat = add_unit(policy, crop_winter_wheat, 100, 1.0, 50, 40, 0.05);
     wheat.short_rate_factor = 0.5;
     const whole_farm_results with = policy.compute_whole_farm_results();
-    const double e = round_to_places(0.06 * policy.enterprise_guarantee_per_acre[6], 2);
-    EXPECT_EQ(policy.enterprise_premium[6], round_to_places(0.5 * e * 100, 0));
+    // 0.06 x 32.50 = 1.95 per acre, short rate 0.5 x 100 acres: 97.5 -> 98.
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[6], 32.5);
+    EXPECT_EQ(policy.enterprise_premium[6], 98);
     EXPECT_GT(with.enterprise_subsidy[6], 0.0);
     EXPECT_EQ(with.total_premium, without.total_premium);
     EXPECT_EQ(with.subsidy, without.subsidy);

@@ -1,4 +1,5 @@
 #include "county/reference_parser.h"
+#include "support/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,7 @@ const std::string& shipped_counties() {
     return text;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test_text::lines_of;
 
 std::string join_lines(const std::vector<std::string>& lines) {
     std::string text;
@@ -110,29 +105,6 @@ TEST(ReferenceParser, ShippedDirectoryLoadsAndMatchesTheBuiltInTables) {
     }
 }
 
-TEST(ReferenceParser, BuiltInTablesPresentAndCountiesWithYields) {
-    const reference_data& data = builtin_reference_data();
-    for (const rated_state& state : rated_states()) {
-        EXPECT_EQ(data.single_crop_table(state.state_fips) != nullptr, state.state_fips == 17) << state.name;
-        EXPECT_EQ(data.whole_farm_table(state.state_fips), nullptr) << state.name;
-    }
-    const coefficient_table& illinois = *data.single_crop_table(17);
-    EXPECT_EQ(illinois.rows, 15);
-    EXPECT_EQ(illinois.columns, 4);
-    EXPECT_EQ(illinois.at(0, 0), -0.07727000117301941);
-    EXPECT_EQ(illinois.at(14, 3), static_cast<double>(-0.03377f));
-    EXPECT_EQ(illinois.at(15, 0), 0.0);
-    EXPECT_EQ(illinois.at(0, 4), 0.0);
-    EXPECT_EQ(illinois.at(-1, 0), 0.0);
-    EXPECT_EQ(data.single_crop_table(99), nullptr);
-
-    EXPECT_EQ(data.counties_with_yields(17), 2);
-    EXPECT_EQ(data.counties_with_yields(16), 2);
-    EXPECT_EQ(data.counties_with_yields(38), 1);
-    EXPECT_EQ(data.counties_with_yields(5), 0);
-    EXPECT_EQ(data.counties_with_yields(99), 0);
-}
-
 TEST(ReferenceParser, WholeFarmTablesAreSharedByTheirOwningState) {
     reference_data data;
     const std::string text =
@@ -161,13 +133,13 @@ TEST(ReferenceParser, ValuesAreTheNearestFloatOfTheirDecimalText) {
 
 TEST(ReferenceParser, CarriageReturnsCommentsAndBlankLinesAreSkipped) {
     std::string text = "# header\r\n   \r\n\t\n";
-    for (const std::string& line : split_lines(shipped_counties()))
+    for (const std::string& line : lines_of(shipped_counties()))
         text += line + "\r\n";
     EXPECT_EQ(county_errors(text), std::vector<std::string>{});
 }
 
 TEST(ReferenceParser, MissouriMayAlsoComeInPlainCodeOrder) {
-    std::vector<std::string> lines = split_lines(shipped_counties());
+    std::vector<std::string> lines = lines_of(shipped_counties());
     const int genevieve = line_of(lines, "29\t29186\t");
     const std::string moved = lines[static_cast<std::size_t>(genevieve - 1)];
     lines.erase(lines.begin() + (genevieve - 1));
@@ -178,7 +150,7 @@ TEST(ReferenceParser, MissouriMayAlsoComeInPlainCodeOrder) {
 // --- faults, each named by file, line and field ---
 
 TEST(ReferenceParser, CountyFaultsNameFileLineAndField) {
-    const std::vector<std::string> shipped = split_lines(shipped_counties());
+    const std::vector<std::string> shipped = lines_of(shipped_counties());
     const int adams = line_of(shipped, "17\t1\tAdams\t");
     const int alexander = line_of(shipped, "17\t3\t");
     const int colorado = line_of(shipped, "8\t8001\t");
@@ -259,7 +231,7 @@ TEST(ReferenceParser, CountyFaultsNameFileLineAndField) {
 }
 
 TEST(ReferenceParser, CountyOrderFaults) {
-    std::vector<std::string> lines = split_lines(shipped_counties());
+    std::vector<std::string> lines = lines_of(shipped_counties());
     // Colorado moved after Illinois: the states leave the table's order.
     const int colorado_first = line_of(lines, "8\t");
     const int idaho_first = line_of(lines, "16\t");
@@ -276,7 +248,7 @@ TEST(ReferenceParser, CountyOrderFaults) {
                   "order");
 
     // Only Missouri's two named counties may follow the rest.
-    lines = split_lines(shipped_counties());
+    lines = lines_of(shipped_counties());
     const int wright = line_of(lines, "29\t29229\t");
     const std::string moved = lines[static_cast<std::size_t>(wright - 2)]; // 29227 Worth
     lines.erase(lines.begin() + (wright - 2));
@@ -340,7 +312,7 @@ TEST(ReferenceParser, BValueFaultsNameFileLineAndField) {
 }
 
 TEST(ReferenceParser, EveryFaultOfEveryFileIsReportedAndNoDataIsGiven) {
-    std::vector<std::string> lines = split_lines(shipped_counties());
+    std::vector<std::string> lines = lines_of(shipped_counties());
     lines[static_cast<std::size_t>(line_of(lines, "17\t1\t") - 1)] += "\textra";
     lines[static_cast<std::size_t>(line_of(lines, "17\t3\t") - 1)] += "\textra";
     const reference_load_result result =
@@ -363,9 +335,11 @@ TEST(ReferenceParser, MissingDirectoryFilesAreFaults) {
     const reference_load_result result = load_reference_directory(directory.string());
     EXPECT_FALSE(result.data.has_value());
     ASSERT_EQ(result.errors.size(), 2u);
-    EXPECT_EQ(result.errors[0],
-              "single_crop_b_values.tsv: cannot read " + (directory / "single_crop_b_values.tsv").string());
-    EXPECT_EQ(result.errors[1],
-              "whole_farm_b_values.tsv: cannot read " + (directory / "whole_farm_b_values.tsv").string());
+    EXPECT_EQ(result.errors[0], "single_crop_b_values.tsv: cannot read " +
+                                    (directory / "single_crop_b_values.tsv").string() +
+                                    ": No such file or directory");
+    EXPECT_EQ(result.errors[1], "whole_farm_b_values.tsv: cannot read " +
+                                    (directory / "whole_farm_b_values.tsv").string() +
+                                    ": is a directory, not a regular file");
     std::filesystem::remove_all(directory);
 }

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -67,6 +68,37 @@ TEST(NumberText, PrefixRulesOfTheCLibrary) {
     EXPECT_EQ(parse_whole_int32("12a"), std::nullopt);
     EXPECT_EQ(parse_whole_int32(""), std::nullopt);
     EXPECT_EQ(parse_whole_int32("-17"), -17);
+}
+
+// Inputs where a parser of our own once disagreed with strtod: a malformed
+// exponent after a hex mantissa, and magnitudes far out of range both ways.
+TEST(NumberText, AgreesWithStrtodOutOfRange) {
+    const char* const texts[] = {
+        "0x1p+-2147483648849",
+        "0x1p99999",
+        "0x1p-99999",
+        "0x1.fffffffffffff8p1023",
+        "0x.00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000001p0",
+        "1e99999",
+        "1e-99999",
+        "2.5e-324",
+        "1.7976931348623159e308",
+        "0.000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000001",
+        "-x",
+        "0x",
+        "0x.p1",
+        "1e+-5"};
+    for (const char* text : texts) {
+        const double expected = std::strtod(text, nullptr);
+        const double got = parse_double_prefix(text);
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << text;
+        EXPECT_EQ(got, expected) << text;
+    }
 }
 
 TEST(FieldText, GroupsThousandsAndReadsThemBack) {

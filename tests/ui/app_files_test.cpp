@@ -175,7 +175,21 @@ private slots:
                                                         "21bc330000000049454e44ae426082");
         QTest::newRow("broken ini") << QByteArray("[Settings\nState FIPS=17\nCounty FIPS=1\n");
         QTest::newRow("settings of another program") << QByteArray("[General]\nwidth=800\n");
-        QTest::newRow("state not a number") << QByteArray("[Settings]\nState FIPS=Illinois\n");
+    }
+
+    void a_scenario_with_a_mistaken_value_opens_with_a_warning() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("mine.ini");
+        write_bytes(path, QByteArray("[Settings]\nState FIPS=99\n"));
+        {
+            message_box_answer ok(QMessageBox::Ok);
+            file_dialog_answer pick(path);
+            frame().command(command_id::file_open)->trigger();
+            QCOMPARE(ok.texts.size(), 1);
+            QVERIFY2(ok.texts.front().contains("look mistaken") && ok.texts.front().contains("State FIPS"),
+                     qPrintable(ok.texts.front()));
+        }
+        QCOMPARE(frame().active_document()->path_name(), path);
     }
 
     void a_scenario_opens_and_saves_with_its_mark() {
@@ -197,7 +211,8 @@ private slots:
         }
         QVERIFY(!window->isWindowModified());
         farm_policy read_back;
-        QVERIFY(read_scenario_file(read_back, path, error));
+        QStringList warnings;
+        QVERIFY(read_scenario_file(read_back, path, error, warnings));
         QCOMPARE(read_back.price[at(crop_corn)], 4.25);
     }
 
@@ -261,7 +276,8 @@ private slots:
         }
         QCOMPARE(frame().child_frames().size(), closes ? 1 : 2);
         farm_policy read_back;
-        QVERIFY(read_scenario_file(read_back, path, error));
+        QStringList warnings;
+        QVERIFY(read_scenario_file(read_back, path, error, warnings));
         QCOMPARE(read_back.price[at(crop_corn)], stored_price);
     }
     void closing_a_changed_document_asks_first_data() {

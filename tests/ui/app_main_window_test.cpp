@@ -8,6 +8,7 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/display_check.h"
 #include "ui/app/zavo_calc_2002_app.h"
+#include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/document/scenario_file.h"
 #include "ui/frame/child_frame.h"
@@ -142,7 +143,8 @@ private slots:
         QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - farm.ini[*]");
 
         farm_policy opened;
-        QVERIFY2(read_scenario_file(opened, path, error), qPrintable(error));
+        QStringList warnings;
+        QVERIFY2(read_scenario_file(opened, path, error, warnings), qPrintable(error));
         QCOMPARE(opened.units(crop_corn).count(), 2);
         QCOMPARE(scenario_of(opened), scenario_of(policy));
 
@@ -150,7 +152,7 @@ private slots:
         type_into(*control_by_id<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "1");
         QVERIFY(frame().save_document(*original->document(), path, error));
         farm_policy reopened;
-        QVERIFY(read_scenario_file(reopened, path, error));
+        QVERIFY(read_scenario_file(reopened, path, error, warnings));
         QCOMPARE(reopened.units(crop_corn).count(), 1);
     }
 
@@ -189,6 +191,19 @@ private slots:
         QCOMPARE(sheet_title, "Parameters");
         QCOMPARE(child->document()->policy.price[at(crop_corn)], 4.4); // the form went in first
         QCOMPARE(control_by_id<QComboBox>(*child->view(), form_101::state_combo)->currentText(), "Indiana");
+    }
+
+    void deleting_a_shown_window_with_documents_is_clean() {
+        // Run under the sanitizers: no handler may reach the frame once its
+        // destructor has begun.
+        memory_profile_store store;
+        rating_data_source rating_data;
+        auto* window = new CMainFrame(store, rating_data);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->on_file_new();
+        window->on_file_new();
+        delete window;
     }
 
     void about_box_texts() {

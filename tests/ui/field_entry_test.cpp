@@ -140,7 +140,7 @@ private slots:
 
     void limits_refuse_values_without_meaning() {
         field_window w;
-        w.decimal->set_limits({"The share", 0.0, 1.0});
+        w.decimal->set_limits(input_limits("The share", input_kind::share));
         w.decimal->write(0.5, 3);
         w.enter(*w.decimal, "1.5");
         QCOMPARE(w.decimal->read(), 0.5);

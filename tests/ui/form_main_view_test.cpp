@@ -6,6 +6,7 @@
 #include "model/memory_profile_store.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/controls/numeric_field_controls.h"
+#include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
@@ -43,6 +44,7 @@ class form_main_view_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<memory_profile_store> store_;
+    rating_data_source rating_data_;
     std::unique_ptr<CMainFrame> frame_;
     view_zavo_calc_2002* view_ = nullptr;
 
@@ -60,7 +62,7 @@ class form_main_view_test : public QObject {
 private slots:
     void init() {
         store_ = std::make_unique<memory_profile_store>();
-        frame_ = std::make_unique<CMainFrame>(*store_);
+        frame_ = std::make_unique<CMainFrame>(*store_, rating_data_);
         view_ = frame_->on_file_new()->view();
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));

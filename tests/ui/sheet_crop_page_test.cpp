@@ -60,6 +60,20 @@ class sheet_crop_page_test : public QObject {
     Q_OBJECT
 
 private slots:
+    void figures_from_inputs_that_cannot_be_meant_are_empty_with_the_reason() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::add_corn_example_units(f.policy);
+        f.policy.units(crop_corn).head()->share = -1.0;
+        f.policy.units(crop_corn).head()->acres = -100.0;
+        property_page_crop page(f.policy, nullptr, crop_corn);
+        show_active(page);
+        page.load_inputs();
+
+        QCOMPARE(row_figures(page, 1), QStringList({"", "", "", "", ""}));
+        QCOMPARE(text_at(page, 1173),
+                 QString("Crop Acres 1 01 = -100 is negative; Crop Share 1 01 = -1 is negative"));
+    }
+
     void worked_row_appears_in_row_one() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);

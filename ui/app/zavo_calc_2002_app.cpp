@@ -2,6 +2,8 @@
 
 #include "ui/app/app_texts.h"
 #include "ui/app/application_icon.h"
+#include "ui/data/rating_data_choice.h"
+#include "ui/data/rating_data_source.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/screen_fit.h"
@@ -10,9 +12,11 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 zavo_calc_2002_app::zavo_calc_2002_app(profile_store& settings, QSettings* window_settings)
-    : settings_(settings), window_settings_(window_settings) {}
+    : settings_(settings), rating_data_(std::make_unique<rating_data_source>()),
+      window_settings_(window_settings) {}
 
 zavo_calc_2002_app::~zavo_calc_2002_app() = default;
 
@@ -24,8 +28,31 @@ void zavo_calc_2002_app::set_identity() {
     QGuiApplication::setWindowIcon(application_icon());
 }
 
-bool zavo_calc_2002_app::init_instance(const QStringList& arguments) {
-    main_frame_ = std::make_unique<CMainFrame>(settings_);
+bool zavo_calc_2002_app::choose_rating_data(QStringList& arguments) {
+    if (!arguments.isEmpty() && arguments.front() == "--data") {
+        if (arguments.size() < 2) {
+            std::fprintf(stderr, "zavo-calculator: --data needs a directory\n");
+            return false;
+        }
+        const QString directory = arguments[1];
+        arguments.remove(0, 2);
+        const QStringList faults = rating_data_->use_directory(directory);
+        if (faults.isEmpty())
+            return true;
+        const QString text = rating_data_choice::refusal_text(directory, faults);
+        std::fprintf(stderr, "zavo-calculator: %s", qPrintable(text));
+        QMessageBox::warning(nullptr, app_texts::application_name, text, QMessageBox::Ok);
+        return false;
+    }
+    rating_data_notice_ = rating_data_choice::start_on_remembered(settings_, *rating_data_);
+    return true;
+}
+
+bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
+    QStringList arguments = given_arguments;
+    if (!choose_rating_data(arguments))
+        return false;
+    main_frame_ = std::make_unique<CMainFrame>(settings_, *rating_data_);
     main_frame_->remember_placement_in(window_settings_);
     CChildFrame* first = nullptr;
     if (arguments.isEmpty()) {
@@ -46,5 +73,7 @@ bool zavo_calc_2002_app::init_instance(const QStringList& arguments) {
     main_frame_->show();
     // Once more now that the window frame's size is known.
     keep_on_screen(*main_frame_);
+    if (!rating_data_notice_.isEmpty())
+        main_frame_->show_notice(rating_data_notice_);
     return true;
 }

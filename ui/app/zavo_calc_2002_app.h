@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <memory>
 
 class CMainFrame;
 class QSettings;
 class profile_store;
+class rating_data_source;
 
 // Start-up of the desktop program: the main window with one document. The
 // settings store is handed in, so tests can run the program on a store of
@@ -21,13 +23,23 @@ public:
     static void set_identity();
 
     // Without arguments one new document opens; a single argument names a
-    // scenario file to open instead. False when start-up cannot go on.
+    // scenario file to open instead. "--data DIR" first rates this run on the
+    // tables of DIR (a directory with faults stops start-up, as in the tool);
+    // without it the rating data chosen last time is used. False when
+    // start-up cannot go on.
     bool init_instance(const QStringList& arguments);
 
     CMainFrame& main_frame() const { return *main_frame_; }
+    rating_data_source& rating_data() const { return *rating_data_; }
+    // Why start-up fell back to the built-in rating data; empty when it did not.
+    const QString& rating_data_notice() const { return rating_data_notice_; }
 
 private:
+    bool choose_rating_data(QStringList& arguments);
+
     profile_store& settings_;
+    std::unique_ptr<rating_data_source> rating_data_;
     QSettings* window_settings_;
     std::unique_ptr<CMainFrame> main_frame_;
+    QString rating_data_notice_;
 };

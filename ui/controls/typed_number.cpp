@@ -2,7 +2,6 @@
 
 #include "text/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -89,15 +88,17 @@ typed_number read_typed_number(std::string_view text) {
     plain += integer_digits->empty() ? "0" : *integer_digits;
     if (!fraction_part.empty())
         plain += "." + std::string(fraction_part);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    // Checked to be plain decimal digits, so the prefix reader takes it whole.
+    const double value = parse_double_prefix(plain);
+    if (!std::isfinite(value))
         return {std::nullopt, quoted(number) + " is too large."};
     return {value, {}};
 }
 
 std::string check_limits(double value, const field_limits& limits) {
-    if (value >= limits.minimum && value <= limits.maximum)
+    const bool within = limits.kind ? input_value_problem(*limits.kind, value).empty()
+                                    : value >= limits.minimum && value <= limits.maximum;
+    if (within)
         return {};
     const std::string what = limits.what;
     const bool has_floor = limits.minimum > -1e307;

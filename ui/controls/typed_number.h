@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/policy_input_check.h"
+
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +21,20 @@ struct typed_number {
 typed_number read_typed_number(std::string_view text);
 
 // The range a field's value may take; a value outside it is refused with
-// `what` named in the reason ("Acres cannot be negative.").
+// `what` named in the reason ("Acres cannot be negative."). A field that
+// holds a policy input has the input's kind and refuses exactly what rating
+// would refuse.
 struct field_limits {
     const char* what = "The value";
-    double minimum = -1e308;
-    double maximum = 1e308;
+    double minimum = -std::numeric_limits<double>::max();
+    double maximum = std::numeric_limits<double>::max();
+    std::optional<input_kind> kind;
 };
+
+constexpr field_limits input_limits(const char* what, input_kind kind) {
+    const input_range range = range_of(kind);
+    return {what, range.minimum, range.maximum, kind};
+}
 
 // Empty when the value is within the limits, else the reason.
 std::string check_limits(double value, const field_limits& limits);

@@ -2,7 +2,7 @@
 
 #include "model/profile_store.h"
 
-#include "ui/document/same_inputs.h"
+#include "ui/data/rating_data_source.h"
 #include "ui/document/scenario_file.h"
 #include "ui/document/settings_failure_report.h"
 #include "ui/sheet/propsheet_calculator.h"
@@ -10,7 +10,24 @@
 
 #include <QFileInfo>
 
-doc_zavo_calc::doc_zavo_calc(profile_store& settings) : settings_(settings) {}
+doc_zavo_calc::doc_zavo_calc(profile_store& settings, rating_data_source* rating_data)
+    : settings_(settings), rating_data_(rating_data) {
+    if (rating_data_) {
+        data_in_use_ = rating_data_->shared_data();
+        policy.rate_on(*data_in_use_);
+        connect(rating_data_, &rating_data_source::data_changed, this,
+                &doc_zavo_calc::on_rating_data_changed);
+    }
+}
+
+void doc_zavo_calc::on_rating_data_changed() {
+    // The inputs stay as they are (a reference yield the user typed included);
+    // only the figures rated from them change.
+    data_in_use_ = rating_data_->shared_data();
+    policy.rate_on(*data_in_use_);
+    update_all_views();
+    emit rating_data_changed();
+}
 
 doc_zavo_calc::~doc_zavo_calc() {
     // A document that never got its inputs (a file that could not be read) must
@@ -33,7 +50,8 @@ bool doc_zavo_calc::on_new_document() {
 
 bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
     policy.reset_defaults();
-    if (!read_scenario_file(policy, path, error))
+    open_warnings_.clear();
+    if (!read_scenario_file(policy, path, error, open_warnings_))
         return false;
     initialised_ = true;
     set_path_name(path);
@@ -52,9 +70,7 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
 }
 
 void doc_zavo_calc::mark_saved() {
-    if (!saved_inputs_)
-        saved_inputs_ = std::make_unique<farm_policy>(policy.data());
-    saved_inputs_->copy_from(policy);
+    saved_inputs_ = policy.inputs();
     if (modified_) {
         modified_ = false;
         emit modified_changed(false);
@@ -66,7 +82,7 @@ void doc_zavo_calc::check_modified() {
         return;
     if (main_view_)
         main_view_->save_to_policy();
-    const bool modified = !same_inputs(policy, *saved_inputs_);
+    const bool modified = policy.inputs() != *saved_inputs_;
     if (modified != modified_) {
         modified_ = modified;
         emit modified_changed(modified_);

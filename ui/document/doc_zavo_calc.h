@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class profile_store;
+class rating_data_source;
 class view_zavo_calc_2002;
 
 // One policy scenario. A new document starts from the stored settings; closing
@@ -19,7 +22,8 @@ class view_zavo_calc_2002;
 class doc_zavo_calc : public QObject {
     Q_OBJECT
 public:
-    explicit doc_zavo_calc(profile_store& settings);
+    // Without a data source the policy rates on the built-in tables.
+    explicit doc_zavo_calc(profile_store& settings, rating_data_source* rating_data = nullptr);
     ~doc_zavo_calc() override;
 
     farm_policy policy;
@@ -57,22 +61,31 @@ public:
     void set_title(const QString& title);
     // The scenario file behind the document; empty until opened or saved.
     const QString& path_name() const { return path_name_; }
+    // Mistakes found in the scenario file when it was opened.
+    const QStringList& open_warnings() const { return open_warnings_; }
 
 signals:
     void title_changed(const QString& title);
     void modified_changed(bool modified);
+    // The rating data in use changed: an open calculator sheet re-rates.
+    void rating_data_changed();
 
 private:
     void set_path_name(const QString& path);
     void mark_saved();
     void save_settings();
 
+    void on_rating_data_changed();
+
     profile_store& settings_;
+    rating_data_source* rating_data_;
+    std::shared_ptr<const reference_data> data_in_use_; // alive while the policy rates on it
     QPointer<view_zavo_calc_2002> main_view_;
     bool initialised_ = false;
     QString title_;
     QString path_name_;
-    // The inputs as last read from or written to the file; null without a file.
-    std::unique_ptr<farm_policy> saved_inputs_;
+    // The inputs as last read from or written to the file; none without a file.
+    std::optional<policy_inputs> saved_inputs_;
     bool modified_ = false;
+    QStringList open_warnings_;
 };

@@ -1,38 +1,28 @@
 #include "ui/document/scenario_file.h"
 
-#include "text/number_text.h"
 #include "model/scenario.h"
+#include "model/scenario_check.h"
+#include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-namespace {
-
-// Every scenario names its state; a file without a whole-number state in the
-// "Settings" section was not written as one.
-bool looks_like_scenario(qsettings_profile_store& store) {
-    const std::string absent = "\x01";
-    const std::string state = store.read_string("Settings", "State FIPS", absent);
-    return state != absent && parse_whole_int32(state).has_value();
-}
-
-} // namespace
-
-bool read_scenario_file(farm_policy& policy, const QString& path, QString& error) {
+bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
+    if (const std::optional<std::string> problem = scenario_file_problem(path.toStdString())) {
+        error = QStringLiteral("The scenario could not be opened: %1.").arg(QString::fromStdString(*problem));
+        return false;
+    }
     qsettings_profile_store store(path.toStdString(), qsettings_profile_store::ini_access::read);
-    if (!store.ok() && store.status() != qsettings_profile_store::store_status::format_error) {
+    if (!store.ok()) {
         error = QStringLiteral("The scenario could not be opened: %1.")
                     .arg(QString::fromStdString(describe_status(store)));
         return false;
     }
-    if (!store.ok() || !looks_like_scenario(store)) {
-        error =
-            QStringLiteral("%1 is not a scenario file of this calculator, so it was not opened.").arg(path);
-        return false;
-    }
     load_scenario(policy, store);
+    for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+        warnings << QString::fromStdString(warning);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class farm_policy;
 
@@ -9,9 +10,10 @@ class farm_policy;
 
 // Loads the file into the policy (meant for one holding its defaults). A file
 // that is not a scenario (plain text, a picture, a broken INI file) is refused
-// and leaves the policy untouched. False with a sentence for the user when the
-// file cannot be read or is not a scenario.
-bool read_scenario_file(farm_policy& policy, const QString& path, QString& error);
+// and leaves the policy untouched: false with a sentence for the user when the
+// file cannot be read or is not a scenario. Mistakes inside a scenario that
+// loads go to `warnings`, one line each; they change nothing that loads.
+bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings);
 
 // Writes the policy to the file. The new content goes to a temporary file
 // beside it that replaces the old one only once it is complete, so a failed

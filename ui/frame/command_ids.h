@@ -17,6 +17,7 @@ inline constexpr int edit_paste = 57637;
 inline constexpr int view_toolbar = 59392;
 inline constexpr int view_status_bar = 59393;
 inline constexpr int show_crops = 32771;
+inline constexpr int rating_data = 32790;
 // Window menu: arranging and stepping through the document windows, and the
 // listed documents from first_document on.
 inline constexpr int window_cascade = 57650;

@@ -8,11 +8,11 @@
 
 #include <QMdiArea>
 
-document_template::document_template(QMdiArea& area, profile_store& settings)
-    : area_(area), settings_(settings) {}
+document_template::document_template(QMdiArea& area, profile_store& settings, rating_data_source& rating_data)
+    : area_(area), settings_(settings), rating_data_(rating_data) {}
 
 CChildFrame* document_template::open_new_document() {
-    auto document = std::make_unique<doc_zavo_calc>(settings_);
+    auto document = std::make_unique<doc_zavo_calc>(settings_, &rating_data_);
     if (!document->on_new_document())
         return nullptr;
     document->set_title(QString::fromUtf8(app_texts::untitled_base_name) +
@@ -21,7 +21,7 @@ CChildFrame* document_template::open_new_document() {
 }
 
 CChildFrame* document_template::open_document_file(const QString& path, QString& error) {
-    auto document = std::make_unique<doc_zavo_calc>(settings_);
+    auto document = std::make_unique<doc_zavo_calc>(settings_, &rating_data_);
     if (!document->on_open_document(path, error))
         return nullptr;
     return show_frame(new CChildFrame(std::move(document)));

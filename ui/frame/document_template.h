@@ -5,12 +5,13 @@
 class CChildFrame;
 class QMdiArea;
 class profile_store;
+class rating_data_source;
 
 // Makes documents with their window and form inside the main window's document
 // area. New documents are titled "ZavoCalc1", "ZavoCalc2", ... in order.
 class document_template {
 public:
-    document_template(QMdiArea& area, profile_store& settings);
+    document_template(QMdiArea& area, profile_store& settings, rating_data_source& rating_data);
 
     // A new document from the stored settings.
     CChildFrame* open_new_document();
@@ -22,5 +23,6 @@ private:
 
     QMdiArea& area_;
     profile_store& settings_;
+    rating_data_source& rating_data_;
     int untitled_count_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_texts.h"
 #include "ui/app/application_icon.h"
+#include "ui/data/rating_data_dialog.h"
+#include "ui/data/rating_data_pane.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
@@ -28,8 +30,9 @@ QString id_text(int id) {
 }
 } // namespace
 
-CMainFrame::CMainFrame(profile_store& settings, QWidget* parent)
-    : QMainWindow(parent), area_(new QMdiArea), documents_(*area_, settings) {
+CMainFrame::CMainFrame(profile_store& settings, rating_data_source& rating_data, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), rating_data_(rating_data), area_(new QMdiArea),
+      documents_(*area_, settings, rating_data) {
     setWindowTitle(app_texts::main_frame_title);
     setWindowIcon(application_icon());
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -44,6 +47,14 @@ CMainFrame::CMainFrame(profile_store& settings, QWidget* parent)
         update_command_states();
     });
     update_command_states();
+}
+
+CMainFrame::~CMainFrame() {
+    // The base destructor deletes the document area and its frames, which
+    // still signal while they go; by then this is no CMainFrame any more.
+    area_->disconnect(this);
+    for (CChildFrame* frame : child_frames())
+        frame->document()->disconnect(this);
 }
 
 QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence& key) {
@@ -82,6 +93,10 @@ void CMainFrame::create_commands() {
     print->setToolTip("Print");
     print->setEnabled(false);
 
+    auto* rating_data = add_command(command_id::rating_data, "&Rating Data\u2026");
+    rating_data->setStatusTip("Show the rating data in use and choose where it comes from");
+    connect(rating_data, &QAction::triggered, this, &CMainFrame::on_rating_data);
+
     auto* exit = add_command(command_id::app_exit, "E&xit");
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
@@ -119,6 +134,8 @@ void CMainFrame::create_menus() {
     file->addAction(command(command_id::file_save));
     file->addAction(command(command_id::file_save_as));
     file->addSeparator();
+    file->addAction(command(command_id::rating_data));
+    file->addSeparator();
     file->addAction(command(command_id::app_exit));
 
     auto* edit = menuBar()->addMenu("&Edit");
@@ -154,6 +171,7 @@ void CMainFrame::create_toolbar() {
 void CMainFrame::create_status_bar() {
     auto* bar = statusBar();
     bar->addWidget(new QLabel(app_texts::idle_status), 1); // hidden while a command's prompt shows
+    bar->addPermanentWidget(new rating_data_pane(rating_data_));
     // Qt cannot read the state of the lock keys, so the panes stay dimmed
     // rather than claim a state they do not know.
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
@@ -287,8 +305,11 @@ void CMainFrame::on_file_open() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!open_document_file(path, error))
+    CChildFrame* frame = open_document_file(path, error);
+    if (!frame)
         show_failure(error);
+    else if (const QStringList& warnings = frame->document()->open_warnings(); !warnings.isEmpty())
+        show_failure(QStringLiteral("Some values of %1 look mistaken:\n%2").arg(path, warnings.join('\n')));
 }
 
 void CMainFrame::on_file_save() {
@@ -329,6 +350,19 @@ void CMainFrame::on_show_crops() {
 void CMainFrame::on_app_about() {
     about_dialog about(this);
     about.exec();
+}
+
+void CMainFrame::on_rating_data() {
+    rating_data_dialog dialog(rating_data_, settings_, this);
+    dialog.exec();
+}
+
+void CMainFrame::show_notice(const QString& text) {
+    auto* box =
+        new QMessageBox(QMessageBox::Information, app_texts::application_name, text, QMessageBox::Ok, this);
+    box->setObjectName("notice");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CMainFrame::show_failure(const QString& text) {

@@ -11,6 +11,7 @@ class QMdiArea;
 class QSettings;
 class doc_zavo_calc;
 class profile_store;
+class rating_data_source;
 
 // The main window: menus, toolbar, status bar and the area holding one window
 // per document. Every command is a QAction whose objectName is its command id
@@ -18,7 +19,8 @@ class profile_store;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(profile_store& settings, QWidget* parent = nullptr);
+    CMainFrame(profile_store& settings, rating_data_source& rating_data, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QMdiArea& mdi_area() const { return *area_; }
     doc_zavo_calc* active_document() const;
@@ -39,6 +41,8 @@ public:
     // Sizes the main window so the document window shows whole, as far as the
     // screen allows.
     void fit_to(const CChildFrame& frame);
+    // A message for the user that needs no answer, shown without blocking.
+    void show_notice(const QString& text);
     // Where the window's size, position and toolbar layout are remembered when
     // it closes (nowhere when null).
     void remember_placement_in(QSettings* settings) { placement_settings_ = settings; }
@@ -63,8 +67,11 @@ private:
     void on_file_save_as();
     void on_show_crops();
     void on_app_about();
+    void on_rating_data();
     void show_failure(const QString& text);
 
+    profile_store& settings_;
+    rating_data_source& rating_data_;
     QMdiArea* area_;
     document_template documents_;
     QSettings* placement_settings_ = nullptr;

@@ -66,7 +66,7 @@ void combination_test_dialog::build_controls() {
         fit_width_to_text(*edit, "9,999,999");
         edit->setAlignment(Qt::AlignRight);
         // Six crops give the patterns 1 to 63; the table's loop takes no other.
-        edit->set_limits({"The pattern", 1.0, 63.0});
+        edit->set_limits({"The pattern", 1.0, 63.0, std::nullopt});
     }
     for (QLabel* label : {first_pattern_label_, last_pattern_label_}) {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

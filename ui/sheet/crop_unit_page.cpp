@@ -3,11 +3,15 @@
 #include "county/crops.h"
 #include "model/alert_batch.h"
 #include "model/farm_policy.h"
+#include "model/prevented_planting.h"
+#include "rating/checked_pages.h"
 #include "rating/crop_results.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
+#include "ui/sheet/figure_problems.h"
+#include "ui/sheet/missing_data_notice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,8 +35,6 @@ struct unit_input_column {
     field_limits limits;
 };
 
-constexpr double no_upper_limit = 1e308;
-
 // APH yield .. share before the figures, the written agreement after them.
 constexpr std::array<unit_input_column, 6> input_columns{{
     {"APH\nYield",
@@ -39,37 +42,37 @@ constexpr std::array<unit_input_column, 6> input_columns{{
      1,
      &insurance_unit::aph_yield,
      "99,999.9",
-     {"The APH yield", 0.0, no_upper_limit}},
+     input_limits("The APH yield", input_kind::amount)},
     {"65%\nBPR",
      {1083, 1093, 1109, 1110, 1111, 1112, 1113},
      8,
      &insurance_unit::aph_rate,
      "0.00000000",
-     {"The base premium rate", 0.0, no_upper_limit}},
+     input_limits("The base premium rate", input_kind::amount)},
     {"Reference\nYield",
      {1085, 1095, 1114, 1115, 1116, 1117, 1118},
      1,
      &insurance_unit::county_yield,
      "99,999.9",
-     {"The reference yield", 0.0, no_upper_limit}},
+     input_limits("The reference yield", input_kind::amount)},
     {"Acres",
      {1087, 1097, 1119, 1120, 1121, 1122, 1123},
      1,
      &insurance_unit::acres,
      "99,999.9",
-     {"Acres", 0.0, no_upper_limit}},
+     input_limits("Acres", input_kind::amount)},
     {"Share",
      {1089, 1101, 1124, 1125, 1126, 1127, 1128},
      3,
      &insurance_unit::share,
      "0.000",
-     {"The share", 0.0, 1.0}},
+     input_limits("The share", input_kind::share)},
     {"65%\nWritten\nAgreement",
      {1090, 1102, 1138, 1140, 1142, 1144, 1145},
      2,
      &insurance_unit::written_agreement_rate,
      "0.0000",
-     {"The written agreement rate", 0.0, no_upper_limit}},
+     input_limits("The written agreement rate", input_kind::amount)},
 }};
 constexpr std::size_t written_agreement = 5;
 constexpr const char* written_agreement_header_beside_factor = "Written\nAgreement";
@@ -154,7 +157,7 @@ void crop_unit_page::build_controls() {
     fit_width_to_text(*pp_level_, "0.000000");
     fit_width_to_text(*sections_, "99,999");
     sections_->setAlignment(Qt::AlignRight);
-    sections_->set_limits({"The number of sections", 0.0, no_upper_limit});
+    sections_->set_limits(input_limits("The number of sections", input_kind::count));
     recompute_on_edit(*sections_);
     copy_->setAutoDefault(false);
     for (QLabel* line : {rate_summary_, averages_}) {
@@ -231,15 +234,18 @@ void crop_unit_page::build_controls() {
             row.factor = &with_item_id(*new decimal_edit(this), factor_->item_ids[k]);
             row.factor->setAlignment(Qt::AlignRight);
             fit_width_to_text(*row.factor, "0.0000");
-            row.factor->set_limits({"The factor", 0.0, no_upper_limit});
+            row.factor->set_limits(input_limits("The factor", input_kind::amount));
             table.addWidget(row.factor, grid_row, factor_column);
             recompute_on_edit(*row.factor);
         }
     }
     table.setColumnStretch(column, 1);
 
+    notice_ = new missing_data_notice(this);
+
     auto& page = *new QVBoxLayout(this);
     page.addLayout(&top);
+    page.addWidget(notice_);
     page.addSpacing(10);
     page.addLayout(&table);
     no_units_hint_ = new QLabel(
@@ -261,7 +267,8 @@ void crop_unit_page::load_inputs() {
     fill_coverage_choices_county(*coverage_level_, policy_.coverage_level[c], policy_.data(),
                                  policy_.state_fips, policy_.county_fips, crop_number_);
     pp_level_->clear();
-    pp_level_->addItems({"0.60", "0.65", "0.70"});
+    for (const std::string_view label : pp_choice_labels)
+        pp_level_->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
     pp_level_->setCurrentIndex(pp_entry_of(policy_.pp_select[c]));
     sections_->write(policy_.sections[c], true);
 
@@ -333,12 +340,14 @@ void crop_unit_page::read_unit(unit_row& row, insurance_unit& unit) {
 }
 
 void crop_unit_page::show_results() {
-    const crop_page_results results = compute_crop_page_results(policy_, crop_number_);
+    const checked_crop_page page = rate_checked_crop_page(policy_, crop_number_);
+    const crop_page_results& results = page.results;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         unit_row& row = rows_[k];
         const std::optional<row_results>& figures = results.rows[k];
         for (std::size_t i = 0; i < result_columns.size(); ++i) {
-            if (figures) {
+            // Only the guarantee (column 0) is rated when the premiums' table is missing.
+            if (figures && (i == 0 || results.premiums_rated())) {
                 row.results[i]->write((*figures).*result_columns[i].figure, result_columns[i].decimals);
             } else {
                 row.results[i]->clear();
@@ -346,10 +355,14 @@ void crop_unit_page::show_results() {
         }
         row.unit_number->setText(QString::number(static_cast<int>(k) + 1));
     }
-    if (results.rate_summary_line) {
+    if (!page.problems.empty()) {
+        // The empty figures say why in the line the rates are shown in.
+        rate_summary_->setText(problems_text(page.problems));
+    } else if (results.rate_summary_line) {
         rate_summary_->setText(QString::fromStdString(*results.rate_summary_line));
     }
     averages_->setText(QString::fromStdString(results.averages_line));
+    notice_->show_missing(policy_.data(), results.availability, results.missing_data);
 }
 
 void crop_unit_page::on_copy() {

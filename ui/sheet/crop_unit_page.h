@@ -12,6 +12,7 @@ class decimal_edit;
 class decimal_label;
 class insurance_unit;
 class integer_edit;
+class missing_data_notice;
 
 // The extra unit input of the Spring Wheat, Barley and Winter Wheat pages.
 struct unit_factor_column {
@@ -68,5 +69,6 @@ private:
     QLabel* rate_summary_ = nullptr;
     QLabel* averages_ = nullptr;
     QLabel* no_units_hint_ = nullptr;
+    missing_data_notice* notice_ = nullptr;
     std::array<unit_row, unit_rows> rows_{};
 };

@@ -3,13 +3,16 @@
 #include "county/crops.h"
 #include "model/alert_batch.h"
 #include "model/farm_policy.h"
+#include "model/prevented_planting.h"
+#include "rating/checked_pages.h"
 #include "rating/whole_farm_listings.h"
-#include "rating/whole_farm_page_figures.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/combination_test_dialog.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
+#include "ui/sheet/figure_problems.h"
+#include "ui/sheet/missing_data_notice.h"
 #include "ui/sheet/wait_cursor.h"
 
 #include <QCheckBox>
@@ -21,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -167,8 +171,11 @@ void property_page_whole_farm::build_controls() {
     status_line_ = &with_item_id(*new QLabel(this), status_line_id);
     status_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    notice_ = new missing_data_notice(this);
+
     auto& page = *new QVBoxLayout(this);
     page.addLayout(&note_row);
+    page.addWidget(notice_);
     page.addSpacing(6);
     page.addLayout(&table);
     page.addSpacing(12);
@@ -198,7 +205,8 @@ void property_page_whole_farm::load_inputs() {
     for (int row = 0; row < figure_rows; ++row) {
         QComboBox& pp_level = *pp_level_[static_cast<std::size_t>(row)];
         pp_level.clear();
-        pp_level.addItems({"0.60", "0.65", "0.70"});
+        for (const std::string_view label : pp_choice_labels)
+            pp_level.addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
         const int stored = row == whole_farm_row
                                ? policy_.pp_select_whole_farm
                                : policy_.pp_select_enterprise[static_cast<std::size_t>(row)];
@@ -228,12 +236,25 @@ void property_page_whole_farm::store_inputs() {
 }
 
 void property_page_whole_farm::show_results() {
-    const whole_farm_page_figures page = compute_whole_farm_page_figures(policy_);
+    const checked_whole_farm_page checked = rate_checked_whole_farm_page(policy_);
+    const whole_farm_page_figures& page = checked.figures;
     limited_line_->setText(QString::fromStdString(page.limited_line));
     for (std::size_t r = 0; r < page.rows.size(); ++r) {
         const whole_farm_page_row& row = page.rows[r];
         std::array<decimal_label*, figure_columns>& figures = figures_[r];
+        if (row.blank) {
+            for (decimal_label* figure : figures) {
+                figure->clear();
+            }
+            continue;
+        }
         figures[0]->write(row.guarantee_per_acre, whole_farm_page_decimals[0]);
+        if (!row.premiums_rated) {
+            for (std::size_t column = 1; column < figure_columns; ++column) {
+                figures[column]->clear();
+            }
+            continue;
+        }
         figures[1]->write(row.premium_per_acre, whole_farm_page_decimals[1]);
         if (row.total_premium) {
             figures[2]->write(*row.total_premium, whole_farm_page_decimals[2]);
@@ -243,7 +264,10 @@ void property_page_whole_farm::show_results() {
         figures[3]->write(row.subsidy, whole_farm_page_decimals[3]);
         figures[4]->write(row.producer_premium, whole_farm_page_decimals[4]);
     }
-    status_line_->setText(QString::fromStdString(page.status_line));
+    // Empty figures say why in the status line.
+    status_line_->setText(checked.problems.empty() ? QString::fromStdString(page.status_line)
+                                                   : problems_text(checked.problems));
+    notice_->show_missing(policy_.data(), page.availability, page.missing_data);
 }
 
 void property_page_whole_farm::on_copy() {

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class decimal_label;
+class missing_data_notice;
 
 // The last page: enterprise coverage and prevented-planting choices per crop,
 // the whole-farm unit's choices, the eight rows of enterprise and whole-farm
@@ -39,4 +40,5 @@ private:
     QCheckBox* harvest_option_ = nullptr;
     QLabel* limited_line_ = nullptr;
     QLabel* status_line_ = nullptr;
+    missing_data_notice* notice_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "model/alert_batch.h"
+#include "ui/document/doc_zavo_calc.h"
 #include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
 
@@ -35,6 +36,15 @@ propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* d
     }
     tabs_->setCurrentIndex(0);
     connect(tabs_, &QTabWidget::currentChanged, this, &propsheet_calculator::activate_page);
+    if (document != nullptr) {
+        // Other rating data: the page in view re-rates at once.
+        connect(document, &doc_zavo_calc::rating_data_changed, this, [this] {
+            if (active_page_ >= 0) {
+                const alert_batch batch(policy_);
+                page(active_page_).show_results();
+            }
+        });
+    }
 
     // OK and Cancel only: the pages have no pending changes to apply.
     auto& ok = *new QPushButton("OK", this);

@@ -1,0 +1,119 @@
+#include "model/policy_input_check.h"
+
+#include "county/crops.h"
+#include "model/farm_policy.h"
+#include "text/c_format.h"
+#include "text/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// The shortest text that reads back as the value ("1e+300", "-100", "inf").
+std::string value_text(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// The value a store keeps of it: its "%lf" text read back.
+double as_stored(double value) {
+    return parse_double_prefix(format_lf(value));
+}
+
+class problem_list {
+public:
+    explicit problem_list(std::vector<input_problem>& out) : out_(out) {}
+
+    void amount(int crop, const std::string& name, double value) {
+        check(input_kind::amount, crop, name, value);
+    }
+    void share(int crop, const std::string& name, double value) {
+        check(input_kind::share, crop, name, value);
+    }
+    void coverage(int crop, const std::string& name, int percent) {
+        if (percent < 1 || percent > 100)
+            add(crop, name, std::to_string(percent), "is not a coverage level");
+    }
+    void count(int crop, const std::string& name, int value) {
+        if (const std::string why = input_value_problem(input_kind::count, value); !why.empty())
+            add(crop, name, std::to_string(value), why);
+    }
+
+private:
+    void check(input_kind kind, int crop, const std::string& name, double value) {
+        if (const std::string why = input_value_problem(kind, value); !why.empty())
+            add(crop, name, value_text(value), why);
+    }
+    void add(int crop, const std::string& name, const std::string& value, const std::string& why) {
+        out_.push_back({crop, name, name + " = " + value + " " + why});
+    }
+    std::vector<input_problem>& out_;
+};
+
+void check_crop(const farm_policy& policy, int crop, problem_list& problems) {
+    const auto c = static_cast<std::size_t>(crop - 1);
+    const std::string_view name = crop_display_name(crop);
+    problems.coverage(crop, c_format("Coverage %d", crop), policy.coverage_level[c]);
+    problems.coverage(crop, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[c]);
+    problems.count(crop, c_format("Sections %s", name), policy.sections[c]);
+    problems.amount(crop, c_format("Price %s", name), policy.price[c]);
+    problems.amount(crop, c_format("Price Volatility %s", name), policy.price_volatility[c]);
+    problems.amount(crop, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[c]);
+    problems.amount(crop, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[c]);
+    int number = 1;
+    for (const insurance_unit& unit : policy.units(crop)) {
+        const auto unit_name = [&](const char* pattern) { return c_format(pattern, crop, number); };
+        problems.amount(crop, unit_name("APH Rate %d %02d"), unit.aph_rate);
+        problems.amount(crop, unit_name("Crop Acres %d %02d"), unit.acres);
+        problems.amount(crop, unit_name("APH Yield %d %02d"), unit.aph_yield);
+        problems.amount(crop, unit_name("County Yield %d %02d"), unit.county_yield);
+        problems.share(crop, unit_name("Crop Share %d %02d"), unit.share);
+        problems.amount(crop, unit_name("Written Agreement %d %02d"), unit.written_agreement_rate);
+        problems.amount(crop, unit_name("Short Rate %d %02d"), unit.short_rate_factor);
+        problems.amount(crop, unit_name("FN or FO %d %02d"), unit.fn_or_fo_factor);
+        ++number;
+    }
+}
+
+} // namespace
+
+std::string input_value_problem(input_kind kind, double value) {
+    if (!std::isfinite(value))
+        return "is not a finite number";
+    const input_range range = range_of(kind);
+    const double stored = as_stored(value);
+    if (stored < range.minimum)
+        return "is negative";
+    if (stored > range.maximum)
+        return "is above " + value_text(range.maximum);
+    return {};
+}
+
+std::vector<input_problem> check_policy_inputs(const farm_policy& policy) {
+    std::vector<input_problem> out;
+    problem_list problems(out);
+    problems.coverage(0, "Whole Farm Coverage", policy.whole_farm_coverage_level);
+    for (int crop = 1; crop <= crop_count; ++crop)
+        check_crop(policy, crop, problems);
+    return out;
+}
+
+std::vector<input_problem> crop_input_problems(const std::vector<input_problem>& problems, int crop_number) {
+    std::vector<input_problem> out;
+    for (const input_problem& problem : problems)
+        if (problem.crop_number == crop_number)
+            out.push_back(problem);
+    return out;
+}
+
+std::vector<input_problem> whole_farm_input_problems(const farm_policy& policy,
+                                                     const std::vector<input_problem>& problems) {
+    std::vector<input_problem> out;
+    for (const input_problem& problem : problems)
+        if (problem.crop_number == 0 || policy.crop_rated(problem.crop_number) ||
+            policy.crop_in_whole_farm(problem.crop_number))
+            out.push_back(problem);
+    return out;
+}

@@ -1,0 +1,138 @@
+#include "rating/checked_pages.h"
+
+#include "county/crops.h"
+#include "model/farm_policy.h"
+#include "model/policy_input_check.h"
+#include "rating/rate.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> figure_names{"revenue guarantee", "premium per acre",
+                                                       "total premium", "subsidy", "producer premium"};
+
+std::string figure_fault(double value) {
+    return std::isfinite(value) ? "is too large to show" : "is not a finite number";
+}
+
+// A diagnostic line written with "%lf" shows "inf" or "nan" for a figure that
+// is not finite; such a line is not shown.
+bool has_non_finite_text(const std::string& line) {
+    return line.find("inf") != std::string::npos || line.find("nan") != std::string::npos;
+}
+
+void take_texts(const std::vector<input_problem>& from, std::vector<std::string>& into) {
+    for (const input_problem& problem : from)
+        into.push_back(problem.text);
+}
+
+} // namespace
+
+bool is_shown_figure(double value) {
+    return std::isfinite(value) && std::fabs(value) < largest_shown_figure;
+}
+
+namespace {
+
+// Rates through `rate` unless the crop's inputs cannot be meant, then empties
+// what cannot be shown.
+template <typename Rate>
+checked_crop_page checked_crop_page_of(const farm_policy& policy, int crop_number, Rate rate) {
+    checked_crop_page page;
+    if (!is_crop_number(crop_number))
+        return page;
+    take_texts(crop_input_problems(check_policy_inputs(policy), crop_number), page.problems);
+    if (!page.problems.empty())
+        return page;
+
+    page.results = rate();
+    const std::string_view crop = crop_display_name(crop_number);
+    for (std::size_t k = 0; k < page.results.rows.size(); ++k) {
+        std::optional<row_results>& row = page.results.rows[k];
+        if (!row)
+            continue;
+        const std::array<double, 5> figures{row->revenue_guarantee, row->premium_per_acre, row->total_premium,
+                                            row->subsidy, row->producer_premium};
+        for (std::size_t f = 0; f < figures.size(); ++f) {
+            if (is_shown_figure(figures[f]))
+                continue;
+            page.problems.push_back(std::string(crop) + " unit " + std::to_string(k + 1) + ": the " +
+                                    std::string(figure_names[f]) + " " + figure_fault(figures[f]));
+            row.reset();
+            break;
+        }
+    }
+    if (page.results.rate_summary_line && has_non_finite_text(*page.results.rate_summary_line)) {
+        page.problems.push_back(std::string(crop) + ": the premium rate is not a finite number");
+        page.results.rate_summary_line.reset();
+    }
+    if (has_non_finite_text(page.results.averages_line)) {
+        page.problems.push_back(std::string(crop) + ": the enterprise averages are not finite numbers");
+        page.results.averages_line.clear();
+    }
+    return page;
+}
+
+template <typename Rate>
+checked_whole_farm_page checked_whole_farm_page_of(const farm_policy& policy, Rate rate) {
+    checked_whole_farm_page page;
+    take_texts(whole_farm_input_problems(policy, check_policy_inputs(policy)), page.problems);
+    if (!page.problems.empty()) {
+        for (int c = 1; c <= crop_count; ++c)
+            page.figures.rows[static_cast<std::size_t>(c - 1)].label = crop_display_name(c);
+        page.figures.rows[crop_count].label = "Whole Farm";
+        for (whole_farm_page_row& row : page.figures.rows)
+            row.blank = true;
+        return page;
+    }
+
+    page.figures = rate();
+    for (whole_farm_page_row& row : page.figures.rows) {
+        const std::array<double, 5> figures{row.guarantee_per_acre, row.premium_per_acre,
+                                            row.total_premium.value_or(0.0), row.subsidy,
+                                            row.producer_premium};
+        for (std::size_t f = 0; f < figures.size(); ++f) {
+            if (is_shown_figure(figures[f]))
+                continue;
+            const std::string_view name = f == 0 ? std::string_view("guarantee") : figure_names[f];
+            page.problems.push_back(row.label + ": the " + std::string(name) + " " +
+                                    figure_fault(figures[f]));
+            row.blank = true;
+            break;
+        }
+    }
+    if (has_non_finite_text(page.figures.limited_line)) {
+        page.problems.push_back("Whole Farm: the limited premium rate is not a finite number");
+        page.figures.limited_line.clear();
+    }
+    if (has_non_finite_text(page.figures.status_line)) {
+        page.problems.push_back("Whole Farm: the rating averages are not finite numbers");
+        page.figures.status_line.clear();
+    }
+    return page;
+}
+
+} // namespace
+
+checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number) {
+    return checked_crop_page_of(policy, crop_number,
+                                [&] { return compute_crop_page_results(policy, crop_number); });
+}
+
+checked_crop_page rate_checked_crop_page(const farm_policy& policy, int crop_number, alert_sink& alerts) {
+    return checked_crop_page_of(policy, crop_number, [&] {
+        return rate_crop_page(policy.inputs(), crop_number, policy.data(), alerts);
+    });
+}
+
+checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy) {
+    return checked_whole_farm_page_of(policy, [&] { return compute_whole_farm_page_figures(policy); });
+}
+
+checked_whole_farm_page rate_checked_whole_farm_page(const farm_policy& policy, alert_sink& alerts) {
+    return checked_whole_farm_page_of(
+        policy, [&] { return rate_whole_farm(policy.inputs(), policy.data(), alerts); });
+}

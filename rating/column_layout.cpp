@@ -1,0 +1,124 @@
+#include "rating/column_layout.h"
+
+#include "county/crops.h"
+#include "county/state_table.h"
+#include "model/farm_policy.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int minnesota = 27;
+constexpr int south_dakota = 46;
+constexpr int unit_crops = whole_farm_crop_count; // Winter Wheat is never in the whole-farm unit
+
+struct region_flags {
+    bool sd_east;
+    bool mn_north;
+};
+
+// The regions whose columns a state's tables hold; one neutral entry elsewhere.
+std::vector<region_flags> regions_of(int state_fips) {
+    if (state_fips == minnesota)
+        return {{false, true}, {false, false}};
+    if (state_fips == south_dakota)
+        return {{true, false}, {false, false}};
+    return {{false, false}};
+}
+
+std::string region_name(int state_fips, region_flags flags) {
+    if (state_fips == minnesota)
+        return flags.mn_north ? "MN-N" : "MN-S";
+    if (state_fips == south_dakota)
+        return flags.sd_east ? "SD-E" : "SD-W";
+    return {};
+}
+
+int code_digit(int crop_number) {
+    int digit = 1;
+    for (int c = crop_number; c < unit_crops; ++c)
+        digit *= 10;
+    return digit;
+}
+
+// Every code of two or more whole-farm crops, and the single crops too: the
+// column rules decide which of them have a column.
+std::vector<int> combination_codes() {
+    std::vector<int> codes;
+    for (int pattern = 1; pattern < 64; ++pattern) {
+        int code = 0;
+        for (int c = 1; c <= unit_crops; ++c)
+            if (pattern & (1 << (unit_crops - c)))
+                code += code_digit(c);
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+std::string pattern_text(int code, bool harvest_option) {
+    std::string text(unit_crops, '0');
+    for (int c = 1; c <= unit_crops; ++c)
+        if ((code / code_digit(c)) % 10 == 1)
+            text[static_cast<std::size_t>(c - 1)] = harvest_option ? 'C' : 'R';
+    return text;
+}
+
+} // namespace
+
+std::vector<single_crop_column_info> single_crop_layout(int state_fips) {
+    if (!find_rated_state(state_fips))
+        return {};
+    farm_policy rules;
+    rules.state_fips = state_fips;
+    std::map<int, single_crop_column_info> columns;
+    for (const region_flags region : regions_of(state_fips))
+        for (int crop = 1; crop <= crop_count; ++crop)
+            for (const bool option : {false, true}) {
+                const int column = rules.b_value_column(crop, region.sd_east, region.mn_north, option);
+                if (column >= 0)
+                    columns.emplace(column, single_crop_column_info{column, region_name(state_fips, region),
+                                                                    crop, option});
+            }
+    std::vector<single_crop_column_info> layout;
+    for (auto& [column, info] : columns)
+        layout.push_back(std::move(info));
+    return layout;
+}
+
+std::vector<whole_farm_column_info> whole_farm_layout(int state_fips) {
+    if (!find_rated_state(state_fips))
+        return {};
+    farm_policy rules;
+    rules.state_fips = state_fips;
+    std::map<int, whole_farm_column_info> columns;
+    for (const region_flags region : regions_of(state_fips)) {
+        const std::string region_text = region_name(state_fips, region);
+        const std::string prefix =
+            region_text.empty() ? std::string(state_abbreviation(state_fips)) : region_text;
+        for (const int code : combination_codes())
+            for (const bool option : {false, true}) {
+                rules.harvest_guarantee_whole_farm = option;
+                const int column = rules.whole_farm_column(code, region.sd_east, region.mn_north);
+                if (column >= 0)
+                    columns.emplace(column,
+                                    whole_farm_column_info{column, prefix + pattern_text(code, option),
+                                                           region_text, code, option});
+            }
+    }
+    std::vector<whole_farm_column_info> layout;
+    for (auto& [column, info] : columns)
+        layout.push_back(std::move(info));
+    return layout;
+}
+
+std::string combination_crops(int combination_code) {
+    std::string text;
+    for (int c = 1; c <= unit_crops; ++c)
+        if ((combination_code / code_digit(c)) % 10 == 1) {
+            if (!text.empty())
+                text += ", ";
+            text += crop_display_name(c);
+        }
+    return text;
+}

@@ -1,0 +1,77 @@
+#include "rating/rating_availability.h"
+
+#include "county/county_lookup.h"
+#include "county/reference_data.h"
+#include "county/state_table.h"
+#include "text/c_format.h"
+
+rating_availability rating_availability_of(const reference_data& data, int state_fips, int county_fips) {
+    rating_availability availability;
+    availability.state_fips = state_fips;
+    availability.county_fips = county_fips;
+    availability.single_crop_table = data.single_crop_table(state_fips) != nullptr;
+    availability.whole_farm_table = data.whole_farm_table(state_fips) != nullptr;
+    if (find_county_row(data, state_fips, county_fips) >= 0) {
+        for (const double yield : lookup_county_values(data, state_fips, county_fips).county_yield)
+            if (yield != 0.0)
+                availability.county_yields = true;
+    } else {
+        // An unknown county has nothing to rate; it is a wrong input, not missing data.
+        availability.county_yields = true;
+    }
+    return availability;
+}
+
+std::vector<missing_rating_data> missing_for_crop_page(const rating_availability& availability) {
+    std::vector<missing_rating_data> missing;
+    if (!availability.county_yields)
+        missing.push_back(missing_rating_data::county_yields);
+    if (!availability.single_crop_table)
+        missing.push_back(missing_rating_data::single_crop_table);
+    return missing;
+}
+
+std::vector<missing_rating_data> missing_for_whole_farm_page(const rating_availability& availability) {
+    std::vector<missing_rating_data> missing = missing_for_crop_page(availability);
+    if (!availability.whole_farm_table)
+        missing.push_back(missing_rating_data::whole_farm_table);
+    return missing;
+}
+
+std::string missing_data_text(const reference_data& data, const rating_availability& availability,
+                              missing_rating_data what) {
+    const std::string state(state_name(availability.state_fips));
+    switch (what) {
+    case missing_rating_data::county_yields:
+        return c_format("no county yields for %s, %s are loaded: premiums cannot be rated",
+                        county_name(data, availability.state_fips, availability.county_fips), state);
+    case missing_rating_data::single_crop_table:
+        return c_format("no single-crop rating table for %s is loaded: premiums cannot be rated", state);
+    case missing_rating_data::whole_farm_table: {
+        const rated_state* rated = find_rated_state(availability.state_fips);
+        const int owner = rated ? rated->whole_farm_table_fips : availability.state_fips;
+        if (owner != availability.state_fips)
+            return c_format(
+                "no whole-farm rating table for %s (it reads %s's) is loaded: whole-farm premiums "
+                "cannot be rated",
+                state, state_name(owner));
+        return c_format("no whole-farm rating table for %s is loaded: whole-farm premiums cannot be rated",
+                        state);
+    }
+    }
+    return {};
+}
+
+std::string missing_data_line(const reference_data& data, const rating_availability& availability,
+                              const std::vector<missing_rating_data>& missing, const std::string& remedy_one,
+                              const std::string& remedy_several) {
+    if (missing.empty())
+        return {};
+    std::string line;
+    for (const missing_rating_data what : missing) {
+        std::string sentence = missing_data_text(data, availability, what);
+        sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+        line += sentence + ". ";
+    }
+    return line + (missing.size() == 1 ? remedy_one : remedy_several);
+}

@@ -1,0 +1,142 @@
+// Scenarios no one means, files that are not scenarios, and mistakes inside
+// one: the tool never prints a figure it cannot stand behind.
+#include "scenarios.h"
+#include "zavo_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace zavo_test;
+
+const std::string worked_row = "1\t252.00\t16.33\t1,633\t898\t735";
+const std::string empty_row = "1\t\t\t\t\t";
+
+std::vector<std::string> worked_with(const std::vector<std::string>& changes) {
+    std::vector<std::string> values = worked_unit_values();
+    values.insert(values.end(), changes.begin(), changes.end()); // a later value wins
+    return values;
+}
+
+TEST(ZavoHostileInput, FiguresFromInputsThatCannotBeMeantAreEmptyWithOneMessageEach) {
+    struct refused {
+        std::vector<std::string> changes;
+        std::string message;
+    };
+    const refused cases[] = {
+        {{"Coverage 1=2000000000"}, "zavo: Coverage 1 = 2000000000 is not a coverage level\n"},
+        {{"Coverage 1=0"}, "zavo: Coverage 1 = 0 is not a coverage level\n"},
+        {{"Crop Share 1 01=-1", "Crop Acres 1 01=-100"},
+         "zavo: Crop Acres 1 01 = -100 is negative\nzavo: Crop Share 1 01 = -1 is negative\n"},
+        {{"Crop Share 1 01=1.5"}, "zavo: Crop Share 1 01 = 1.5 is above 1\n"},
+        {{"Sections Corn=-2000000000"}, "zavo: Sections Corn = -2000000000 is negative\n"},
+        {{"Crop Acres 1 01=1e300", "APH Yield 1 01=1e300"},
+         "zavo: Corn unit 1: the revenue guarantee is too large to show\n"},
+        {{"County Yield 1 01=1e-320"}, "zavo: Corn unit 1: the premium per acre is not a finite number\n"},
+    };
+    for (const refused& r : cases) {
+        workspace space;
+        space.write("s.ini", settings_file(worked_with(r.changes)));
+        const run_result result = space.run({"--scenario", "s.ini", "crop", "1"});
+        EXPECT_EQ(result.exit_status, 1) << r.message;
+        EXPECT_EQ(lines_of(result.out).at(0), empty_row) << r.message;
+        EXPECT_EQ(result.out.find("inf"), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("nan"), std::string::npos) << result.out;
+        EXPECT_EQ(result.err.substr(0, r.message.size()), r.message);
+    }
+}
+
+TEST(ZavoHostileInput, ListingsAndTheWholeFarmPageRefuseTheSameInputs) {
+    workspace space;
+    space.write("s.ini", settings_file(worked_with({"Whole Farm Coverage=-5"})));
+    const run_result page = space.run({"--scenario", "s.ini", "whole-farm"});
+    EXPECT_EQ(page.exit_status, 1);
+    EXPECT_EQ(page.err, "zavo: Whole Farm Coverage = -5 is not a coverage level\n");
+    EXPECT_EQ(lines_of(page.out).at(0), "Corn\t\t\t\t\t");
+    const run_result listing = space.run({"--scenario", "s.ini", "copy", "whole-farm"});
+    EXPECT_EQ(listing.exit_status, 1);
+    EXPECT_EQ(listing.out, "");
+    EXPECT_EQ(listing.err, page.err);
+}
+
+TEST(ZavoHostileInput, LevelsTheCountyDoesNotOfferAndNoSectionsStillRate) {
+    workspace space;
+    space.write("s.ini", settings_file(worked_with({"Coverage 1=72", "Sections Corn=0"})));
+    const run_result result = space.run({"--scenario", "s.ini", "crop", "1"});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_NE(lines_of(result.out).at(0), empty_row);
+    EXPECT_EQ(result.err,
+              "zavo: warning: Coverage 1 = 72: the county does not offer 72% coverage for Corn\n");
+}
+
+TEST(ZavoHostileInput, FilesThatAreNotScenariosAreRefusedNamingTheFileAndWhy) {
+    workspace space;
+    space.write("table.tsv", "17\t1\tAdams\t116\n");
+    space.write("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    space.write("no_section.ini", "State FIPS=17\n");
+    ASSERT_EQ(::mkfifo((space.path() / "pipe.ini").c_str(), 0600), 0);
+    struct refused {
+        const char* file;
+        const char* message;
+    };
+    const refused cases[] = {
+        {"table.tsv", "zavo: table.tsv is not a scenario file: it has no [Settings] line\n"},
+        {"picture.png", "zavo: picture.png is not a scenario file: it holds binary data\n"},
+        {"no_section.ini", "zavo: no_section.ini is not a scenario file: it has no [Settings] line\n"},
+        {"pipe.ini", "zavo: cannot read pipe.ini: is a FIFO, not a regular file\n"},
+        {"absent.ini", "zavo: cannot read absent.ini: No such file or directory\n"},
+    };
+    for (const refused& r : cases) {
+        const run_result result = space.run({"--scenario", r.file, "whole-farm"});
+        EXPECT_EQ(result.exit_status, 1) << r.file;
+        EXPECT_EQ(result.out, "") << r.file;
+        EXPECT_EQ(result.err, r.message);
+    }
+}
+
+TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
+    struct mistake {
+        std::vector<std::string> changes;
+        const char* warning;
+    };
+    const mistake cases[] = {
+        {{"Crop Acers 1 01=5"},
+         "zavo: warning: Crop Acers 1 01 = 5 is not a scenario value and is ignored\n"},
+        {{"State FIPS=99"}, "zavo: warning: State FIPS = 99 is not a state code\n"},
+        {{"State FIPS=27", "County FIPS=27005"},
+         "zavo: warning: County FIPS = 27005 is not a county code of Minnesota, whose codes are written xxx "
+         "(without the state)\n"},
+        {{"Units Canola=1"}, "zavo: warning: Units Canola = 1: the county does not offer Canola\n"},
+    };
+    for (const mistake& m : cases) {
+        workspace space;
+        space.write("plain.ini", settings_file(worked_unit_values()));
+        space.write("s.ini", settings_file(worked_with(m.changes), true));
+        const run_result plain = space.run({"--scenario", "plain.ini", "whole-farm"});
+        const run_result result = space.run({"--scenario", "s.ini", "whole-farm"});
+        EXPECT_EQ(result.exit_status, plain.exit_status) << m.warning;
+        // The mistake's line comes first; the missing tables of the place follow.
+        EXPECT_EQ(result.err.substr(0, std::string(m.warning).size()), m.warning);
+        if (m.changes.front().rfind("Crop Acers", 0) == 0) {
+            EXPECT_EQ(result.out, plain.out);
+        }
+    }
+}
+
+TEST(ZavoHostileInput, DataDirectoryThatIsAFifoFileIsRefused) {
+    workspace space;
+    std::filesystem::create_directories(space.path() / "data");
+    for (const char* name : {"counties.tsv", "single_crop_b_values.tsv", "whole_farm_b_values.tsv"})
+        ASSERT_EQ(::mkfifo((space.path() / "data" / name).c_str(), 0600), 0);
+    const run_result result = space.run({"--data", "data", "data-check"});
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.err.find("counties.tsv: cannot read data/counties.tsv: is a FIFO, not a regular file"),
+              std::string::npos)
+        << result.err;
+}
+
+} // namespace

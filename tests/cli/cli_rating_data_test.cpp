@@ -1,0 +1,106 @@
+// The tool on incomplete rating data: column layouts, exporting the data in
+// use, and figures that need a missing table.
+
+#include "scenarios.h"
+#include "zavo_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zavo_test;
+
+bool has_line(const std::string& text, const std::string& line) {
+    for (const std::string& each : lines_of(text))
+        if (each == line)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ZavoRatingData, DataCheckOfAStatePrintsItsColumnLayout) {
+    workspace space;
+    const run_result minnesota = space.run({"data-check", "MN"});
+    EXPECT_EQ(minnesota.exit_status, 0);
+    EXPECT_EQ(minnesota.out.rfind("Minnesota (27): 87 counties, 1 with yields; single-crop B values absent; "
+                                  "whole-farm B values absent\n",
+                                  0),
+              0u)
+        << minnesota.out;
+    EXPECT_TRUE(has_line(minnesota.out, "6\tMN-S\tCorn\tR")) << minnesota.out;
+    EXPECT_TRUE(has_line(minnesota.out, "9\t10\tMN-NCCC000\tMN-N\tCorn, Soybeans, Spring Wheat\tC"));
+
+    const run_result indiana = space.run({"data-check", "indiana"});
+    EXPECT_NE(indiana.out.find("file lines \"17\tX\" for X index 0 to 329 (the table of Illinois)"),
+              std::string::npos)
+        << indiana.out;
+    EXPECT_TRUE(has_line(indiana.out, "1\t2\tINCC0000\t-\tCorn, Soybeans\tC"));
+    EXPECT_EQ(space.run({"data-check", "38"}).out, space.run({"data-check", "North Dakota"}).out);
+
+    const run_result unknown = space.run({"data-check", "Texas"});
+    EXPECT_EQ(unknown.exit_status, 2);
+    EXPECT_NE(unknown.err.find("no rated state \"Texas\""), std::string::npos);
+}
+
+TEST(ZavoRatingData, ExportedDataReadsBackAsTheDataInUse) {
+    workspace space;
+    const run_result exported = space.run({"data-export", "exported"});
+    EXPECT_EQ(exported.exit_status, 0) << exported.err;
+    EXPECT_EQ(exported.out + exported.err, "");
+
+    const run_result built_in = space.run({"data-check"});
+    const run_result read_back = space.run({"--data", "exported", "data-check"});
+    EXPECT_EQ(read_back.exit_status, 0) << read_back.err;
+    EXPECT_EQ(read_back.out.substr(read_back.out.find('\n')), built_in.out.substr(built_in.out.find('\n')));
+
+    // The same scenario rates the same on the exported data.
+    space.write("worked.ini", settings_file(worked_unit_values()));
+    EXPECT_EQ(space.run({"--data", "exported", "--scenario", "worked.ini", "copy", "crop", "1"}).out,
+              space.run({"--scenario", "worked.ini", "copy", "crop", "1"}).out);
+
+    const run_result again = space.run({"data-export", "exported"});
+    EXPECT_EQ(again.exit_status, 1);
+    EXPECT_NE(again.err.find("already holds counties.tsv"), std::string::npos) << again.err;
+}
+
+TEST(ZavoRatingData, MissingTablesGiveEmptyFieldsAndOneWarningEach) {
+    workspace space;
+    space.write("example.ini", settings_file(whole_farm_example_values()));
+    const run_result farm = space.run({"--scenario", "example.ini", "whole-farm"});
+    EXPECT_EQ(farm.exit_status, 0);
+    EXPECT_EQ(farm.out, "Corn\t225.68\t9.28\t1,160\t685\t475\n"
+                        "Soybeans\t171.60\t9.80\t784\t463\t321\n"
+                        "Spring Wheat\t0.00\t0.00\t\t0\t0\n"
+                        "Canola\t0.00\t0.00\t\t0\t0\n"
+                        "Sunflower\t0.00\t0.00\t\t0\t0\n"
+                        "Barley\t0.00\t0.00\t\t0\t0\n"
+                        "Winter Wheat\t0.00\t0.00\t\t0\t0\n"
+                        "Whole Farm\t220.31\t\t\t\t\n"
+                        "\n"
+                        "0 covwf=70 subwf=0.000000 aph=0.043200,0.054000,0.000000 "
+                        "per=0.672700,0.327300,0.000000 net=125.000000,80.000000,0.000000\n");
+    EXPECT_EQ(farm.err,
+              "zavo: warning: no whole-farm rating table for Illinois is loaded: whole-farm premiums "
+              "cannot be rated (--data DIR loads one)\n");
+
+    // Minnesota, Becker: county yields but no single-crop table.
+    space.write("becker.ini",
+                settings_file({"State FIPS=27", "County FIPS=5", "Units Corn=1", "Coverage 1=75",
+                               "APH Rate 1 01=0.05", "Crop Acres 1 01=100", "County Yield 1 01=116",
+                               "APH Yield 1 01=120", "Crop Share 1 01=1"}));
+    const run_result crop = space.run({"--scenario", "becker.ini", "crop", "1"});
+    EXPECT_EQ(crop.exit_status, 0);
+    EXPECT_EQ(lines_of(crop.out)[0], "1\t252.00\t\t\t\t");
+    EXPECT_EQ(lines_of(crop.out)[1], "2\t\t\t\t\t");
+    EXPECT_EQ(lines_of(crop.out)[7].rfind("CtyYld=", 0), 0u);
+    EXPECT_TRUE(lines_of(crop.out)[7].ends_with(" Premium1= Ent Prem=")) << crop.out;
+    EXPECT_EQ(crop.err,
+              "zavo: warning: no single-crop rating table for Minnesota is loaded: premiums cannot be "
+              "rated (--data DIR loads one)\n");
+
+    // The listings stay raw: no warning, the arithmetic as it is.
+    const run_result copy = space.run({"--scenario", "becker.ini", "copy", "crop", "1"});
+    EXPECT_EQ(copy.exit_status, 0);
+    EXPECT_EQ(copy.err, "");
+}

@@ -1,0 +1,88 @@
+#include "county/crops.h"
+#include "fixtures.h"
+#include "model/farm_policy.h"
+#include "model/policy_input_check.h"
+#include "rating/checked_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+std::vector<std::string> texts(const std::vector<input_problem>& problems) {
+    std::vector<std::string> out;
+    for (const input_problem& problem : problems)
+        out.push_back(problem.text);
+    return out;
+}
+
+TEST(PolicyInputCheck, NamesEachInputThatCannotBeMeant) {
+    const reference_data data = fixtures::illinois_fixture();
+    farm_policy policy(data);
+    fixtures::add_corn_example_units(policy);
+    EXPECT_EQ(texts(check_policy_inputs(policy)), std::vector<std::string>{});
+
+    insurance_unit& unit = *policy.units(crop_corn).head();
+    unit.aph_yield = std::numeric_limits<double>::quiet_NaN();
+    unit.written_agreement_rate = -0.01;
+    policy.price[1] = std::numeric_limits<double>::infinity();
+    policy.coverage_level[0] = 101;
+    policy.enterprise_coverage_level[6] = 0;
+    policy.sections[2] = -1;
+    policy.whole_farm_coverage_level = -2147483647 - 1;
+    const std::vector<input_problem> problems = check_policy_inputs(policy);
+    EXPECT_EQ(texts(problems), (std::vector<std::string>{
+                                   "Whole Farm Coverage = -2147483648 is not a coverage level",
+                                   "Coverage 1 = 101 is not a coverage level",
+                                   "APH Yield 1 01 = nan is not a finite number",
+                                   "Written Agreement 1 01 = -0.01 is negative",
+                                   "Price Soybeans = inf is not a finite number",
+                                   "Sections Spring Wheat = -1 is negative",
+                                   "Enterprise Coverage 7 = 0 is not a coverage level",
+                               }));
+    EXPECT_EQ(crop_input_problems(problems, crop_corn).size(), 3u);
+    // Spring Wheat and Winter Wheat are not rated in this county.
+    EXPECT_EQ(whole_farm_input_problems(policy, problems).size(), 5u);
+}
+
+TEST(PolicyInputCheck, LimitsThatCanBeMeantStillRate) {
+    const reference_data data = fixtures::illinois_fixture();
+    farm_policy policy(data);
+    fixtures::add_corn_example_units(policy);
+    policy.coverage_level[0] = 100;
+    policy.sections[0] = 0;
+    policy.units(crop_corn).head()->share = 1.0;
+    policy.units(crop_corn).head()->acres = 0.0;
+    const checked_crop_page page = rate_checked_crop_page(policy, crop_corn);
+    EXPECT_EQ(page.problems, std::vector<std::string>{});
+    EXPECT_TRUE(page.results.rows[0].has_value());
+    EXPECT_TRUE(page.results.rows[1].has_value());
+}
+
+// The form's fields ask the same question of a typed value, so the two agree
+// to the digit the store keeps.
+TEST(PolicyInputCheck, ValueProblemsByKind) {
+    struct case_row {
+        input_kind kind;
+        double value;
+        std::string problem;
+    };
+    const std::vector<case_row> cases{
+        {input_kind::amount, 0.0, ""},
+        {input_kind::amount, 1e300, ""},
+        {input_kind::amount, -0.01, "is negative"},
+        {input_kind::amount, -0.0000001, ""}, // kept as 0.000000
+        {input_kind::amount, std::numeric_limits<double>::infinity(), "is not a finite number"},
+        {input_kind::share, 1.0, ""},
+        {input_kind::share, 1.0000001, ""}, // kept as 1.000000
+        {input_kind::share, 1.01, "is above 1"},
+        {input_kind::share, -0.5, "is negative"},
+        {input_kind::count, 0.0, ""},
+        {input_kind::count, -1.0, "is negative"},
+    };
+    for (const case_row& row : cases)
+        EXPECT_EQ(input_value_problem(row.kind, row.value), row.problem) << row.value;
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// Facts about the reference data this repository ships (data/*.tsv, built in):
+// which tables and county yields are present and how many counties each state
+// lists. Supplying more data changes these expectations and nothing else; every
+// other engine test rates small fixture tables of its own.
+
+#include "county/county_lookup.h"
+#include "county/crops.h"
+#include "county/reference_data.h"
+#include "county/state_table.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+const reference_data& builtin() {
+    return builtin_reference_data();
+}
+
+std::array<double, 7> yields_of(int state_fips, int county_fips) {
+    return lookup_county_values(builtin(), state_fips, county_fips).county_yield;
+}
+
+} // namespace
+
+TEST(ShippedData, CountyListsHaveTheStateTableCounts) {
+    int total = 0;
+    for (const rated_state& state : rated_states()) {
+        const auto& counties = builtin().counties[static_cast<std::size_t>(state_slot(state.state_fips))];
+        EXPECT_EQ(static_cast<int>(counties.size()), county_count(state.state_fips)) << state.name;
+        EXPECT_EQ(county_count(state.state_fips), state.county_count);
+        total += county_count(state.state_fips);
+        for (const county_record& county : counties)
+            EXPECT_LE(county.name.size(), 17u) << county.name;
+    }
+    EXPECT_EQ(total, 1364);
+}
+
+TEST(ShippedData, OnlyTheIllinoisSingleCropTableAndNoWholeFarmTable) {
+    const reference_data& data = builtin();
+    for (const rated_state& state : rated_states()) {
+        EXPECT_EQ(data.single_crop_table(state.state_fips) != nullptr, state.state_fips == 17) << state.name;
+        EXPECT_EQ(data.whole_farm_table(state.state_fips), nullptr) << state.name;
+    }
+    const coefficient_table& illinois = *data.single_crop_table(17);
+    EXPECT_EQ(illinois.rows, 15);
+    EXPECT_EQ(illinois.columns, 4);
+    EXPECT_EQ(illinois.at(0, 0), -0.07727000117301941);
+    EXPECT_EQ(illinois.at(14, 3), static_cast<double>(-0.03377f));
+    EXPECT_EQ(illinois.at(15, 0), 0.0);
+    EXPECT_EQ(illinois.at(0, 4), 0.0);
+    EXPECT_EQ(illinois.at(-1, 0), 0.0);
+    EXPECT_EQ(data.single_crop_table(99), nullptr);
+
+    EXPECT_EQ(data.counties_with_yields(17), 2);
+    EXPECT_EQ(data.counties_with_yields(16), 2);
+    EXPECT_EQ(data.counties_with_yields(38), 1);
+    EXPECT_EQ(data.counties_with_yields(5), 0);
+    EXPECT_EQ(data.counties_with_yields(99), 0);
+}
+
+TEST(ShippedData, TellingCountiesGiveTheirYields) {
+    using yields = std::array<double, 7>;
+    EXPECT_EQ(yields_of(17, 1), (yields{116, 37, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(yields_of(17, 3), (yields{90, 29, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(yields_of(27, 5), (yields{90, 25, 37, 0, 0, 0, 0}));
+    EXPECT_EQ(yields_of(38, 3), (yields{74, 26, 49, 800, 1270, 49, 0}));
+    EXPECT_EQ(yields_of(46, 7), (yields{109, 0, 26.5, 0, 0, 0, 26.5}));
+    EXPECT_EQ(yields_of(16, 16005), (yields{0, 0, 73, 1065, 0, 74, 73}));
+    EXPECT_EQ(yields_of(16, 16047)[crop_canola - 1], 12395.0);
+    // Unknown county or state: all zero.
+    EXPECT_EQ(yields_of(17, 17001), yields{});
+    EXPECT_EQ(yields_of(99, 1), yields{});
+}
