@@ -4,6 +4,7 @@
 #include "model/scenario_check.h"
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
+#include "text/file_check.h"
 
 #include <QFile>
 #include <QSaveFile>
