@@ -9,6 +9,7 @@
 #include "cli/quote_pdf.h"
 #include "cli/stderr_alert_sink.h"
 #include "county/reference_parser.h"
+#include "model/alert_batch.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "model/scenario.h"
@@ -84,8 +85,9 @@ void print_warnings(const std::vector<std::string>& warnings) {
 // texts start from their page as rated, so its alerts come first. A page's
 // figure that needs a missing table is an empty field, with one warning per
 // missing table; a figure that cannot be shown is empty too and its reason
-// added to `problems`. The listings stay raw.
-std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts,
+// added to `problems`. The listings stay raw. The batch holds the run's
+// alerts; a page's are passed on before its warnings.
+std::string run(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
                 std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs();
     const reference_data& data = policy.data();
@@ -93,6 +95,7 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_sin
     case cli_command::crop_page: {
         const checked_crop_page page = rate_checked_crop_page(policy, request.crop_number, alerts);
         take(problems, page.problems);
+        alerts.pass_on();
         print_warnings(missing_data_warnings(data, page.results.availability, page.results.missing_data));
         if (request.format != output_format::text)
             return crop_page_records(page.results, request.crop_number, request.format);
@@ -101,6 +104,7 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_sin
     case cli_command::whole_farm_page: {
         const checked_whole_farm_page page = rate_checked_whole_farm_page(policy, alerts);
         take(problems, page.problems);
+        alerts.pass_on();
         print_warnings(missing_data_warnings(data, page.figures.availability, page.figures.missing_data));
         if (request.format != output_format::text)
             return whole_farm_page_records(page.figures, request.format);
@@ -233,7 +237,13 @@ int main(int argc, char** argv) {
         return exit_done;
     }
     std::vector<std::string> problems;
-    print(run(request, policy, alerts, problems));
+    std::string output;
+    {
+        // One run is one action: a fault raised again and again prints once, counted.
+        alert_batch batch(alerts);
+        output = run(request, policy, batch, problems);
+    }
+    print(output);
     // Figures left empty are a failure to rate, not a result.
     for (const std::string& problem : problems)
         print_error(problem);

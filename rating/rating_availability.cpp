@@ -9,6 +9,11 @@ rating_availability rating_availability_of(const reference_data& data, int state
     rating_availability availability;
     availability.state_fips = state_fips;
     availability.county_fips = county_fips;
+    if (state_name(state_fips).empty()) {
+        // No such state: a wrong input that the scenario check names, not missing data.
+        availability.single_crop_table = availability.whole_farm_table = availability.county_yields = true;
+        return availability;
+    }
     availability.single_crop_table = data.single_crop_table(state_fips) != nullptr;
     availability.whole_farm_table = data.whole_farm_table(state_fips) != nullptr;
     if (find_county_row(data, state_fips, county_fips) >= 0) {

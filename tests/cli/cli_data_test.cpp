@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace zavo_test;
@@ -66,7 +68,7 @@ TEST_F(ZavoOnDataDirectory, ClipboardTextsOfTheWholeFarmPage) {
     EXPECT_EQ(copy.err + test.err + loop.err + dump.err, "");
 }
 
-TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrInOrder) {
+TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrOncePerRunWithTheirCount) {
     // Corn, Soybeans and Spring Wheat in Colorado: no whole-farm column.
     space.write(
         "colorado.ini",
@@ -86,9 +88,14 @@ TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrInOrder) {
     const run_result copy =
         space.run({"--data", data_dir, "--scenario", "colorado.ini", "copy", "whole-farm"});
     EXPECT_EQ(copy.exit_status, 0);
-    // Once for showing the page, three times for the Copy text.
-    EXPECT_EQ(copy.err, "Invalid b value index -1\nInvalid b value index -1\n"
-                        "Invalid b value index -1\nInvalid b value index -1\n");
+    // Once for showing the page, three times for the Copy text: one run, one line.
+    EXPECT_EQ(copy.err, "Invalid b value index -1 (occurred 4 times)\n");
+
+    // The Acreage Loop Test meets the fault at every step of its loop.
+    const run_result loop = space.run({"--data", data_dir, "--scenario", "colorado.ini", "acreage-loop"});
+    EXPECT_EQ(loop.exit_status, 0);
+    EXPECT_TRUE(loop.err.starts_with("Invalid b value index -1 (occurred ")) << loop.err;
+    EXPECT_EQ(std::count(loop.err.begin(), loop.err.end(), '\n'), 1) << loop.err;
 }
 
 TEST_F(ZavoOnDataDirectory, DataCheckSummarisesTheTables) {

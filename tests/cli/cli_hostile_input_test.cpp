@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -99,6 +100,19 @@ TEST(ZavoHostileInput, FilesThatAreNotScenariosAreRefusedNamingTheFileAndWhy) {
     }
 }
 
+// The built-in data lacks some states' tables; those notices are not what these cases are about. A notice
+// that names no state is kept, so it fails the comparison.
+std::string without_missing_table_lines(const std::string& err) {
+    static const std::regex missing_table(
+        "zavo: warning: no (single-crop|whole-farm) rating table for [A-Z].*");
+    std::istringstream lines(err);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (!std::regex_match(line, missing_table))
+            kept += line + "\n";
+    return kept;
+}
+
 TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
     struct mistake {
         std::vector<std::string> changes;
@@ -120,13 +134,7 @@ TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
         const run_result plain = space.run({"--scenario", "plain.ini", "whole-farm"});
         const run_result result = space.run({"--scenario", "s.ini", "whole-farm"});
         EXPECT_EQ(result.exit_status, plain.exit_status) << m.warning;
-        // The mistake's warning, then only the lines naming tables the built-in data lacks.
-        const std::string warning = m.warning;
-        EXPECT_EQ(result.err.substr(0, warning.size()), warning);
-        for (const std::string& line :
-             lines_of(result.err.substr(std::min(warning.size(), result.err.size()))))
-            EXPECT_EQ(line.rfind("zavo: warning: no ", 0), 0u) << line;
-        EXPECT_EQ(result.err.find("for  is"), std::string::npos) << result.err;
+        EXPECT_EQ(without_missing_table_lines(result.err), m.warning);
         if (m.changes.front().rfind("Crop Acers", 0) == 0) {
             EXPECT_EQ(result.out, plain.out);
         }

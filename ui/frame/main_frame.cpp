@@ -229,7 +229,14 @@ QList<CChildFrame*> CMainFrame::child_frames() const {
 void CMainFrame::update_title() {
     const doc_zavo_calc* document = active_document();
     const QString base = app_texts::main_frame_title;
-    setWindowTitle(document ? base + " - " + document->title() : base);
+    if (!document) {
+        setWindowTitle(base);
+        setWindowModified(false);
+        return;
+    }
+    const QString mark = document->path_name().isEmpty() ? QString() : QStringLiteral("[*]");
+    setWindowTitle(base + " - " + document->title() + mark);
+    setWindowModified(document->is_modified());
 }
 
 void CMainFrame::update_command_states() {
@@ -242,25 +249,52 @@ void CMainFrame::update_command_states() {
 
 CChildFrame* CMainFrame::on_file_new() {
     CChildFrame* frame = documents_.open_new_document();
-    if (frame)
-        connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    follow_document(frame);
     return frame;
 }
 
 CChildFrame* CMainFrame::open_document_file(const QString& path, QString& error) {
+    // A file already open is not read a second time: its window comes forward,
+    // so two windows never hold diverging copies of one file.
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (!wanted.isEmpty()) {
+        for (CChildFrame* open : child_frames()) {
+            const QString held = open->document()->path_name();
+            if (!held.isEmpty() && QFileInfo(held).canonicalFilePath() == wanted) {
+                area_->setActiveSubWindow(open);
+                return open;
+            }
+        }
+    }
     CChildFrame* frame = documents_.open_document_file(path, error);
-    if (frame)
-        connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    follow_document(frame);
     return frame;
+}
+
+void CMainFrame::follow_document(CChildFrame* frame) {
+    if (!frame)
+        return;
+    connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    connect(frame->document(), &doc_zavo_calc::modified_changed, this, &CMainFrame::update_title);
 }
 
 bool CMainFrame::save_document(doc_zavo_calc& document, const QString& path, QString& error) {
     return document.on_save_document(path, error);
 }
 
-void CMainFrame::close_all_documents() {
-    for (CChildFrame* frame : child_frames())
+bool CMainFrame::close_all_documents() {
+    // Every changed document asks first; Cancel on any keeps them all open.
+    const QList<CChildFrame*> frames = child_frames();
+    for (CChildFrame* frame : frames) {
+        if (!frame->query_close()) {
+            for (CChildFrame* asked : frames)
+                asked->forget_close_answer();
+            return false;
+        }
+    }
+    for (CChildFrame* frame : frames)
         frame->close();
+    return true;
 }
 
 void CMainFrame::fit_to(const CChildFrame& frame) {
@@ -277,9 +311,12 @@ bool CMainFrame::restore_placement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!close_all_documents()) {
+        event->ignore(); // "Save changes?" answered with Cancel, or a save failed
+        return;
+    }
     if (placement_settings_)
         window_placement::save(*this, *placement_settings_);
-    close_all_documents();
     event->accept();
 }
 

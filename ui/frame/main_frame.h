@@ -31,12 +31,14 @@ public:
 
     // File New: a further document from the stored settings.
     CChildFrame* on_file_new();
-    // A document from a scenario file; null with the reason when unreadable.
+    // A document from a scenario file; null with the reason when unreadable or
+    // not a scenario. A file that is open already activates its window.
     CChildFrame* open_document_file(const QString& path, QString& error);
     // Writes the document's scenario to the file; false with the reason on failure.
     bool save_document(doc_zavo_calc& document, const QString& path, QString& error);
-    // Closes every document window, oldest first; each stores its inputs.
-    void close_all_documents();
+    // Closes every document window, oldest first; each stores its inputs. A
+    // changed document asks "Save changes?"; Cancel there stops and gives false.
+    bool close_all_documents();
     // Sizes the main window so the document window shows whole, as far as the
     // screen allows.
     void fit_to(const CChildFrame& frame);
@@ -59,6 +61,7 @@ private:
     void create_toolbar();
     void create_status_bar();
     QAction* add_command(int id, const QString& text, const QKeySequence& key = {});
+    void follow_document(CChildFrame* frame);
     void update_title();
     void update_command_states();
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -41,17 +42,23 @@ view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* paren
     connect(controls_.state, &QComboBox::activated, this, &view_zavo_calc_2002::on_state_chosen);
     connect(controls_.county, &QComboBox::activated, this, &view_zavo_calc_2002::on_county_chosen);
 
-    // Windows that follow the document (the coverage comparison) hear of every edit.
-    const auto notify = [this] { document_.notify_inputs_changed(); };
-    for (const crop_controls& crop : controls_.crops) {
-        connect(crop.crop_box, &QCheckBox::clicked, this, notify);
-        connect(crop.harvest_guarantee_box, &QCheckBox::clicked, this, notify);
+    // Every user change lets the document tell whether it differs from its file, and windows that follow the
+    // document (the coverage comparison) hear of it.
+    const auto on_user_change = [this] {
+        if (policy_ != nullptr)
+            document_.check_modified();
+        document_.notify_inputs_changed();
+    };
+    for (int c = 1; c <= crop_count; ++c) {
+        const crop_controls& crop = controls_of(controls_, c);
         for (QLineEdit* edit : std::initializer_list<QLineEdit*>{crop.price, crop.volatility, crop.units,
                                                                  crop.pp_plus5, crop.pp_plus10})
-            connect(edit, &QLineEdit::editingFinished, this, notify);
+            connect(edit, &QLineEdit::editingFinished, this, on_user_change);
+        for (QCheckBox* box : {crop.crop_box, crop.harvest_guarantee_box})
+            connect(box, &QCheckBox::clicked, this, on_user_change);
     }
-    connect(controls_.state, &QComboBox::activated, this, notify);
-    connect(controls_.county, &QComboBox::activated, this, notify);
+    for (QComboBox* combo : {controls_.state, controls_.county})
+        connect(combo, &QComboBox::activated, this, on_user_change);
 }
 
 void view_zavo_calc_2002::on_initial_update() {
@@ -104,20 +111,25 @@ void view_zavo_calc_2002::save_to_policy() {
 
 void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
     const main_form_controls& controls = controls_;
+    const auto of = [&controls](int c) -> const crop_controls& { return controls.crops[at(c)]; };
     for (int c = 1; c <= crop_count; ++c)
-        target.crop_selected[at(c)] = controls.crops[at(c)].crop_box->isChecked();
+        target.crop_selected[at(c)] = of(c).crop_box->isChecked();
     for (int c = 1; c <= crop_count; ++c)
-        target.price[at(c)] = controls.crops[at(c)].price->read();
+        target.price[at(c)] = of(c).price->read();
     for (int c = 1; c <= crop_count; ++c)
-        target.price_volatility[at(c)] = controls.crops[at(c)].volatility->read();
+        target.price_volatility[at(c)] = of(c).volatility->read();
+    for (int c = 1; c <= crop_count; ++c) {
+        // An unchanged count leaves the units as they are.
+        const int typed = of(c).units->read();
+        if (typed != target.units(c).count())
+            target.set_unit_count(c, typed);
+    }
     for (int c = 1; c <= crop_count; ++c)
-        target.set_unit_count(c, controls.crops[at(c)].units->read());
+        target.harvest_guarantee[at(c)] = of(c).harvest_guarantee_box->isChecked();
     for (int c = 1; c <= crop_count; ++c)
-        target.harvest_guarantee[at(c)] = controls.crops[at(c)].harvest_guarantee_box->isChecked();
+        target.pp_factor_plus5[at(c)] = of(c).pp_plus5->read();
     for (int c = 1; c <= crop_count; ++c)
-        target.pp_factor_plus5[at(c)] = controls.crops[at(c)].pp_plus5->read();
-    for (int c = 1; c <= crop_count; ++c)
-        target.pp_factor_plus10[at(c)] = controls.crops[at(c)].pp_plus10->read();
+        target.pp_factor_plus10[at(c)] = of(c).pp_plus10->read();
 }
 
 void view_zavo_calc_2002::refresh_crop_boxes() {
