@@ -3,7 +3,6 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/farm_policy.h"
-#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -312,24 +311,31 @@ TEST_F(WholeFarmRate, RatedCropsWithoutAcresGiveZeroFigures) {
 
 TEST_F(WholeFarmRate, RegionAndCombinationChooseTheColumn) {
     // The test tables hold column + row / 1000, so the sum names its column.
+    // Without units r, s and y are 0 and only five kinds of X term remain: 1,
+    // K = 0.65, K^2 = 0.4225, V and V^2 (V = 0.2, 0.18, 0.17, 0.1, 0.1, 0.1).
+    // Their weights add to 1 + 0.65 + 0.4225 + 0.85 + 0.1313 = 3.0538, and their
+    // rows give 0.65 x 0.028 + 0.4225 x 0.029 + sum V x (0.180 + c / 1000)
+    // + sum V^2 x (0.186 + c / 1000) = 0.2098045, so the rate is
+    // 3.0538 x column + 0.2098045 rounded to 4 places (column 8: 24.6402).
     struct region_case {
         int state_fips;
         int county_fips;
         std::initializer_list<int> crops;
         bool option;
         int column;
+        double rate;
     };
     const region_case cases[] = {
-        {27, 11, {crop_corn, crop_soybeans, crop_spring_wheat}, false, 0}, // southern
-        {27, 5, {crop_corn, crop_soybeans, crop_spring_wheat}, false, 8},  // northern
-        {27, 11, {crop_corn, crop_soybeans, crop_spring_wheat}, true, 1},
-        {27, 5, {crop_corn, crop_soybeans, crop_spring_wheat}, true, 9},
-        {46, 9, {crop_corn, crop_soybeans}, false, 10},    // eastern
-        {46, 7, {crop_corn, crop_spring_wheat}, false, 4}, // western
-        {38, 3, {1, 2, 3, 4, 5, 6}, false, 0},
-        {38, 3, {crop_canola, crop_barley}, false, 110},
-        {38, 3, {crop_sunflower, crop_barley}, true, 113},
-        {16, 16005, {crop_spring_wheat, crop_canola}, false, 0},
+        {27, 11, {crop_corn, crop_soybeans, crop_spring_wheat}, false, 0, 0.2098}, // southern
+        {27, 5, {crop_corn, crop_soybeans, crop_spring_wheat}, false, 8, 24.6402}, // northern
+        {27, 11, {crop_corn, crop_soybeans, crop_spring_wheat}, true, 1, 3.2636},
+        {27, 5, {crop_corn, crop_soybeans, crop_spring_wheat}, true, 9, 27.694},
+        {46, 9, {crop_corn, crop_soybeans}, false, 10, 30.7478},   // eastern
+        {46, 7, {crop_corn, crop_spring_wheat}, false, 4, 12.425}, // western
+        {38, 3, {1, 2, 3, 4, 5, 6}, false, 0, 0.2098},
+        {38, 3, {crop_canola, crop_barley}, false, 110, 336.1278},
+        {38, 3, {crop_sunflower, crop_barley}, true, 113, 345.2892},
+        {16, 16005, {crop_spring_wheat, crop_canola}, false, 0, 0.2098},
     };
     for (const auto& c : cases) {
         policy.state_fips = c.state_fips;
@@ -339,8 +345,8 @@ TEST_F(WholeFarmRate, RegionAndCombinationChooseTheColumn) {
         const county_values county = lookup_county_values(data, c.state_fips, c.county_fips);
         EXPECT_EQ(policy.whole_farm_b_value_column(county.sd_east, county.mn_north), c.column)
             << "state " << c.state_fips << " county " << c.county_fips;
-        EXPECT_EQ(policy.whole_farm_premium_rate(),
-                  round_to_places(policy.sum_whole_farm_terms(c.column), 4));
+        EXPECT_EQ(policy.whole_farm_premium_rate(), c.rate)
+            << "state " << c.state_fips << " column " << c.column;
     }
     EXPECT_TRUE(alerts.texts.empty());
 }
