@@ -1,4 +1,5 @@
 #include "ui/app/about_dialog.h"
+#include "ui/app/about_dialog_ids.h"
 
 #include "text/c_format.h"
 #include "ui/app/app_texts.h"
@@ -11,9 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* add_line(QVBoxLayout& layout, const std::string& text, const char* id) {
+QLabel* add_line(QVBoxLayout& layout, const std::string& text, int id) {
     auto* label = new QLabel(QString::fromStdString(text));
-    label->setObjectName(id);
+    label->setObjectName(QString::number(id));
     layout.addWidget(label);
     return label;
 }
@@ -29,8 +30,9 @@ about_dialog::about_dialog(QWidget* parent) : QDialog(parent) {
     picture->setAlignment(Qt::AlignTop);
 
     auto* lines = new QVBoxLayout;
-    add_line(*lines, c_format(app_texts::version_format, app_texts::version), "1248");
-    add_line(*lines, c_format(app_texts::build_date_format, app_texts::build_date), "1245");
+    add_line(*lines, c_format(app_texts::version_format, app_texts::version), about_dialog_ids::version_line);
+    add_line(*lines, c_format(app_texts::build_date_format, app_texts::build_date),
+             about_dialog_ids::build_date_line);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

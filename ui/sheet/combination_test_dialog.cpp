@@ -6,8 +6,10 @@
 #include "rating/whole_farm_labels.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/child_signals.h"
+#include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/field_width.h"
 #include "ui/sheet/item_id.h"
+#include "ui/sheet/test_dialog_ids.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,17 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-enum item_id : int {
-    state_id = 1010,
-    county_id = 1011,
-    first_pattern_id = 1238,
-    last_pattern_id = 1240,
-    first_label_id = 1242,
-    last_label_id = 1244,
-    ok_id = 1,
-    cancel_id = 2,
-};
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -54,12 +45,12 @@ combination_test_dialog::~combination_test_dialog() {
 }
 
 void combination_test_dialog::build_controls() {
-    state_ = &with_item_id(*new QComboBox(this), state_id);
-    county_ = &with_item_id(*new QComboBox(this), county_id);
-    first_pattern_edit_ = &with_item_id(*new long_edit(this), first_pattern_id);
-    last_pattern_edit_ = &with_item_id(*new long_edit(this), last_pattern_id);
-    first_pattern_label_ = &with_item_id(*new QLabel(this), first_label_id);
-    last_pattern_label_ = &with_item_id(*new QLabel(this), last_label_id);
+    state_ = &with_item_id(*new QComboBox(this), test_dialog_ids::state_combo);
+    county_ = &with_item_id(*new QComboBox(this), test_dialog_ids::county_combo);
+    first_pattern_edit_ = &with_item_id(*new long_edit(this), test_dialog_ids::first_pattern_edit);
+    last_pattern_edit_ = &with_item_id(*new long_edit(this), test_dialog_ids::last_pattern_edit);
+    first_pattern_label_ = &with_item_id(*new QLabel(this), test_dialog_ids::first_pattern_label);
+    last_pattern_label_ = &with_item_id(*new QLabel(this), test_dialog_ids::last_pattern_label);
     fit_width_to_text(*state_, "North Dakota_____");
     fit_width_to_text(*county_, "Yellow Medicine______");
     for (long_edit* edit : {first_pattern_edit_, last_pattern_edit_}) {
@@ -89,8 +80,8 @@ void combination_test_dialog::build_controls() {
     patterns.addWidget(last_pattern_label_, 1, 1);
     patterns.setHorizontalSpacing(30);
 
-    auto& ok = with_item_id(*new QPushButton("OK", this), ok_id);
-    auto& cancel = with_item_id(*new QPushButton("Cancel", this), cancel_id);
+    auto& ok = with_item_id(*new QPushButton("OK", this), dialog_button_ids::ok_button);
+    auto& cancel = with_item_id(*new QPushButton("Cancel", this), dialog_button_ids::cancel_button);
     ok.setDefault(true);
     auto& buttons = *new QHBoxLayout;
     buttons.addStretch(1);

@@ -9,6 +9,7 @@
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
+#include "ui/sheet/crop_page_ids.h"
 #include "ui/sheet/field_width.h"
 #include "ui/sheet/figure_problems.h"
 #include "ui/sheet/missing_data_notice.h"
@@ -37,41 +38,18 @@ struct unit_input_column {
 
 // APH yield .. share before the figures, the written agreement after them.
 constexpr std::array<unit_input_column, 6> input_columns{{
-    {"APH\nYield",
-     {1081, 1091, 1103, 1105, 1106, 1107, 1108},
-     1,
-     &insurance_unit::aph_yield,
-     "99,999.9",
+    {"APH\nYield", crop_page_ids::aph_yield_edit, 1, &insurance_unit::aph_yield, "99,999.9",
      input_limits("The APH yield", input_kind::amount)},
-    {"65%\nBPR",
-     {1083, 1093, 1109, 1110, 1111, 1112, 1113},
-     8,
-     &insurance_unit::aph_rate,
-     "0.00000000",
+    {"65%\nBPR", crop_page_ids::aph_rate_edit, 8, &insurance_unit::aph_rate, "0.00000000",
      input_limits("The base premium rate", input_kind::amount)},
-    {"Reference\nYield",
-     {1085, 1095, 1114, 1115, 1116, 1117, 1118},
-     1,
-     &insurance_unit::county_yield,
-     "99,999.9",
+    {"Reference\nYield", crop_page_ids::reference_yield_edit, 1, &insurance_unit::county_yield, "99,999.9",
      input_limits("The reference yield", input_kind::amount)},
-    {"Acres",
-     {1087, 1097, 1119, 1120, 1121, 1122, 1123},
-     1,
-     &insurance_unit::acres,
-     "99,999.9",
+    {"Acres", crop_page_ids::acres_edit, 1, &insurance_unit::acres, "99,999.9",
      input_limits("Acres", input_kind::amount)},
-    {"Share",
-     {1089, 1101, 1124, 1125, 1126, 1127, 1128},
-     3,
-     &insurance_unit::share,
-     "0.000",
+    {"Share", crop_page_ids::share_edit, 3, &insurance_unit::share, "0.000",
      input_limits("The share", input_kind::share)},
-    {"65%\nWritten\nAgreement",
-     {1090, 1102, 1138, 1140, 1142, 1144, 1145},
-     2,
-     &insurance_unit::written_agreement_rate,
-     "0.0000",
+    {"65%\nWritten\nAgreement", crop_page_ids::written_agreement_edit, 2,
+     &insurance_unit::written_agreement_rate, "0.0000",
      input_limits("The written agreement rate", input_kind::amount)},
 }};
 constexpr std::size_t written_agreement = 5;
@@ -86,41 +64,16 @@ struct result_column {
 };
 
 constexpr std::array<result_column, 5> result_columns{{
-    {"Rev.\nGuar.",
-     {1136, 1137, 1139, 1141, 1143, 1146, 1148},
-     2,
-     &row_results::revenue_guarantee,
-     "99,999.99"},
-    {"Loaded\nPer-Acre\nPremium",
-     {1150, 1152, 1153, 1154, 1155, 1156, 1157},
-     2,
-     &row_results::premium_per_acre,
+    {"Rev.\nGuar.", crop_page_ids::revenue_guarantee_label, 2, &row_results::revenue_guarantee, "99,999.99"},
+    {"Loaded\nPer-Acre\nPremium", crop_page_ids::premium_per_acre_label, 2, &row_results::premium_per_acre,
      "9,999.99"},
-    {"Total\nPremium",
-     {1165, 1166, 1167, 1168, 1169, 1170, 1171},
-     0,
-     &row_results::total_premium,
-     "9,999,999"},
-    {"Zavo\nSubsidy", {1186, 1189, 1192, 1196, 1198, 1201, 1204}, 0, &row_results::subsidy, "9,999,999"},
-    {"Producer\nPremium",
-     {1158, 1159, 1160, 1161, 1162, 1163, 1164},
-     0,
-     &row_results::producer_premium,
+    {"Total\nPremium", crop_page_ids::total_premium_label, 0, &row_results::total_premium, "9,999,999"},
+    {"Zavo\nSubsidy", crop_page_ids::subsidy_label, 0, &row_results::subsidy, "9,999,999"},
+    {"Producer\nPremium", crop_page_ids::producer_premium_label, 0, &row_results::producer_premium,
      "9,999,999"},
 }};
 
-constexpr std::array<int, 7> unit_number_ids{1129, 1130, 1131, 1132, 1133, 1134, 1135};
-constexpr std::array<int, 7> optional_unit_ids{1048, 1056, 1064, 1069, 1072, 1075, 1078};
 constexpr int factor_decimals = 2;
-
-enum item_id : int {
-    coverage_level_id = 1012,
-    pp_level_id = 1015,
-    sections_id = 1179,
-    copy_id = 1172,
-    rate_summary_id = 1173,
-    averages_id = 1174,
-};
 
 // The prevented-planting entry shown for a stored choice: 0, 1, else 2.
 int pp_entry_of(int pp_select) {
@@ -147,12 +100,12 @@ crop_unit_page::crop_unit_page(farm_policy& policy, doc_zavo_calc* document, int
 
 void crop_unit_page::build_controls() {
     auto& top = *new QGridLayout;
-    coverage_level_ = &with_item_id(*new QComboBox(this), coverage_level_id);
-    pp_level_ = &with_item_id(*new QComboBox(this), pp_level_id);
-    sections_ = &with_item_id(*new integer_edit(this), sections_id);
-    copy_ = &with_item_id(*new QPushButton("Copy", this), copy_id);
-    rate_summary_ = &with_item_id(*new QLabel(this), rate_summary_id);
-    averages_ = &with_item_id(*new QLabel(this), averages_id);
+    coverage_level_ = &with_item_id(*new QComboBox(this), crop_page_ids::coverage_level_combo);
+    pp_level_ = &with_item_id(*new QComboBox(this), crop_page_ids::pp_level_combo);
+    sections_ = &with_item_id(*new integer_edit(this), crop_page_ids::sections_edit);
+    copy_ = &with_item_id(*new QPushButton("Copy", this), crop_page_ids::copy_button);
+    rate_summary_ = &with_item_id(*new QLabel(this), crop_page_ids::rate_summary_line);
+    averages_ = &with_item_id(*new QLabel(this), crop_page_ids::averages_line);
     fit_width_to_text(*coverage_level_, "0.000000");
     fit_width_to_text(*pp_level_, "0.000000");
     fit_width_to_text(*sections_, "99,999");
@@ -206,10 +159,10 @@ void crop_unit_page::build_controls() {
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         unit_row& row = rows_[k];
         const int grid_row = static_cast<int>(k) + 1;
-        row.unit_number = &with_item_id(*new QLabel(this), unit_number_ids[k]);
+        row.unit_number = &with_item_id(*new QLabel(this), crop_page_ids::unit_number_label[k]);
         row.unit_number->setAlignment(Qt::AlignCenter);
         table.addWidget(row.unit_number, grid_row, 0);
-        row.optional_unit = &with_item_id(*new QCheckBox(this), optional_unit_ids[k]);
+        row.optional_unit = &with_item_id(*new QCheckBox(this), crop_page_ids::optional_unit_box[k]);
         table.addWidget(row.optional_unit, grid_row, 1, Qt::AlignCenter);
         recompute_on_click(*row.optional_unit);
         for (std::size_t i = 0; i < input_columns.size(); ++i) {

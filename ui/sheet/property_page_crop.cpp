@@ -1,14 +1,15 @@
 #include "ui/sheet/property_page_crop.h"
 
 #include "model/insurance_unit.h"
+#include "ui/sheet/crop_page_ids.h"
 
 namespace {
 
-constexpr unit_factor_column fn_or_fo_column{
-    "FN or FO\nFactor", {1258, 1259, 1260, 1261, 1262, 1263, 1264}, &insurance_unit::fn_or_fo_factor};
+constexpr unit_factor_column fn_or_fo_column{"FN or FO\nFactor", crop_page_ids::fn_or_fo_factor_edit,
+                                             &insurance_unit::fn_or_fo_factor};
 
-constexpr unit_factor_column short_rate_column{
-    "Short Rate\nFactor", {1092, 1104, 1147, 1149, 1151, 1175, 1176}, &insurance_unit::short_rate_factor};
+constexpr unit_factor_column short_rate_column{"Short Rate\nFactor", crop_page_ids::short_rate_factor_edit,
+                                               &insurance_unit::short_rate_factor};
 
 } // namespace
 

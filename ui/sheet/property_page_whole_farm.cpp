@@ -14,6 +14,7 @@
 #include "ui/sheet/figure_problems.h"
 #include "ui/sheet/missing_data_notice.h"
 #include "ui/sheet/wait_cursor.h"
+#include "ui/sheet/whole_farm_page_ids.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,32 +29,19 @@
 
 namespace {
 
-constexpr int whole_farm_row = 7;
+using whole_farm_page_ids::whole_farm_row;
 
-// Item ids by row (Corn .. Winter Wheat, Whole Farm).
-constexpr std::array<int, 8> coverage_ids{1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256};
-constexpr std::array<int, 8> pp_ids{1028, 1034, 1037, 1050, 1071, 1074, 1080, 1038};
 // By column: selected guarantee, loaded per-acre premium, total premium,
 // subsidy, producer premium.
 constexpr std::array<std::array<int, 8>, 5> figure_ids{{
-    {1257, 1258, 1259, 1260, 1261, 1262, 1263, 1264},
-    {1175, 1176, 1177, 1180, 1190, 1220, 1232, 1178},
-    {1185, 1188, 1191, 1193, 1199, 1224, 1239, 1195},
-    {1194, 1200, 1202, 1205, 1208, 1226, 1241, 1203},
-    {1181, 1182, 1183, 1187, 1197, 1222, 1235, 1184},
+    whole_farm_page_ids::selected_guarantee_label,
+    whole_farm_page_ids::premium_per_acre_label,
+    whole_farm_page_ids::total_premium_label,
+    whole_farm_page_ids::subsidy_label,
+    whole_farm_page_ids::producer_premium_label,
 }};
 constexpr std::array<const char*, 5> figure_widest_texts{"99,999.99", "9,999.99", "9,999,999", "9,999,999",
                                                          "9,999,999"};
-
-enum item_id : int {
-    harvest_option_id = 1215,
-    copy_id = 1172,
-    test_id = 1236,
-    acreage_loop_test_id = 1246,
-    b_value_dump_id = 1247,
-    limited_line_id = 1218,
-    status_line_id = 1173,
-};
 
 // The prevented-planting entry shown for a stored choice; -1 for none.
 int pp_entry_of(int stored) {
@@ -94,7 +82,7 @@ void property_page_whole_farm::build_controls() {
     note_row.addWidget(new QLabel(
         "Note to user: Enter a dollar amount of insurance in the selected revenue guarantee column.", this));
     note_row.addStretch(1);
-    auto& copy = push_button(*this, "Copy", copy_id);
+    auto& copy = push_button(*this, "Copy", whole_farm_page_ids::copy_button);
     note_row.addWidget(&copy);
 
     auto& table = *new QGridLayout;
@@ -119,7 +107,8 @@ void property_page_whole_farm::build_controls() {
         // The whole-farm row stands a little apart from the crops.
         const int grid_row = row + 2 + (row == whole_farm_row ? 1 : 0);
         table.addWidget(new QLabel(row_label(row), this), grid_row, 0);
-        coverage_level_[r] = &with_item_id(*new QComboBox(this), coverage_ids[r]);
+        coverage_level_[r] =
+            &with_item_id(*new QComboBox(this), whole_farm_page_ids::coverage_level_combo[r]);
         fit_width_to_text(*coverage_level_[r], "0.000000");
         table.addWidget(coverage_level_[r], grid_row, 2);
         recompute_on_pick(*coverage_level_[r]);
@@ -140,18 +129,19 @@ void property_page_whole_farm::build_controls() {
         const std::size_t r = static_cast<std::size_t>(row);
         pp_grid.addWidget(new QLabel("Prevented Planting Coverage Level " + row_label(row) + ":", this), row,
                           0);
-        pp_level_[r] = &with_item_id(*new QComboBox(this), pp_ids[r]);
+        pp_level_[r] = &with_item_id(*new QComboBox(this), whole_farm_page_ids::pp_level_combo[r]);
         fit_width_to_text(*pp_level_[r], "0.000000");
         pp_grid.addWidget(pp_level_[r], row, 1);
         recompute_on_pick(*pp_level_[r]);
     }
 
-    limited_line_ = &with_item_id(*new QLabel(this), limited_line_id);
-    auto& test = push_button(*this, "Test", test_id);
-    auto& acreage_loop_test = push_button(*this, "Acreage Loop Test", acreage_loop_test_id);
-    auto& b_value_dump = push_button(*this, "B Value Dump", b_value_dump_id);
-    harvest_option_ =
-        &with_item_id(*new QCheckBox("Harvest Guarantee Option for Whole Farm", this), harvest_option_id);
+    limited_line_ = &with_item_id(*new QLabel(this), whole_farm_page_ids::limited_line);
+    auto& test = push_button(*this, "Test", whole_farm_page_ids::test_button);
+    auto& acreage_loop_test =
+        push_button(*this, "Acreage Loop Test", whole_farm_page_ids::acreage_loop_test_button);
+    auto& b_value_dump = push_button(*this, "B Value Dump", whole_farm_page_ids::b_value_dump_button);
+    harvest_option_ = &with_item_id(*new QCheckBox("Harvest Guarantee Option for Whole Farm", this),
+                                    whole_farm_page_ids::harvest_option_box);
     recompute_on_click(*harvest_option_);
     auto& tools = *new QGridLayout;
     tools.addWidget(limited_line_, 0, 0, 1, 3);
@@ -168,7 +158,7 @@ void property_page_whole_farm::build_controls() {
     lower.addLayout(&tools);
     lower.addStretch(1);
 
-    status_line_ = &with_item_id(*new QLabel(this), status_line_id);
+    status_line_ = &with_item_id(*new QLabel(this), whole_farm_page_ids::status_line);
     status_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     notice_ = new missing_data_notice(this);

@@ -3,6 +3,8 @@
 #include "county/crops.h"
 #include "model/alert_batch.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/sheet/dialog_button_ids.h"
+#include "ui/sheet/item_id.h"
 #include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
 
@@ -47,10 +49,8 @@ propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* d
     }
 
     // OK and Cancel only: the pages have no pending changes to apply.
-    auto& ok = *new QPushButton("OK", this);
-    auto& cancel = *new QPushButton("Cancel", this);
-    ok.setObjectName("1");
-    cancel.setObjectName("2");
+    auto& ok = with_item_id(*new QPushButton("OK", this), dialog_button_ids::ok_button);
+    auto& cancel = with_item_id(*new QPushButton("Cancel", this), dialog_button_ids::cancel_button);
     // Enter finishes the edit it is typed in; it does not close the sheet.
     ok.setAutoDefault(false);
     cancel.setAutoDefault(false);

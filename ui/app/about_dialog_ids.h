@@ -1,0 +1,9 @@
+#pragma once
+
+// Dialog item ids of the About box's lines, kept as each label's objectName.
+namespace about_dialog_ids {
+
+inline constexpr int version_line = 1248;
+inline constexpr int build_date_line = 1245;
+
+} // namespace about_dialog_ids
