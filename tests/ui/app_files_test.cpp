@@ -54,7 +54,7 @@ QString write_scenario(const QString& path, double corn_price) {
 }
 
 QLineEdit& corn_price(const CChildFrame& frame) {
-    return *control_by_id<QLineEdit>(*frame.view(), form_101::price_edit[at(crop_corn)]);
+    return control_at<QLineEdit>(*frame.view(), form_101::price_edit[at(crop_corn)]);
 }
 
 void enter(QLineEdit& edit, const QString& text) {

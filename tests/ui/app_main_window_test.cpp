@@ -6,6 +6,7 @@
 #include "model/scenario.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/about_dialog_ids.h"
 #include "ui/app/display_check.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/data/rating_data_source.h"
@@ -35,7 +36,7 @@ std::size_t at(int crop_number) {
 }
 
 QLineEdit& corn_price(const CChildFrame& frame) {
-    return *control_by_id<QLineEdit>(*frame.view(), form_101::price_edit[at(crop_corn)]);
+    return control_at<QLineEdit>(*frame.view(), form_101::price_edit[at(crop_corn)]);
 }
 
 std::string stored(memory_profile_store& store, const char* name) {
@@ -74,8 +75,8 @@ private slots:
         QCOMPARE(frame().child_frames().size(), 1);
         QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - ZavoCalc1");
         QCOMPARE(frame().child_frames().front()->windowTitle(), "ZavoCalc1");
-        QVERIFY(frame().statusBar()->findChild<QLabel*>("CAP"));
-        QVERIFY(!frame().statusBar()->findChild<QLabel*>("SCRL")->isEnabled());
+        QVERIFY(find_control<QLabel>(*frame().statusBar(), "CAP"));
+        QVERIFY(!control_at<QLabel>(*frame().statusBar(), "SCRL").isEnabled());
 
         // Edit commands have no handler; Print prints the document's quote.
         for (int id :
@@ -131,7 +132,7 @@ private slots:
         CChildFrame* original = frame().child_frames().front();
         farm_policy& policy = original->document()->policy;
         type_into(corn_price(*original), "4.1");
-        type_into(*control_by_id<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "2");
+        type_into(control_at<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "2");
         original->view()->save_to_policy();
         policy.units(crop_corn).at(1)->aph_yield = 181.5;
         policy.units(crop_corn).at(1)->optional_unit = true;
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(scenario_of(opened), scenario_of(policy));
 
         // Saving again replaces the file rather than merging into it.
-        type_into(*control_by_id<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "1");
+        type_into(control_at<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "1");
         QVERIFY(frame().save_document(*original->document(), path, error));
         farm_policy reopened;
         QVERIFY(read_scenario_file(reopened, path, error, warnings));
@@ -191,7 +192,7 @@ private slots:
         command(command_id::show_crops).trigger();
         QCOMPARE(sheet_title, "Parameters");
         QCOMPARE(child->document()->policy.price[at(crop_corn)], 4.4); // the form went in first
-        QCOMPARE(control_by_id<QComboBox>(*child->view(), form_101::state_combo)->currentText(), "Indiana");
+        QCOMPARE(control_at<QComboBox>(*child->view(), form_101::state_combo).currentText(), "Indiana");
     }
 
     void deleting_a_shown_window_with_documents_is_clean() {
@@ -210,8 +211,10 @@ private slots:
     void about_box_texts() {
         about_dialog about;
         QCOMPARE(about.windowTitle(), "About Zavo(sm) Calculator");
-        QCOMPARE(control_by_id<QLabel>(about, 1248)->text(), "Zavo Calculator Version 2.50");
-        QCOMPARE(control_by_id<QLabel>(about, 1245)->text(), "Build Date: Jan 14 2002");
+        QCOMPARE(control_at<QLabel>(about, about_dialog_ids::version_line).text(),
+                 "Zavo Calculator Version 2.50");
+        QCOMPARE(control_at<QLabel>(about, about_dialog_ids::build_date_line).text(),
+                 "Build Date: Jan 14 2002");
     }
 
     void display_check() {

@@ -78,9 +78,8 @@ inline void click_tab(propsheet_calculator& sheet, int index) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-inline void click_button(QWidget& root, const char* object_name) {
-    auto* button = root.findChild<QPushButton*>(object_name);
-    QTest::mouseClick(button, Qt::LeftButton);
+inline void click_button(QWidget& root, int item_id) {
+    QTest::mouseClick(&control_at<QPushButton>(root, item_id), Qt::LeftButton);
 }
 
 // While it lives, answers every message box with `answer` and records texts.

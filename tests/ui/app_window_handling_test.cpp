@@ -2,6 +2,7 @@
 // keys, the application icon, and the main window's remembered placement.
 
 #include "model/memory_profile_store.h"
+#include "tests/ui/control_lookup.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/frame/child_frame.h"
@@ -37,7 +38,7 @@ class app_window_handling_test : public QObject {
     std::unique_ptr<zavo_calc_2002_app> app_;
     CMainFrame& frame() const { return app_->main_frame(); }
     QMdiArea& area() const { return frame().mdi_area(); }
-    window_menu& menu() const { return *frame().findChild<window_menu*>("window_menu"); }
+    window_menu& menu() const { return control_at<window_menu>(frame(), "window_menu"); }
     QAction& command(int id) const { return *frame().command(id); }
 
     void start(QSettings* placement = nullptr) {
@@ -120,14 +121,14 @@ private slots:
         QVERIFY(!frame().child_frames().front()->windowIcon().availableSizes().isEmpty());
         about_dialog about;
         QVERIFY(!about.windowIcon().availableSizes().isEmpty());
-        QVERIFY(!about.findChild<QLabel*>("application_icon")->pixmap().isNull());
+        QVERIFY(!control_at<QLabel>(about, "application_icon").pixmap().isNull());
     }
 
     void placement_is_remembered_in_its_own_group() {
         QTemporaryDir dir;
         QSettings settings(dir.filePath("window.ini"), QSettings::IniFormat);
         start(&settings);
-        frame().findChild<QToolBar*>("toolbar")->hide();
+        control_at<QToolBar>(frame(), "toolbar").hide();
         frame().setGeometry(QRect(QPoint(40, 30), QSize(500, 400)));
         frame().close();
         app_.reset();
@@ -135,7 +136,7 @@ private slots:
 
         start(&settings);
         QCOMPARE(frame().geometry(), QRect(QPoint(40, 30), QSize(500, 400)));
-        QVERIFY(!frame().findChild<QToolBar*>("toolbar")->isVisible());
+        QVERIFY(!control_at<QToolBar>(frame(), "toolbar").isVisible());
     }
 
     void a_window_stored_off_screen_opens_on_screen() {

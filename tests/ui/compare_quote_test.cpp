@@ -134,8 +134,8 @@ private slots:
         QVERIFY(window);
         QCOMPARE(text_at(*window->crop_table(crop_corn), 0, 10), "225.68");
         const double price_before = document().policy.price[at(crop_corn)];
-        QLineEdit& price = *control_by_id<QLineEdit>(*frame().child_frames().front()->view(),
-                                                     form_101::price_edit[at(crop_corn)]);
+        QLineEdit& price = control_at<QLineEdit>(*frame().child_frames().front()->view(),
+                                                 form_101::price_edit[at(crop_corn)]);
         type_into(price, "4.00");
         QTest::keyClick(&price, Qt::Key_Return);
         // 4.00 x mean APH yield 124 x 0.65
@@ -205,7 +205,7 @@ private slots:
         }
         QVERIFY(!text_at(*window->crop_table(crop_soybeans), 0, 1).isEmpty());
         QCOMPARE(text_at(*window->whole_farm_table(), 1, 1), "");
-        QVERIFY(window->findChild<QLabel*>("notices")->text().contains(reason));
+        QVERIFY(control_at<QLabel>(*window, "notices").text().contains(reason));
 
         QTemporaryDir dir;
         const QString path = dir.filePath("quote.pdf");

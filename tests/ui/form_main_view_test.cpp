@@ -32,10 +32,10 @@ std::size_t at(int crop_number) {
 QList<QWidget*> crop_row(const QWidget& form, int crop_number) {
     const auto i = at(crop_number);
     QList<QWidget*> row;
-    row.append(control_by_id<QCheckBox>(form, form_101::harvest_guarantee_box[i]));
+    row.append(find_control<QCheckBox>(form, form_101::harvest_guarantee_box[i]));
     for (int id : {form_101::price_edit[i], form_101::volatility_edit[i], form_101::units_edit[i],
                    form_101::pp_plus5_edit[i], form_101::pp_plus10_edit[i]})
-        row.append(control_by_id<QLineEdit>(form, id));
+        row.append(find_control<QLineEdit>(form, id));
     return row;
 }
 } // namespace
@@ -50,13 +50,13 @@ class form_main_view_test : public QObject {
 
     doc_zavo_calc& document() const { return view_->document(); }
     farm_policy& policy() const { return document().policy; }
-    QComboBox& state_combo() const { return *control_by_id<QComboBox>(*view_, form_101::state_combo); }
-    QComboBox& county_combo() const { return *control_by_id<QComboBox>(*view_, form_101::county_combo); }
+    QComboBox& state_combo() const { return control_at<QComboBox>(*view_, form_101::state_combo); }
+    QComboBox& county_combo() const { return control_at<QComboBox>(*view_, form_101::county_combo); }
     QCheckBox& crop_box(int crop) const {
-        return *control_by_id<QCheckBox>(*view_, form_101::crop_box[at(crop)]);
+        return control_at<QCheckBox>(*view_, form_101::crop_box[at(crop)]);
     }
     QLineEdit& edit(const std::array<int, 7>& ids, int crop) const {
-        return *control_by_id<QLineEdit>(*view_, ids[at(crop)]);
+        return control_at<QLineEdit>(*view_, ids[at(crop)]);
     }
 
 private slots:
@@ -73,12 +73,12 @@ private slots:
     }
 
     void every_control_carries_its_id_and_text() {
-        QVERIFY(control_by_id<QComboBox>(*view_, form_101::state_combo));
-        QVERIFY(control_by_id<QComboBox>(*view_, form_101::county_combo));
+        QVERIFY(find_control<QComboBox>(*view_, form_101::state_combo));
+        QVERIFY(find_control<QComboBox>(*view_, form_101::county_combo));
         for (int c = 1; c <= crop_count; ++c) {
             const auto name = QString::fromUtf8(crop_display_name(c).data());
             QCOMPARE(crop_box(c).text(), name);
-            QCOMPARE(control_by_id<QCheckBox>(*view_, form_101::harvest_guarantee_box[at(c)])->text(),
+            QCOMPARE(control_at<QCheckBox>(*view_, form_101::harvest_guarantee_box[at(c)]).text(),
                      "Harvest Guarantee Option for " + name);
             for (const auto* ids : {&form_101::price_edit, &form_101::volatility_edit,
                                     &form_101::pp_plus5_edit, &form_101::pp_plus10_edit})

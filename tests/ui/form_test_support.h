@@ -3,16 +3,14 @@
 // Shared by the desktop's widget tests: find a control of a form by its dialog
 // item id, and act on it as a user would.
 
+#include "control_lookup.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
-
-template <typename Control> Control* control_by_id(const QWidget& root, int id) {
-    return root.findChild<Control*>(QString::number(id));
-}
 
 // Replaces an edit's text by typing, as a user would.
 inline void type_into(QLineEdit& edit, const QString& text) {

@@ -5,6 +5,8 @@
 
 #include "county/crops.h"
 #include "ui/document/scenario_file.h"
+#include "ui/sheet/crop_page_ids.h"
+#include "ui/sheet/dialog_button_ids.h"
 #include "ui/view/form_101_ids.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
@@ -60,7 +62,7 @@ void copy_inputs(farm_policy& to, const farm_policy& from) {
 }
 
 // Visits every page twice and comes back to the first, then leaves the sheet.
-void switch_every_tab(propsheet_calculator& sheet, const char* leave_with) {
+void switch_every_tab(propsheet_calculator& sheet, int leave_with) {
     for (int round = 0; round < 2; ++round)
         for (int index = 0; index < propsheet_calculator::page_count; ++index)
             click_tab(sheet, index);
@@ -90,18 +92,20 @@ private slots:
 
         QString first_premium;
         QVERIFY(with_sheet(app->main_frame(), [&](propsheet_calculator& sheet) {
-            first_premium = sheet.page(0).findChild<QLabel*>("1165")->text();
+            first_premium = control_at<QLabel>(sheet.page(0), crop_page_ids::total_premium_label[0]).text();
             for (int round = 0; round < 2; ++round) {
                 click_tab(sheet, 1);
                 click_tab(sheet, 0);
             }
             // The figure the user saw first is still the one shown.
-            QCOMPARE(sheet.page(0).findChild<QLabel*>("1165")->text(), first_premium);
-            switch_every_tab(sheet, "1");
+            QCOMPARE(control_at<QLabel>(sheet.page(0), crop_page_ids::total_premium_label[0]).text(),
+                     first_premium);
+            switch_every_tab(sheet, dialog_button_ids::ok_button);
         }));
         QVERIFY(inputs_of(document.policy) == inputs_of(loaded));
-        QVERIFY(
-            with_sheet(app->main_frame(), [](propsheet_calculator& sheet) { switch_every_tab(sheet, "2"); }));
+        QVERIFY(with_sheet(app->main_frame(), [](propsheet_calculator& sheet) {
+            switch_every_tab(sheet, dialog_button_ids::cancel_button);
+        }));
         QVERIFY(inputs_of(document.policy) == inputs_of(loaded));
 
         app.reset(); // exit: the form and the policy go to the settings
@@ -126,7 +130,7 @@ private slots:
         CChildFrame* window = frame.child_frames().front();
         doc_zavo_calc& document = *window->document();
         // The inputs a scenario keeps beyond the settings, typed and chosen as a user would.
-        auto& pp_plus5 = *control_by_id<QLineEdit>(*window->view(), form_101::pp_plus5_edit[at(crop_corn)]);
+        auto& pp_plus5 = control_at<QLineEdit>(*window->view(), form_101::pp_plus5_edit[at(crop_corn)]);
         pp_plus5.setFocus();
         type_into(pp_plus5, "1.0375");
         QTest::keyClick(&pp_plus5, Qt::Key_Tab);
@@ -135,7 +139,9 @@ private slots:
         document.policy.whole_farm_coverage_level = 75;
         document.policy.pp_select_enterprise[at(crop_soybeans)] = 2;
         document.policy.harvest_guarantee_whole_farm = true;
-        QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) { switch_every_tab(sheet, "1"); }));
+        QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) {
+            switch_every_tab(sheet, dialog_button_ids::ok_button);
+        }));
         farm_policy expected;
         copy_inputs(expected, document.policy);
         QCOMPARE(expected.pp_factor_plus5[at(crop_corn)], 1.0375);
@@ -148,7 +154,9 @@ private slots:
         CChildFrame* reopened = frame.open_document_file(path, error);
         QVERIFY2(reopened, qPrintable(error));
         QVERIFY(inputs_of(reopened->document()->policy) == inputs_of(expected));
-        QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) { switch_every_tab(sheet, "1"); }));
+        QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) {
+            switch_every_tab(sheet, dialog_button_ids::ok_button);
+        }));
         QVERIFY(inputs_of(reopened->document()->policy) == inputs_of(expected));
         QVERIFY(!reopened->document()->is_modified());
     }

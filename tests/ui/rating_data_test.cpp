@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "tests/engine/fixtures.h"
+#include "tests/ui/control_lookup.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/data/rating_data_choice.h"
 #include "ui/data/rating_data_dialog.h"
@@ -12,8 +13,10 @@
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
+#include "ui/sheet/crop_page_ids.h"
 #include "ui/sheet/property_page_crop.h"
 #include "ui/sheet/propsheet_calculator.h"
+#include "ui/sheet/whole_farm_page_ids.h"
 
 #include <QAction>
 #include <QDir>
@@ -60,18 +63,26 @@ void write_fixture_directory(const QString& directory) {
 
 // Figures of a whole-farm page row, crop page row 1: guarantee, per-acre
 // premium, total premium, subsidy, producer premium.
-constexpr int whole_farm_row_ids[5] = {1264, 1178, 1195, 1203, 1184};
-constexpr int crop_row_one_ids[5] = {1136, 1150, 1165, 1186, 1158};
+constexpr int whole_farm = whole_farm_page_ids::whole_farm_row;
+constexpr int whole_farm_row_ids[5] = {whole_farm_page_ids::selected_guarantee_label[whole_farm],
+                                       whole_farm_page_ids::premium_per_acre_label[whole_farm],
+                                       whole_farm_page_ids::total_premium_label[whole_farm],
+                                       whole_farm_page_ids::subsidy_label[whole_farm],
+                                       whole_farm_page_ids::producer_premium_label[whole_farm]};
+constexpr int crop_row_one_ids[5] = {crop_page_ids::revenue_guarantee_label[0],
+                                     crop_page_ids::premium_per_acre_label[0],
+                                     crop_page_ids::total_premium_label[0], crop_page_ids::subsidy_label[0],
+                                     crop_page_ids::producer_premium_label[0]};
 
 QStringList figures(const QWidget& page, const int (&ids)[5]) {
     QStringList texts;
     for (int id : ids)
-        texts << page.findChild<QLabel*>(QString::number(id))->text();
+        texts << control_at<QLabel>(page, id).text();
     return texts;
 }
 
 QString notice(const QWidget& page) {
-    const auto* line = page.findChild<QLabel*>("missing_data_notice");
+    const auto* line = find_control<QLabel>(page, "missing_data_notice");
     return line && !line->isHidden() ? line->text() : QString();
 }
 
@@ -149,7 +160,7 @@ private slots:
         {
             zavo_calc_2002_app app(settings);
             QVERIFY(app.init_instance({}));
-            auto* pane = app.main_frame().statusBar()->findChild<QLabel*>("rating_data_pane");
+            auto* pane = find_control<QLabel>(*app.main_frame().statusBar(), "rating_data_pane");
             QVERIFY(pane);
             QCOMPARE(pane->text(), "Rating data: built-in");
             rating_data_dialog dialog(app.rating_data(), settings);
@@ -162,7 +173,7 @@ private slots:
         QVERIFY(restarted.init_instance({}));
         QCOMPARE(restarted.rating_data().directory(), good_);
         QVERIFY(restarted.rating_data_notice().isEmpty());
-        QCOMPARE(restarted.main_frame().statusBar()->findChild<QLabel*>("rating_data_pane")->text(),
+        QCOMPARE(control_at<QLabel>(*restarted.main_frame().statusBar(), "rating_data_pane").text(),
                  "Rating data: good");
     }
 
@@ -174,7 +185,7 @@ private slots:
         QVERIFY(app.rating_data().is_builtin());
         QVERIFY(app.rating_data_notice().contains(bad_));
         QVERIFY(app.rating_data_notice().contains("whole_farm_b_values.tsv:2:"));
-        QVERIFY(app.main_frame().findChild<QMessageBox*>("notice"));
+        QVERIFY(find_control<QMessageBox>(app.main_frame(), "notice"));
 
         memory_profile_store gone;
         gone.write_string("Rating Data", "Directory", scratch_.filePath("gone").toStdString());

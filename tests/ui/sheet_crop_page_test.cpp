@@ -3,6 +3,7 @@
 
 #include "county/crops.h"
 #include "ui/controls/numeric_field_controls.h"
+#include "ui/sheet/crop_page_ids.h"
 #include "ui/sheet/property_page_crop.h"
 
 #include <QCheckBox>
@@ -15,19 +16,15 @@
 
 namespace {
 
-// Row 1..7 item ids of the columns the tests read.
-constexpr std::array<int, 7> aph_yield_ids{1081, 1091, 1103, 1105, 1106, 1107, 1108};
-constexpr std::array<int, 7> share_ids{1089, 1101, 1124, 1125, 1126, 1127, 1128};
-constexpr std::array<int, 7> optional_ids{1048, 1056, 1064, 1069, 1072, 1075, 1078};
-constexpr std::array<int, 7> unit_number_ids{1129, 1130, 1131, 1132, 1133, 1134, 1135};
-constexpr std::array<int, 7> fn_or_fo_ids{1258, 1259, 1260, 1261, 1262, 1263, 1264};
+using namespace crop_page_ids;
+
 // Figures of row 1..7, by column: guarantee, per-acre, total, subsidy, producer.
 constexpr std::array<std::array<int, 7>, 5> figure_ids{{
-    {1136, 1137, 1139, 1141, 1143, 1146, 1148},
-    {1150, 1152, 1153, 1154, 1155, 1156, 1157},
-    {1165, 1166, 1167, 1168, 1169, 1170, 1171},
-    {1186, 1189, 1192, 1196, 1198, 1201, 1204},
-    {1158, 1159, 1160, 1161, 1162, 1163, 1164},
+    revenue_guarantee_label,
+    premium_per_acre_label,
+    total_premium_label,
+    subsidy_label,
+    producer_premium_label,
 }};
 
 QStringList row_figures(const QWidget& page, int row) {
@@ -70,7 +67,7 @@ private slots:
         page.load_inputs();
 
         QCOMPARE(row_figures(page, 1), QStringList({"", "", "", "", ""}));
-        QCOMPARE(text_at(page, 1173),
+        QCOMPARE(text_at(page, rate_summary_line),
                  QString("Crop Acres 1 01 = -100 is negative; Crop Share 1 01 = -1 is negative"));
     }
 
@@ -83,15 +80,16 @@ private slots:
         page.load_inputs();
 
         QCOMPARE(row_figures(page, 1), QStringList({"252.00", "16.33", "1,633", "898", "735"}));
-        QCOMPARE(control_at<QLineEdit>(page, 1083).text(), QString("0.05000000"));
-        QCOMPARE(control_at<QLineEdit>(page, share_ids[0]).text(), QString("1.000"));
-        QCOMPARE(control_at<QLineEdit>(page, 1087).text(), QString("100.0"));
-        QCOMPARE(control_at<QComboBox>(page, 1012).currentText(), QString("0.75"));
-        QVERIFY(text_at(page, 1173).startsWith("CtyYld=116.000000 ppfactc=1.000000 Premium1=0.064800"));
-        QVERIFY(text_at(page, 1174).startsWith("aph_bar="));
+        QCOMPARE(control_at<QLineEdit>(page, aph_rate_edit[0]).text(), QString("0.05000000"));
+        QCOMPARE(control_at<QLineEdit>(page, share_edit[0]).text(), QString("1.000"));
+        QCOMPARE(control_at<QLineEdit>(page, acres_edit[0]).text(), QString("100.0"));
+        QCOMPARE(control_at<QComboBox>(page, coverage_level_combo).currentText(), QString("0.75"));
+        QVERIFY(text_at(page, rate_summary_line)
+                    .startsWith("CtyYld=116.000000 ppfactc=1.000000 Premium1=0.064800"));
+        QVERIFY(text_at(page, averages_line).startsWith("aph_bar="));
 
         // The same unit as an optional unit: the load acts on the total.
-        QTest::mouseClick(&control_at<QCheckBox>(page, optional_ids[0]), Qt::LeftButton);
+        QTest::mouseClick(&control_at<QCheckBox>(page, optional_unit_box[0]), Qt::LeftButton);
         QVERIFY(f.policy.units(crop_corn).at(0)->optional_unit);
         QCOMPARE(row_figures(page, 1), QStringList({"252.00", "16.33", "1,796", "988", "808"}));
     }
@@ -109,11 +107,11 @@ private slots:
         for (int k = 0; k < 7; ++k) {
             const auto row = static_cast<std::size_t>(k);
             const bool has_unit = k < 3;
-            QCOMPARE(text_at(page, unit_number_ids[row]), QString::number(k + 1));
-            QCOMPARE(control_at<QLineEdit>(page, aph_yield_ids[row]).isEnabled(), has_unit);
-            QCOMPARE(control_at<QLineEdit>(page, share_ids[row]).isEnabled(), has_unit);
-            QCOMPARE(control_at<QCheckBox>(page, optional_ids[row]).isEnabled(), has_unit);
-            QCOMPARE(control_at<QLineEdit>(page, aph_yield_ids[row]).text(),
+            QCOMPARE(text_at(page, unit_number_label[row]), QString::number(k + 1));
+            QCOMPARE(control_at<QLineEdit>(page, aph_yield_edit[row]).isEnabled(), has_unit);
+            QCOMPARE(control_at<QLineEdit>(page, share_edit[row]).isEnabled(), has_unit);
+            QCOMPARE(control_at<QCheckBox>(page, optional_unit_box[row]).isEnabled(), has_unit);
+            QCOMPARE(control_at<QLineEdit>(page, aph_yield_edit[row]).text(),
                      has_unit ? QString("%1.0").arg(100 + k) : QString());
             for (const auto& column : figure_ids) {
                 QCOMPARE(text_at(page, column[row]).isEmpty(), !has_unit);
@@ -128,11 +126,11 @@ private slots:
         show_active(page);
         page.load_inputs();
 
-        QVERIFY(!control_at<QComboBox>(page, 1012).isEnabled());
-        QVERIFY(!control_at<QComboBox>(page, 1015).isEnabled());
-        QVERIFY(!control_at<QLineEdit>(page, 1179).isEnabled());
-        QVERIFY(!control_at<QLineEdit>(page, aph_yield_ids[0]).isEnabled());
-        QVERIFY(control_at<QPushButton>(page, 1172).isEnabled());
+        QVERIFY(!control_at<QComboBox>(page, coverage_level_combo).isEnabled());
+        QVERIFY(!control_at<QComboBox>(page, pp_level_combo).isEnabled());
+        QVERIFY(!control_at<QLineEdit>(page, sections_edit).isEnabled());
+        QVERIFY(!control_at<QLineEdit>(page, aph_yield_edit[0]).isEnabled());
+        QVERIFY(control_at<QPushButton>(page, copy_button).isEnabled());
         QCOMPARE(text_at(page, figure_ids[2][0]), QString("0")); // still computed
     }
 
@@ -145,24 +143,24 @@ private slots:
         page.load_inputs();
 
         // An edit: grouped text reads without its separators; letters are refused.
-        enter_text(page, 1087, "1,000");
+        enter_text(page, acres_edit[0], "1,000");
         QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 1000.0);
         QCOMPARE(text_at(page, figure_ids[2][0]), QString("16,330"));
-        enter_text(page, 1087, "abc");
+        enter_text(page, acres_edit[0], "abc");
         QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 1000.0);
         QCOMPARE(text_at(page, figure_ids[2][0]), QString("16,330"));
 
         // A combo, when the user picks an item: 0.70 gives 235.20 per acre.
-        auto& coverage = control_at<QComboBox>(page, 1012);
+        auto& coverage = control_at<QComboBox>(page, coverage_level_combo);
         choose_by_keyboard(coverage, 1);
         QCOMPARE(f.policy.coverage_level[0], 70);
         QCOMPARE(text_at(page, figure_ids[0][0]), QString("235.20"));
-        auto& pp_level = control_at<QComboBox>(page, 1015);
+        auto& pp_level = control_at<QComboBox>(page, pp_level_combo);
         choose_by_keyboard(pp_level, 1);
         QCOMPARE(f.policy.pp_select[0], 1);
 
         // The number of sections alone is stored with the next event.
-        auto& sections = control_at<QLineEdit>(page, 1179);
+        auto& sections = control_at<QLineEdit>(page, sections_edit);
         type_into(sections, "4");
         QCOMPARE(f.policy.sections[0], 1);
         page.store_inputs();
@@ -173,7 +171,7 @@ private slots:
         fixture_policy illinois(fixtures::illinois_fixture());
         property_page_crop corn(illinois.policy, nullptr, crop_corn);
         corn.load_inputs();
-        QCOMPARE(combo_items(control_at<QComboBox>(corn, 1012)),
+        QCOMPARE(combo_items(control_at<QComboBox>(corn, coverage_level_combo)),
                  QStringList({"0.65", "0.70", "0.75", "0.80", "0.85"}));
 
         // Colorado county 8001 offers 80% and 85% for Corn but not for Soybeans.
@@ -185,11 +183,11 @@ private slots:
         property_page_crop soybeans(colorado.policy, nullptr, crop_soybeans);
         show_active(soybeans);
         soybeans.load_inputs();
-        auto& coverage = control_at<QComboBox>(soybeans, 1012);
+        auto& coverage = control_at<QComboBox>(soybeans, coverage_level_combo);
         QCOMPARE(combo_items(coverage), QStringList({"0.65", "0.70", "0.75"}));
         QCOMPARE(coverage.currentIndex(), -1);
         soybeans.store_inputs();
-        enter_text(soybeans, aph_yield_ids[0], "30");
+        enter_text(soybeans, aph_yield_edit[0], "30");
         QCOMPARE(colorado.policy.coverage_level[1], 80);
     }
 
@@ -206,7 +204,7 @@ private slots:
         page.load_inputs();
 
         for (std::size_t k = 0; k < 7; ++k) {
-            auto& factor = control_at<QLineEdit>(page, fn_or_fo_ids[k]);
+            auto& factor = control_at<QLineEdit>(page, fn_or_fo_factor_edit[k]);
             QCOMPARE(factor.isEnabled(), k < 2);
             QCOMPARE(factor.text(), k < 2 ? QString("1.00") : QString());
         }
@@ -214,7 +212,7 @@ private slots:
         const QStringList second_before = row_figures(page, 2);
         QVERIFY(before[1] != "0.00");
 
-        enter_text(page, fn_or_fo_ids[0], "0");
+        enter_text(page, fn_or_fo_factor_edit[0], "0");
         QCOMPARE(f.policy.units(crop_spring_wheat).at(0)->fn_or_fo_factor, 0.0);
         QCOMPARE(row_figures(page, 1), QStringList({before[0], "0.00", "0", "0", "0"}));
         QCOMPARE(row_figures(page, 2), second_before);
@@ -228,11 +226,11 @@ private slots:
         QCOMPARE(corn.caption(), QString("Corn"));
         QCOMPARE(barley.caption(), QString("Barley"));
         QCOMPARE(winter_wheat.caption(), QString("Winter Wheat"));
-        QVERIFY(corn.findChild<QLineEdit*>("1258") == nullptr);
-        QVERIFY(corn.findChild<QLineEdit*>("1092") == nullptr);
-        QVERIFY(barley.findChild<QLineEdit*>("1258") != nullptr);
-        QVERIFY(winter_wheat.findChild<QLineEdit*>("1092") != nullptr);
-        QVERIFY(winter_wheat.findChild<QLineEdit*>("1176") != nullptr);
+        QVERIFY(find_control<QLineEdit>(corn, fn_or_fo_factor_edit[0]) == nullptr);
+        QVERIFY(find_control<QLineEdit>(corn, short_rate_factor_edit[0]) == nullptr);
+        QVERIFY(find_control<QLineEdit>(barley, fn_or_fo_factor_edit[0]) != nullptr);
+        QVERIFY(find_control<QLineEdit>(winter_wheat, short_rate_factor_edit[0]) != nullptr);
+        QVERIFY(find_control<QLineEdit>(winter_wheat, short_rate_factor_edit[6]) != nullptr);
     }
 
     void copy_puts_the_crop_listing_on_the_clipboard() {
@@ -248,7 +246,7 @@ private slots:
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
         page.load_inputs();
-        QTest::mouseClick(&control_at<QPushButton>(page, 1172), Qt::LeftButton);
+        QTest::mouseClick(&control_at<QPushButton>(page, copy_button), Qt::LeftButton);
 
         QCOMPARE(clipboard.calls, 1);
         QCOMPARE(clipboard.content, listing);

@@ -2,9 +2,12 @@
 #include "sheet_test_support.h"
 
 #include "county/crops.h"
+#include "ui/sheet/crop_page_ids.h"
 #include "ui/sheet/crop_unit_page.h"
+#include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/property_page_whole_farm.h"
 #include "ui/sheet/propsheet_calculator.h"
+#include "ui/sheet/whole_farm_page_ids.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -47,10 +50,10 @@ private slots:
         }
         QCOMPARE(buttons, QStringList({"OK", "Cancel"}));
         // The page classes by crop.
-        QVERIFY(sheet.page(2).findChild<QLineEdit*>("1258") != nullptr);
-        QVERIFY(sheet.page(5).findChild<QLineEdit*>("1258") != nullptr);
-        QVERIFY(sheet.page(6).findChild<QLineEdit*>("1092") != nullptr);
-        QVERIFY(sheet.page(3).findChild<QLineEdit*>("1258") == nullptr);
+        QVERIFY(find_control<QLineEdit>(sheet.page(2), crop_page_ids::fn_or_fo_factor_edit[0]) != nullptr);
+        QVERIFY(find_control<QLineEdit>(sheet.page(5), crop_page_ids::fn_or_fo_factor_edit[0]) != nullptr);
+        QVERIFY(find_control<QLineEdit>(sheet.page(6), crop_page_ids::short_rate_factor_edit[0]) != nullptr);
+        QVERIFY(find_control<QLineEdit>(sheet.page(3), crop_page_ids::fn_or_fo_factor_edit[0]) == nullptr);
         QVERIFY(qobject_cast<property_page_whole_farm*>(&sheet.page(7)) != nullptr);
     }
 
@@ -60,24 +63,29 @@ private slots:
         propsheet_calculator sheet(f.policy, nullptr);
         QVERIFY(show_active(sheet));
         // The Corn page was loaded when the sheet was shown.
-        QCOMPARE(control_at<QLineEdit>(sheet.page(0), 1081).text(), QString("120.0"));
-        QCOMPARE(text_at(sheet.page(7), 1173), QString());
+        QCOMPARE(control_at<QLineEdit>(sheet.page(0), crop_page_ids::aph_yield_edit[0]).text(),
+                 QString("120.0"));
+        QCOMPARE(text_at(sheet.page(7), whole_farm_page_ids::status_line), QString());
 
         // Typed but not yet left: leaving the page stores it.
-        type_into(control_at<QLineEdit>(sheet.page(0), 1087), "200");
+        type_into(control_at<QLineEdit>(sheet.page(0), crop_page_ids::acres_edit[0]), "200");
         QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 100.0);
         click_tab(sheet, 7);
         QCOMPARE(sheet.tabs().currentIndex(), 7);
         QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 200.0);
         // The whole-farm page loads with the new acres (net Corn acres 225).
-        QVERIFY(text_at(sheet.page(7), 1173).contains("net=225.000000,80.000000,0.000000"));
+        QVERIFY(text_at(sheet.page(7), whole_farm_page_ids::status_line)
+                    .contains("net=225.000000,80.000000,0.000000"));
 
         // A change of ticks elsewhere shows on the next activation.
         f.policy.crop_selected[1] = false;
         click_tab(sheet, 1);
-        QVERIFY(!control_at<QLineEdit>(sheet.page(1), 1081).isEnabled());
+        QVERIFY(!control_at<QLineEdit>(sheet.page(1), crop_page_ids::aph_yield_edit[0]).isEnabled());
         click_tab(sheet, 7);
-        QVERIFY(!control_at<QComboBox>(sheet.page(7), 1256).isEnabled());
+        QVERIFY(!control_at<QComboBox>(
+                     sheet.page(7),
+                     whole_farm_page_ids::coverage_level_combo[whole_farm_page_ids::whole_farm_row])
+                     .isEnabled());
     }
 
     void ok_stores_the_page_and_cancel_keeps_every_change() {
@@ -86,18 +94,24 @@ private slots:
         {
             propsheet_calculator sheet(f.policy, nullptr);
             QVERIFY(show_active(sheet));
-            type_into(control_at<QLineEdit>(sheet.page(0), 1081), "130");
-            QTest::mouseClick(&control_at<QPushButton>(sheet, 1), Qt::LeftButton);
+            type_into(control_at<QLineEdit>(sheet.page(0), crop_page_ids::aph_yield_edit[0]), "130");
+            QTest::mouseClick(&control_at<QPushButton>(sheet, dialog_button_ids::ok_button), Qt::LeftButton);
             QCOMPARE(sheet.result(), int(QDialog::Accepted));
         }
         QCOMPARE(f.policy.units(crop_corn).at(0)->aph_yield, 130.0);
         {
             propsheet_calculator sheet(f.policy, nullptr);
             QVERIFY(show_active(sheet));
-            QTest::mouseClick(&control_at<QCheckBox>(sheet.page(0), 1056), Qt::LeftButton);
+            QTest::mouseClick(&control_at<QCheckBox>(sheet.page(0), crop_page_ids::optional_unit_box[1]),
+                              Qt::LeftButton);
             click_tab(sheet, 7);
-            choose_by_keyboard(control_at<QComboBox>(sheet.page(7), 1256), 3);
-            QTest::mouseClick(&control_at<QPushButton>(sheet, 2), Qt::LeftButton);
+            choose_by_keyboard(
+                control_at<QComboBox>(
+                    sheet.page(7),
+                    whole_farm_page_ids::coverage_level_combo[whole_farm_page_ids::whole_farm_row]),
+                3);
+            QTest::mouseClick(&control_at<QPushButton>(sheet, dialog_button_ids::cancel_button),
+                              Qt::LeftButton);
             QCOMPARE(sheet.result(), int(QDialog::Rejected));
         }
         QVERIFY(f.policy.units(crop_corn).at(1)->optional_unit);
@@ -109,7 +123,7 @@ private slots:
         fixtures::load_whole_farm_example(f.policy);
         propsheet_calculator sheet(f.policy, nullptr);
         QVERIFY(show_active(sheet));
-        auto& acres = control_at<QLineEdit>(sheet.page(0), 1087);
+        auto& acres = control_at<QLineEdit>(sheet.page(0), crop_page_ids::acres_edit[0]);
         acres.setFocus();
         type_into(acres, "300");
         QTest::keyClick(&acres, Qt::Key_Return);

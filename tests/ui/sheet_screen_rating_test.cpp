@@ -9,8 +9,12 @@
 #include "rating/whole_farm_page_figures.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/combination_test_dialog.h"
+#include "ui/sheet/crop_page_ids.h"
+#include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/property_page_crop.h"
 #include "ui/sheet/property_page_whole_farm.h"
+#include "ui/sheet/test_dialog_ids.h"
+#include "ui/sheet/whole_farm_page_ids.h"
 #include "ui/view/form_101_ids.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
@@ -25,9 +29,8 @@ std::size_t at(int crop_number) {
     return static_cast<std::size_t>(crop_number - 1);
 }
 
-constexpr int reference_yield_row_1 = 1085;
-constexpr int aph_yield_row_1 = 1081;
-constexpr int sections_id = 1179;
+constexpr int reference_yield_row_1 = crop_page_ids::reference_yield_edit[0];
+constexpr int aph_yield_row_1 = crop_page_ids::aph_yield_edit[0];
 
 void enter(QWidget& root, int id, const QString& text) {
     auto& edit = control_at<QLineEdit>(root, id);
@@ -62,7 +65,7 @@ private slots:
         QVERIFY(with_sheet(app->main_frame(), [&](propsheet_calculator& sheet) {
             QCOMPARE(control_at<QLineEdit>(sheet.page(0), reference_yield_row_1).text(),
                      QString::number(county_yield, 'f', 1));
-            click_button(sheet, "1");
+            click_button(sheet, dialog_button_ids::ok_button);
         }));
         QCOMPARE(policy.units(crop_corn).at(0)->county_yield, county_yield);
     }
@@ -115,23 +118,23 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("negative APH yield") << 1081 << "-120"
+        QTest::newRow("negative APH yield") << crop_page_ids::aph_yield_edit[0] << "-120"
                                             << "APH yield cannot be negative";
-        QTest::newRow("negative rate") << 1083 << "-0.05"
+        QTest::newRow("negative rate") << crop_page_ids::aph_rate_edit[0] << "-0.05"
                                        << "cannot be negative";
-        QTest::newRow("negative reference yield") << 1085 << "-1"
+        QTest::newRow("negative reference yield") << crop_page_ids::reference_yield_edit[0] << "-1"
                                                   << "reference yield cannot be negative";
-        QTest::newRow("negative acres") << 1087 << "-100"
+        QTest::newRow("negative acres") << crop_page_ids::acres_edit[0] << "-100"
                                         << "Acres cannot be negative";
-        QTest::newRow("share above 1") << 1089 << "1.5"
+        QTest::newRow("share above 1") << crop_page_ids::share_edit[0] << "1.5"
                                        << "share cannot be above 1";
-        QTest::newRow("negative written agreement") << 1090 << "-0.01"
+        QTest::newRow("negative written agreement") << crop_page_ids::written_agreement_edit[0] << "-0.01"
                                                     << "cannot be negative";
-        QTest::newRow("negative sections") << sections_id << "-1"
+        QTest::newRow("negative sections") << crop_page_ids::sections_edit << "-1"
                                            << "sections cannot be negative";
-        QTest::newRow("decimal comma") << 1087 << "3,25"
+        QTest::newRow("decimal comma") << crop_page_ids::acres_edit[0] << "3,25"
                                        << "comma may only group thousands";
-        QTest::newRow("letters") << 1081 << "abc"
+        QTest::newRow("letters") << crop_page_ids::aph_yield_edit[0] << "abc"
                                  << "not a number";
     }
 
@@ -141,10 +144,13 @@ private slots:
         property_page_crop page(f.policy, nullptr, crop_corn);
         QVERIFY(show_active(page));
         page.load_inputs();
-        const QString before = text_at(page, 1173) + text_at(page, 1174);
-        enter(page, sections_id, "3");
+        const QString before =
+            text_at(page, crop_page_ids::rate_summary_line) + text_at(page, crop_page_ids::averages_line);
+        enter(page, crop_page_ids::sections_edit, "3");
         QCOMPARE(f.policy.sections[at(crop_corn)], 3);
-        QVERIFY(text_at(page, 1173) + text_at(page, 1174) != before);
+        QVERIFY(text_at(page, crop_page_ids::rate_summary_line) +
+                    text_at(page, crop_page_ids::averages_line) !=
+                before);
     }
 
     void figures_wider_than_their_cell_show_whole() {
@@ -153,8 +159,8 @@ private slots:
         property_page_crop page(f.policy, nullptr, crop_corn);
         QVERIFY(show_active(page));
         page.load_inputs();
-        enter(page, 1087, "12,000,000");
-        auto& total = control_at<QLabel>(page, 1165);
+        enter(page, crop_page_ids::acres_edit[0], "12,000,000");
+        auto& total = control_at<QLabel>(page, crop_page_ids::total_premium_label[0]);
         QVERIFY(total.text().size() > QString("9,999,999").size());
         // The cell grows once the layout has run.
         QTRY_VERIFY2(total.contentsRect().width() >= total.fontMetrics().horizontalAdvance(total.text()),
@@ -169,8 +175,8 @@ private slots:
         QVERIFY(show_active(page));
         page.load_inputs();
         QCOMPARE(control_at<QLineEdit>(page, aph_yield_row_1).isEnabled(), units > 0);
-        QCOMPARE(control_at<QCheckBox>(page, 1048).isEnabled(), units > 0);
-        const auto* hint = page.findChild<QLabel*>("no_units_hint");
+        QCOMPARE(control_at<QCheckBox>(page, crop_page_ids::optional_unit_box[0]).isEnabled(), units > 0);
+        const auto* hint = find_control<QLabel>(page, "no_units_hint");
         QVERIFY(hint != nullptr);
         QCOMPARE(hint->isVisible(), units == 0);
         QVERIFY(hint->text().contains("main form"));
@@ -188,11 +194,11 @@ private slots:
         int last = 63;
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
-        auto& state = control_at<QComboBox>(dialog, 1010);
+        auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
         state.setFocus();
         choose_by_keyboard(state, 1); // Colorado
         QCOMPARE(f.policy.state_fips, 8);
-        QTest::mouseClick(&control_at<QPushButton>(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::cancel_button), Qt::LeftButton);
         QCOMPARE(f.policy.state_fips, 17);
         QCOMPARE(f.policy.county_fips, 3);
     }
@@ -204,10 +210,10 @@ private slots:
         int last = 63;
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
-        auto& state = control_at<QComboBox>(dialog, 1010);
+        auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
         state.setFocus();
         choose_by_keyboard(state, 1); // Colorado
-        QTest::mouseClick(&control_at<QPushButton>(dialog, 1), Qt::LeftButton);
+        QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::ok_button), Qt::LeftButton);
         QCOMPARE(f.policy.state_fips, 8);
         QCOMPARE(f.policy.county_fips, county_fips_at(f.data, 8, 0));
     }
@@ -219,10 +225,10 @@ private slots:
         int last = 63;
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
-        enter(dialog, 1238, typed);
-        QVERIFY(!control_at<number_edit>(dialog, 1238).refusal().isEmpty());
-        QCOMPARE(text_at(dialog, 1242), QString("00000R"));
-        QTest::mouseClick(&control_at<QPushButton>(dialog, 1), Qt::LeftButton);
+        enter(dialog, test_dialog_ids::first_pattern_edit, typed);
+        QVERIFY(!control_at<number_edit>(dialog, test_dialog_ids::first_pattern_edit).refusal().isEmpty());
+        QCOMPARE(text_at(dialog, test_dialog_ids::first_pattern_label), QString("00000R"));
+        QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::ok_button), Qt::LeftButton);
         QCOMPARE(first, 1);
     }
     void patterns_outside_1_to_63_are_refused_data() {
@@ -244,7 +250,7 @@ private slots:
         recording_clipboard clipboard;
         clipboard_in_place in_place(clipboard);
         modal_handler<combination_test_dialog> ok([](combination_test_dialog& dialog) { dialog.accept(); });
-        QTest::mouseClick(&control_at<QPushButton>(page, 1236), Qt::LeftButton);
+        QTest::mouseClick(&control_at<QPushButton>(page, whole_farm_page_ids::test_button), Qt::LeftButton);
         QVERIFY(ok.handled());
         QCOMPARE(clipboard.calls, 1);
         QCOMPARE(f.policy.crop_selected, ticks);
@@ -271,7 +277,9 @@ private slots:
         }
         {
             message_box_catcher catcher;
-            QTest::mouseClick(&control_at<QPushButton>(sheet.page(7), 1246), Qt::LeftButton);
+            QTest::mouseClick(
+                &control_at<QPushButton>(sheet.page(7), whole_farm_page_ids::acreage_loop_test_button),
+                Qt::LeftButton);
             QCOMPARE(catcher.texts.size(), 1);
             QVERIFY2(catcher.texts.front().startsWith("Invalid b value index -1 (occurred "),
                      qPrintable(catcher.texts.front()));

@@ -7,6 +7,7 @@
 #include "sheet_test_support.h"
 
 #include "county/crops.h"
+#include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/propsheet_calculator.h"
 
 #include <QFile>
@@ -39,10 +40,10 @@ private slots:
               sheet.sizeHint().width(), sheet.sizeHint().height(), sheet.width(), sheet.height());
 
         QVERIFY(screen.contains(sheet.frameGeometry()));
-        for (const char* id : {"1", "2"}) {
-            const QPushButton& button = *sheet.findChild<QPushButton*>(id);
+        for (int id : {dialog_button_ids::ok_button, dialog_button_ids::cancel_button}) {
+            const QPushButton& button = control_at<QPushButton>(sheet, id);
             QVERIFY(button.isVisible());
-            QVERIFY2(screen.contains(global_rect(button)), id);
+            QVERIFY2(screen.contains(global_rect(button)), qPrintable(QString::number(id)));
         }
 
         // Whole where the screen has room for it, else as large as the screen allows.

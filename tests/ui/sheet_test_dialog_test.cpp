@@ -2,6 +2,7 @@
 #include "sheet_test_support.h"
 
 #include "ui/sheet/combination_test_dialog.h"
+#include "ui/sheet/test_dialog_ids.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,16 +24,16 @@ private slots:
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, harvest_flag);
 
         QCOMPARE(dialog.windowTitle(), QString("Test"));
-        QCOMPARE(control_at<QLineEdit>(dialog, 1238).text(), QString("1"));
-        QCOMPARE(control_at<QLineEdit>(dialog, 1240).text(), QString("63"));
-        QCOMPARE(text_at(dialog, 1242), first_label);
-        QCOMPARE(text_at(dialog, 1244), last_label);
-        auto& state = control_at<QComboBox>(dialog, 1010);
+        QCOMPARE(control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit).text(), QString("1"));
+        QCOMPARE(control_at<QLineEdit>(dialog, test_dialog_ids::last_pattern_edit).text(), QString("63"));
+        QCOMPARE(text_at(dialog, test_dialog_ids::first_pattern_label), first_label);
+        QCOMPARE(text_at(dialog, test_dialog_ids::last_pattern_label), last_label);
+        auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
         QCOMPARE(state.count(), 16);
         QCOMPARE(state.itemText(0), QString("Arkansas"));
         QCOMPARE(state.itemText(15), QString("Tennessee"));
         QCOMPARE(state.currentText(), QString("Illinois"));
-        auto& county = control_at<QComboBox>(dialog, 1011);
+        auto& county = control_at<QComboBox>(dialog, test_dialog_ids::county_combo);
         QCOMPARE(county.count(), 2);
         QCOMPARE(county.currentText(), QString("Alexander"));
     }
@@ -52,16 +53,16 @@ private slots:
         int last = 63;
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
-        auto& edit = control_at<QLineEdit>(dialog, 1238);
+        auto& edit = control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit);
         edit.setFocus();
         type_into(edit, "48");
         QTest::keyClick(&edit, Qt::Key_Tab);
-        QCOMPARE(text_at(dialog, 1242), QString("RR0000"));
+        QCOMPARE(text_at(dialog, test_dialog_ids::first_pattern_label), QString("RR0000"));
         // Text that is not a pattern is refused: the label keeps the pattern held.
-        type_into(control_at<QLineEdit>(dialog, 1240), "x");
-        control_at<QLineEdit>(dialog, 1240).setFocus();
-        QTest::keyClick(&control_at<QLineEdit>(dialog, 1240), Qt::Key_Tab);
-        QCOMPARE(text_at(dialog, 1244), QString("RRRRRR"));
+        type_into(control_at<QLineEdit>(dialog, test_dialog_ids::last_pattern_edit), "x");
+        control_at<QLineEdit>(dialog, test_dialog_ids::last_pattern_edit).setFocus();
+        QTest::keyClick(&control_at<QLineEdit>(dialog, test_dialog_ids::last_pattern_edit), Qt::Key_Tab);
+        QCOMPARE(text_at(dialog, test_dialog_ids::last_pattern_label), QString("RRRRRR"));
         QCOMPARE(last, 63); // nothing stored before OK
     }
 
@@ -72,15 +73,16 @@ private slots:
         int last = 63;
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
-        auto& state = control_at<QComboBox>(dialog, 1010);
+        auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
         choose_by_keyboard(state, state.findText("North Dakota"));
         QCOMPARE(f.policy.state_fips, 38);
         // North Dakota also has a county 3; it is reselected.
-        QCOMPARE(control_at<QComboBox>(dialog, 1011).currentText(), QString("Barnes"));
+        QCOMPARE(control_at<QComboBox>(dialog, test_dialog_ids::county_combo).currentText(),
+                 QString("Barnes"));
         choose_by_keyboard(state, state.findText("Minnesota"));
         QCOMPARE(f.policy.state_fips, 27);
-        QCOMPARE(control_at<QComboBox>(dialog, 1011).currentIndex(), -1);
-        type_into(control_at<QLineEdit>(dialog, 1238), "5");
+        QCOMPARE(control_at<QComboBox>(dialog, test_dialog_ids::county_combo).currentIndex(), -1);
+        type_into(control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit), "5");
         dialog.reject();
 
         // The policy never stays in a state whose county it does not have.
@@ -95,10 +97,10 @@ private slots:
         int last = 63;
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
-        auto& state = control_at<QComboBox>(dialog, 1010);
+        auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
         choose_by_keyboard(state, state.findText("Minnesota"));
-        type_into(control_at<QLineEdit>(dialog, 1238), "48");
-        type_into(control_at<QLineEdit>(dialog, 1240), "60");
+        type_into(control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit), "48");
+        type_into(control_at<QLineEdit>(dialog, test_dialog_ids::last_pattern_edit), "60");
         dialog.accept();
         // No county was selected in the new state: its first county stands in.
         QCOMPARE(f.policy.county_fips, 5);
@@ -107,7 +109,7 @@ private slots:
 
         combination_test_dialog again(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(again));
-        choose_by_keyboard(control_at<QComboBox>(again, 1011), 1);
+        choose_by_keyboard(control_at<QComboBox>(again, test_dialog_ids::county_combo), 1);
         again.accept();
         QCOMPARE(f.policy.county_fips, 11);
     }

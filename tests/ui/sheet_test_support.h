@@ -4,6 +4,8 @@
 // data set, a clipboard that records or refuses, and a catcher that answers
 // the message boxes the sheet shows.
 
+#include "control_lookup.h"
+
 #include "model/farm_policy.h"
 #include "tests/engine/fixtures.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
@@ -75,14 +77,6 @@ public:
 private:
     QTimer timer_;
 };
-
-template <typename Control> Control& control_at(const QWidget& root, int id) {
-    auto* control = root.findChild<Control*>(QString::number(id));
-    if (control == nullptr) {
-        qFatal("no control with id %d", id);
-    }
-    return *control;
-}
 
 // Shows a window and makes it active, so focus moves and edits finish as
 // they do for a user.
