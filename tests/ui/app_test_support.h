@@ -5,6 +5,7 @@
 // dialogs) as a user would, and compare policies input by input.
 
 #include "form_test_support.h"
+#include "message_box_answer.h"
 
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
@@ -81,30 +82,6 @@ inline void click_tab(propsheet_calculator& sheet, int index) {
 inline void click_button(QWidget& root, int item_id) {
     QTest::mouseClick(&control_at<QPushButton>(root, item_id), Qt::LeftButton);
 }
-
-// While it lives, answers every message box with `answer` and records texts.
-class message_box_answer {
-public:
-    explicit message_box_answer(QMessageBox::StandardButton answer) : answer_(answer) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            texts.append(box->text());
-            QAbstractButton* button = box->button(answer_);
-            if (button == nullptr)
-                button = box->buttons().front();
-            button->click();
-        });
-        timer_.start();
-    }
-    QStringList texts;
-
-private:
-    QMessageBox::StandardButton answer_;
-    QTimer timer_;
-};
 
 // Answers the next file dialog with a path, as if the user picked it.
 class file_dialog_answer {

@@ -13,7 +13,7 @@ class sheet_clipboard_test : public QObject {
 private slots:
     void the_system_clipboard_gets_the_plain_text() {
         const std::string text = "Index\tX\tB\r\n1\t1.000000000000\t-0.077270001173\r\n";
-        message_box_catcher catcher;
+        message_box_answer catcher;
         copy_text_to_clipboard(nullptr, text);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(text));
         copy_text_to_clipboard(nullptr, "");
@@ -28,7 +28,7 @@ private slots:
         recording_clipboard clipboard;
         clipboard.refusal = {static_cast<clipboard_outcome>(outcome), error_code};
         clipboard_in_place in_place(clipboard);
-        message_box_catcher catcher;
+        message_box_answer catcher;
         QWidget owner;
         copy_text_to_clipboard(&owner, "text");
         QCOMPARE(catcher.texts, QStringList({message}));

@@ -136,7 +136,7 @@ private slots:
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::recorded_alerts before;
         f.policy.set_alert_sink(&before);
-        message_box_catcher catcher;
+        message_box_answer catcher;
         {
             propsheet_calculator sheet(f.policy, nullptr);
             f.policy.alert("Invalid b value index -1");

@@ -270,13 +270,13 @@ private slots:
         recording_clipboard clipboard;
         clipboard_in_place in_place(clipboard);
         {
-            message_box_catcher catcher;
+            message_box_answer catcher;
             QTest::mouseClick(sheet.tabs().tabBar(), Qt::LeftButton, {},
                               sheet.tabs().tabBar()->tabRect(7).center());
             QCOMPARE(catcher.texts, QStringList({"Invalid b value index -1 (occurred 2 times)"}));
         }
         {
-            message_box_catcher catcher;
+            message_box_answer catcher;
             QTest::mouseClick(
                 &control_at<QPushButton>(sheet.page(7), whole_farm_page_ids::acreage_loop_test_button),
                 Qt::LeftButton);

@@ -1,10 +1,10 @@
 #pragma once
 
 // Shared by the calculator sheet's widget tests: a policy on a small fixture
-// data set, a clipboard that records or refuses, and a catcher that answers
-// the message boxes the sheet shows.
+// data set and a clipboard that records or refuses.
 
 #include "control_lookup.h"
+#include "message_box_answer.h"
 
 #include "model/farm_policy.h"
 #include "tests/engine/fixtures.h"
@@ -13,12 +13,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -52,30 +50,6 @@ public:
     ~clipboard_in_place() { set_active_clipboard(nullptr); }
     clipboard_in_place(const clipboard_in_place&) = delete;
     clipboard_in_place& operator=(const clipboard_in_place&) = delete;
-};
-
-// While it lives, answers every modal message box with OK and records its
-// text; runs inside the box's own event loop.
-class message_box_catcher {
-public:
-    message_box_catcher() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            texts.append(box->text());
-            buttons.append(static_cast<int>(box->buttons().size()));
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start();
-    }
-    QStringList texts;
-    QList<int> buttons; // number of buttons of each box
-
-private:
-    QTimer timer_;
 };
 
 // Shows a window and makes it active, so focus moves and edits finish as
