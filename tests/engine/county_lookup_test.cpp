@@ -1,3 +1,5 @@
+#include "fixtures.h"
+
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/reference_data.h"
@@ -193,25 +195,13 @@ TEST(HighCoverage, FlagOfACropWithoutAPerCountyFlagIsIgnored) {
 
 // --- the policy's county questions ---
 
-TEST(PolicyCounty, SunflowerIsOfferedInEveryNorthDakotaCountyAndNowhereElse) {
-    farm_policy policy;
-    for (const rated_state& state : rated_states()) {
-        policy.state_fips = state.state_fips;
-        int offered = 0;
-        for (int row = 0; row < county_count(state.state_fips); ++row) {
-            policy.county_fips = county_fips_at(builtin(), state.state_fips, row);
-            offered += policy.crop_offered(crop_sunflower) ? 1 : 0;
-        }
-        EXPECT_EQ(offered, state.state_fips == 38 ? 53 : 0) << state.name;
-    }
-}
-
 TEST(PolicyCounty, CropsOfferedAndRatedInTellingCounties) {
     struct county_case {
         int state, county;
         std::array<bool, 7> offered;
     };
-    farm_policy policy;
+    const reference_data data = fixtures::multi_state_fixture();
+    farm_policy policy(data);
     policy.crop_selected.fill(true);
     for (const county_case& c : {
              county_case{17, 1, {true, true, false, false, false, false, false}},
@@ -240,7 +230,8 @@ TEST(PolicyCounty, CropsOfferedAndRatedInTellingCounties) {
 }
 
 TEST(PolicyCounty, RatedNeedsTheTick) {
-    farm_policy policy;
+    const reference_data data = fixtures::illinois_fixture();
+    farm_policy policy(data);
     policy.state_fips = 17;
     policy.county_fips = 1;
     policy.crop_selected = {false, true, true, true, true, true, true};
@@ -252,7 +243,9 @@ TEST(PolicyCounty, RatedNeedsTheTick) {
 }
 
 TEST(PolicyCounty, OfferedInStateLooksForAnyCountyWithAYield) {
-    farm_policy policy;
+    reference_data data = fixtures::multi_state_fixture();
+    fixtures::add_county(data, 5, fixtures::make_county(5001, "Arkansas", {})); // listed, no yields
+    farm_policy policy(data);
     struct state_case {
         int state, crop;
         bool offered;
@@ -260,7 +253,7 @@ TEST(PolicyCounty, OfferedInStateLooksForAnyCountyWithAYield) {
     for (const state_case& c :
          {state_case{17, crop_corn, true}, state_case{17, crop_winter_wheat, false},
           state_case{16, crop_canola, true}, state_case{16, crop_corn, false},
-          state_case{5, crop_corn, false}, // no Arkansas yields are supplied
+          state_case{5, crop_corn, false}, // a county without yields
           state_case{99, crop_corn, false}, state_case{17, 0, false}, state_case{17, 8, false}}) {
         policy.state_fips = c.state;
         policy.county_fips = 12345; // the policy's county plays no part

@@ -63,7 +63,8 @@ reference_data export_fixture() {
 } // namespace
 
 TEST(ColumnLayout, SingleCropColumnsFollowTheColumnRule) {
-    farm_policy rules;
+    const reference_data no_data; // the column rules read no rating data
+    farm_policy rules(no_data);
     for (const rated_state& state : rated_states()) {
         const std::vector<single_crop_column_info> layout = single_crop_layout(state.state_fips);
         ASSERT_EQ(static_cast<int>(layout.size()), state.single_crop_columns) << state.name;
@@ -111,7 +112,8 @@ TEST(ColumnLayout, WholeFarmColumnsCoverTheTableWithTheDumpLabels) {
     EXPECT_EQ(combination_crops(north_dakota[46].combination_code), "Corn, Spring Wheat");
 
     // The same label the B Value Dump prints for the column's crops.
-    farm_policy policy;
+    const reference_data no_data; // the label reads no rating data
+    farm_policy policy(no_data);
     policy.state_fips = 27;
     policy.crop_selected = {true, true, true, false, false, false, false};
     policy.harvest_guarantee_whole_farm = true;

@@ -7,6 +7,7 @@
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
+#include "model/farm_policy.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +73,17 @@ TEST(ShippedData, TellingCountiesGiveTheirYields) {
     // Unknown county or state: all zero.
     EXPECT_EQ(yields_of(17, 17001), yields{});
     EXPECT_EQ(yields_of(99, 1), yields{});
+}
+
+TEST(ShippedData, SunflowerIsOfferedInEveryNorthDakotaCountyAndNowhereElse) {
+    farm_policy policy(builtin());
+    for (const rated_state& state : rated_states()) {
+        policy.state_fips = state.state_fips;
+        int offered = 0;
+        for (int row = 0; row < county_count(state.state_fips); ++row) {
+            policy.county_fips = county_fips_at(builtin(), state.state_fips, row);
+            offered += policy.crop_offered(crop_sunflower) ? 1 : 0;
+        }
+        EXPECT_EQ(offered, state.state_fips == 38 ? 53 : 0) << state.name;
+    }
 }
