@@ -36,7 +36,7 @@ void fill_unit(insurance_unit& unit, double seed) {
 }
 
 // Two Corn units and one Barley unit, with every stored input changed.
-void make_example(farm_policy& p) {
+void change_every_stored_input(farm_policy& p) {
     p.county_fips = 5;
     p.refresh_county_values();
     p.harvest_guarantee[0] = true;
@@ -62,7 +62,7 @@ const char* const unit_patterns[] = {"Optional Units %d %02d",    "APH Rate %d %
 
 TEST(Settings, SaveWritesTheExpectedNamesKindsAndTexts) {
     farm_policy p(fixture());
-    make_example(p);
+    change_every_stored_input(p);
     memory_profile_store store;
     p.save_settings(store);
 
@@ -117,7 +117,7 @@ TEST(Settings, SaveWritesTheExpectedNamesKindsAndTexts) {
 
 TEST(Settings, LoadRebuildsTheSavedPolicy) {
     farm_policy original(fixture());
-    make_example(original);
+    change_every_stored_input(original);
     memory_profile_store store;
     original.save_settings(store);
 
@@ -301,7 +301,7 @@ TEST(Settings, StoredTextsDoNotDependOnTheLocale) {
     if (!german.active())
         GTEST_SKIP() << "no German locale installed";
     farm_policy p(fixture());
-    make_example(p);
+    change_every_stored_input(p);
     memory_profile_store store;
     p.save_settings(store);
     EXPECT_EQ(store.raw_text("Settings", "Price Corn"), "3.123457");

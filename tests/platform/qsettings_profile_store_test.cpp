@@ -46,7 +46,8 @@ private:
     QTemporaryDir dir_;
 };
 
-void make_example(farm_policy& p) {
+// A price, a coverage level, two Corn units and a Barley unit changed.
+void change_a_few_inputs(farm_policy& p) {
     p.price[0] = 3.1234567;
     p.coverage_level[3] = 70;
     p.set_unit_count(crop_corn, 2);
@@ -58,7 +59,7 @@ void make_example(farm_policy& p) {
 
 TEST_F(QSettingsStore, SettingsRoundTripThroughAnIniFile) {
     farm_policy original(data_);
-    make_example(original);
+    change_a_few_inputs(original);
     {
         qsettings_profile_store store(path("scenario.ini"), access::replace);
         original.save_settings(store);
@@ -178,7 +179,7 @@ TEST_F(QSettingsStore, UpdateKeepsOtherValuesAndReplaceStartsEmpty) {
 
 TEST_F(QSettingsStore, ScenarioExtrasRoundTrip) {
     farm_policy original(data_);
-    make_example(original);
+    change_a_few_inputs(original);
     original.crop_selected[4] = false;
     original.whole_farm_coverage_level = 75;
     original.pp_factor_plus5[2] = 1.08;
@@ -203,7 +204,7 @@ TEST_F(QSettingsStore, GermanLocaleDoesNotChangeTheStoredTexts) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     farm_policy original(data_);
-    make_example(original);
+    change_a_few_inputs(original);
     original.state_fips = 38000; // an integer that would take a group separator
     {
         qsettings_profile_store store(path("german.ini"), access::replace);
@@ -229,7 +230,7 @@ TEST_F(QSettingsStore, UserStoreIsTheApplicationsOwnFile) {
         ASSERT_TRUE(store.ok());
         EXPECT_EQ(store.location(), path("config") + "/Tolvan/Zavo Calculator 2002.conf");
         farm_policy p(data_);
-        make_example(p);
+        change_a_few_inputs(p);
         p.save_settings(store);
     }
     qsettings_profile_store store;

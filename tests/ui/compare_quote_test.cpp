@@ -34,7 +34,7 @@ std::size_t at(int crop_number) {
     return static_cast<std::size_t>(crop_number - 1);
 }
 
-QString text_at(const QTableWidget& table, int row, int column) {
+QString cell_text(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
     return item ? item->text() : QString("(none)");
 }
@@ -98,13 +98,13 @@ private slots:
         QTableWidget* corn = window->crop_table(crop_corn);
         QVERIFY(corn);
         QCOMPARE(corn->rowCount(), 5);
-        QCOMPARE(text_at(*corn, 0, 0), "65%");
+        QCOMPARE(cell_text(*corn, 0, 0), "65%");
         // Enterprise group at 65: guarantee, premium per acre and total, subsidy, producer premium.
-        QCOMPARE(text_at(*corn, 0, 10), "225.68");
-        QCOMPARE(text_at(*corn, 0, 12), "9.28");
-        QCOMPARE(text_at(*corn, 0, 13), "1,160");
-        QCOMPARE(text_at(*corn, 0, 15), "685");
-        QCOMPARE(text_at(*corn, 0, 17), "475");
+        QCOMPARE(cell_text(*corn, 0, 10), "225.68");
+        QCOMPARE(cell_text(*corn, 0, 12), "9.28");
+        QCOMPARE(cell_text(*corn, 0, 13), "1,160");
+        QCOMPARE(cell_text(*corn, 0, 15), "685");
+        QCOMPARE(cell_text(*corn, 0, 17), "475");
         // The chosen cells: units at 75 (row 2), enterprise at 65 (row 0).
         QVERIFY(corn->item(2, 1)->data(coverage_compare_window::chosen_role).toBool());
         QVERIFY(!corn->item(0, 1)->data(coverage_compare_window::chosen_role).toBool());
@@ -118,28 +118,28 @@ private slots:
         // No whole-farm table is built in: the whole-farm cells have guarantees, no premiums, and the reason.
         QTableWidget* farm = window->whole_farm_table();
         QVERIFY(farm);
-        QCOMPARE(text_at(*farm, 1, 1), "220.31");
+        QCOMPARE(cell_text(*farm, 1, 1), "220.31");
         // The README's picture of the window: ZAVO_PICTURES=DIR writes it there.
         if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
             window->resize(1500, 860);
             QTest::qWait(50);
             window->grab().save(pictures + "/compare-window.png");
         }
-        QCOMPARE(text_at(*farm, 1, 3), "");
+        QCOMPARE(cell_text(*farm, 1, 3), "");
         QVERIFY(farm->item(1, 3)->toolTip().contains("No whole-farm rating table for Illinois"));
     }
 
     void follows_an_edit_on_the_form() {
         coverage_compare_window* window = frame().on_compare_coverage();
         QVERIFY(window);
-        QCOMPARE(text_at(*window->crop_table(crop_corn), 0, 10), "225.68");
+        QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "225.68");
         const double price_before = document().policy.price[at(crop_corn)];
         QLineEdit& price = control_at<QLineEdit>(*frame().child_frames().front()->view(),
                                                  form_101::price_edit[at(crop_corn)]);
         type_into(price, "4.00");
         QTest::keyClick(&price, Qt::Key_Return);
         // 4.00 x mean APH yield 124 x 0.65
-        QCOMPARE(text_at(*window->crop_table(crop_corn), 0, 10), "322.40");
+        QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "322.40");
         // The form's price is not written into the document by the comparison.
         QCOMPARE(document().policy.price[at(crop_corn)], price_before);
     }
@@ -200,11 +200,11 @@ private slots:
         QTableWidget* corn = window->crop_table(crop_corn);
         QVERIFY(corn);
         for (int column : {1, 2, 10, 11, 12}) {
-            QCOMPARE(text_at(*corn, 0, column), "");
+            QCOMPARE(cell_text(*corn, 0, column), "");
             QVERIFY(corn->item(0, column)->toolTip().contains(reason));
         }
-        QVERIFY(!text_at(*window->crop_table(crop_soybeans), 0, 1).isEmpty());
-        QCOMPARE(text_at(*window->whole_farm_table(), 1, 1), "");
+        QVERIFY(!cell_text(*window->crop_table(crop_soybeans), 0, 1).isEmpty());
+        QCOMPARE(cell_text(*window->whole_farm_table(), 1, 1), "");
         QVERIFY(control_at<QLabel>(*window, "notices").text().contains(reason));
 
         QTemporaryDir dir;

@@ -19,6 +19,15 @@ inline void type_into(QLineEdit& edit, const QString& text) {
     QTest::keyClicks(&edit, text);
 }
 
+// Types into the edit with item id `id` and leaves it with Tab, as a user
+// moving on to the next field.
+inline void enter_text(QWidget& root, int id, const QString& text) {
+    QLineEdit& edit = control_at<QLineEdit>(root, id);
+    edit.setFocus();
+    type_into(edit, text);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+}
+
 // Clicks a check box on its indicator, where a user would.
 inline void click_box(QAbstractButton& box) {
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2));

@@ -27,7 +27,7 @@ constexpr std::array<std::array<int, 7>, 5> figure_ids{{
     producer_premium_label,
 }};
 
-QStringList row_figures(const QWidget& page, int row) {
+QStringList unit_row_figures(const QWidget& page, int row) {
     QStringList texts;
     for (const auto& column : figure_ids) {
         texts << text_at(page, column[static_cast<std::size_t>(row - 1)]);
@@ -41,14 +41,6 @@ QStringList combo_items(const QComboBox& combo) {
         items << combo.itemText(i);
     }
     return items;
-}
-
-// Types into an edit and leaves it, as a user moving on to the next field.
-void enter_text(QWidget& page, int id, const QString& text) {
-    auto& edit = control_at<QLineEdit>(page, id);
-    edit.setFocus();
-    type_into(edit, text);
-    QTest::keyClick(&edit, Qt::Key_Tab);
 }
 
 } // namespace
@@ -66,7 +58,7 @@ private slots:
         show_active(page);
         page.load_inputs();
 
-        QCOMPARE(row_figures(page, 1), QStringList({"", "", "", "", ""}));
+        QCOMPARE(unit_row_figures(page, 1), QStringList({"", "", "", "", ""}));
         QCOMPARE(text_at(page, rate_summary_line),
                  QString("Crop Acres 1 01 = -100 is negative; Crop Share 1 01 = -1 is negative"));
     }
@@ -79,7 +71,7 @@ private slots:
         show_active(page);
         page.load_inputs();
 
-        QCOMPARE(row_figures(page, 1), QStringList({"252.00", "16.33", "1,633", "898", "735"}));
+        QCOMPARE(unit_row_figures(page, 1), QStringList({"252.00", "16.33", "1,633", "898", "735"}));
         QCOMPARE(control_at<QLineEdit>(page, aph_rate_edit[0]).text(), QString("0.05000000"));
         QCOMPARE(control_at<QLineEdit>(page, share_edit[0]).text(), QString("1.000"));
         QCOMPARE(control_at<QLineEdit>(page, acres_edit[0]).text(), QString("100.0"));
@@ -91,7 +83,7 @@ private slots:
         // The same unit as an optional unit: the load acts on the total.
         QTest::mouseClick(&control_at<QCheckBox>(page, optional_unit_box[0]), Qt::LeftButton);
         QVERIFY(f.policy.units(crop_corn).at(0)->optional_unit);
-        QCOMPARE(row_figures(page, 1), QStringList({"252.00", "16.33", "1,796", "988", "808"}));
+        QCOMPARE(unit_row_figures(page, 1), QStringList({"252.00", "16.33", "1,796", "988", "808"}));
     }
 
     void three_units_fill_three_rows_and_disable_the_rest() {
@@ -208,14 +200,14 @@ private slots:
             QCOMPARE(factor.isEnabled(), k < 2);
             QCOMPARE(factor.text(), k < 2 ? QString("1.00") : QString());
         }
-        const QStringList before = row_figures(page, 1);
-        const QStringList second_before = row_figures(page, 2);
+        const QStringList before = unit_row_figures(page, 1);
+        const QStringList second_before = unit_row_figures(page, 2);
         QVERIFY(before[1] != "0.00");
 
         enter_text(page, fn_or_fo_factor_edit[0], "0");
         QCOMPARE(f.policy.units(crop_spring_wheat).at(0)->fn_or_fo_factor, 0.0);
-        QCOMPARE(row_figures(page, 1), QStringList({before[0], "0.00", "0", "0", "0"}));
-        QCOMPARE(row_figures(page, 2), second_before);
+        QCOMPARE(unit_row_figures(page, 1), QStringList({before[0], "0.00", "0", "0", "0"}));
+        QCOMPARE(unit_row_figures(page, 2), second_before);
     }
 
     void pages_share_their_columns_and_differ_in_the_factor() {

@@ -32,13 +32,6 @@ std::size_t at(int crop_number) {
 constexpr int reference_yield_row_1 = crop_page_ids::reference_yield_edit[0];
 constexpr int aph_yield_row_1 = crop_page_ids::aph_yield_edit[0];
 
-void enter(QWidget& root, int id, const QString& text) {
-    auto& edit = control_at<QLineEdit>(root, id);
-    edit.setFocus();
-    type_into(edit, text);
-    QTest::keyClick(&edit, Qt::Key_Tab);
-}
-
 QStringList page_figures(const QWidget& page) {
     QStringList texts;
     for (const QLabel* label : page.findChildren<QLabel*>())
@@ -58,7 +51,7 @@ private slots:
         auto app = start_app(store);
         QVERIFY(app);
         CChildFrame& window = *app->main_frame().child_frames().front();
-        enter(*window.view(), form_101::units_edit[at(crop_corn)], "1");
+        enter_text(*window.view(), form_101::units_edit[at(crop_corn)], "1");
         const farm_policy& policy = window.document()->policy;
         const double county_yield = policy.county_yield[at(crop_corn)];
         QVERIFY(county_yield > 0);
@@ -79,7 +72,7 @@ private slots:
         QVERIFY(app);
         CChildFrame& window = *app->main_frame().child_frames().front();
         const int id = form_101::units_edit[at(crop_corn)];
-        enter(*window.view(), id, typed);
+        enter_text(*window.view(), id, typed);
         window.view()->save_to_policy();
         QCOMPARE(control_at<QLineEdit>(*window.view(), id).text(), shown);
         QCOMPARE(window.document()->policy.units(crop_corn).count(), units);
@@ -108,7 +101,7 @@ private slots:
         QVERIFY(show_active(page));
         page.load_inputs();
         const QStringList figures = page_figures(page);
-        enter(page, id, typed);
+        enter_text(page, id, typed);
         QVERIFY(inputs_of(f.policy) == inputs_of(before));
         QCOMPARE(page_figures(page), figures);
         const auto& edit = control_at<number_edit>(page, id);
@@ -146,7 +139,7 @@ private slots:
         page.load_inputs();
         const QString before =
             text_at(page, crop_page_ids::rate_summary_line) + text_at(page, crop_page_ids::averages_line);
-        enter(page, crop_page_ids::sections_edit, "3");
+        enter_text(page, crop_page_ids::sections_edit, "3");
         QCOMPARE(f.policy.sections[at(crop_corn)], 3);
         QVERIFY(text_at(page, crop_page_ids::rate_summary_line) +
                     text_at(page, crop_page_ids::averages_line) !=
@@ -159,7 +152,7 @@ private slots:
         property_page_crop page(f.policy, nullptr, crop_corn);
         QVERIFY(show_active(page));
         page.load_inputs();
-        enter(page, crop_page_ids::acres_edit[0], "12,000,000");
+        enter_text(page, crop_page_ids::acres_edit[0], "12,000,000");
         auto& total = control_at<QLabel>(page, crop_page_ids::total_premium_label[0]);
         QVERIFY(total.text().size() > QString("9,999,999").size());
         // The cell grows once the layout has run.
@@ -225,7 +218,7 @@ private slots:
         int last = 63;
         combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
-        enter(dialog, test_dialog_ids::first_pattern_edit, typed);
+        enter_text(dialog, test_dialog_ids::first_pattern_edit, typed);
         QVERIFY(!control_at<number_edit>(dialog, test_dialog_ids::first_pattern_edit).refusal().isEmpty());
         QCOMPARE(text_at(dialog, test_dialog_ids::first_pattern_label), QString("00000R"));
         QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::ok_button), Qt::LeftButton);

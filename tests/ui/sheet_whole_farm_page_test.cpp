@@ -24,7 +24,7 @@ constexpr std::size_t whole_farm = whole_farm_row;
 
 // Figures of a row (Corn .. Winter Wheat, Whole Farm): guarantee, per-acre
 // premium, total premium, subsidy, producer premium.
-QStringList row_figures(const QWidget& page, int row) {
+QStringList whole_farm_row_figures(const QWidget& page, int row) {
     const auto r = static_cast<std::size_t>(row);
     QStringList texts;
     for (const auto& column : {selected_guarantee_label, premium_per_acre_label, total_premium_label,
@@ -47,9 +47,10 @@ private slots:
         QVERIFY(show_active(page));
         page.load_inputs();
 
-        QCOMPARE(row_figures(page, 0), QStringList({"225.68", "9.28", "1,160", "685", "475"}));
-        QCOMPARE(row_figures(page, 1), QStringList({"171.60", "9.80", "784", "463", "321"}));
-        QCOMPARE(row_figures(page, whole_farm), QStringList({"220.31", "9.67", "1,983", "1,171", "812"}));
+        QCOMPARE(whole_farm_row_figures(page, 0), QStringList({"225.68", "9.28", "1,160", "685", "475"}));
+        QCOMPARE(whole_farm_row_figures(page, 1), QStringList({"171.60", "9.80", "784", "463", "321"}));
+        QCOMPARE(whole_farm_row_figures(page, whole_farm),
+                 QStringList({"220.31", "9.67", "1,983", "1,171", "812"}));
         QCOMPARE(text_at(page, limited_line), QString());
         QCOMPARE(text_at(page, status_line),
                  QString("0 covwf=70 subwf=0.000000 aph=0.043200,0.054000,0.000000 "
@@ -93,7 +94,7 @@ private slots:
         QVERIFY(control_at<QComboBox>(page, coverage_level_combo[0]).isEnabled());
         QVERIFY(!control_at<QComboBox>(page, coverage_level_combo[1]).isEnabled());
         QVERIFY(!control_at<QComboBox>(page, coverage_level_combo[whole_farm]).isEnabled());
-        QCOMPARE(row_figures(page, whole_farm).mid(2), QStringList({"0", "0", "0"}));
+        QCOMPARE(whole_farm_row_figures(page, whole_farm).mid(2), QStringList({"0", "0", "0"}));
         QCOMPARE(text_at(page, limited_line), QString());
     }
 
