@@ -141,6 +141,15 @@ reference_data multi_state_fixture() {
     return data;
 }
 
+reference_data minnesota_without_tables_fixture() {
+    reference_data data;
+    add_county(data, 27, make_county(1, "Aitkin", {}));
+    add_minnesota(data);
+    set_single_crop_table(data, 27, {});
+    set_whole_farm_table(data, 27, {});
+    return data;
+}
+
 insurance_unit& add_unit(farm_policy& policy, int crop_number, double acres, double share, double aph_yield,
                          double county_yield, double aph_rate) {
     insurance_unit& unit = policy.units(crop_number).add();

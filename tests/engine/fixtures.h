@@ -80,6 +80,9 @@ reference_data illinois_fixture();
 reference_data illinois_adams_and_bond_fixture();
 // Every state above in one data set.
 reference_data multi_state_fixture();
+// Minnesota alone without its tables: county 1 Aitkin without yields, then
+// Becker and Big Stone as above.
+reference_data minnesota_without_tables_fixture();
 
 // --- policies ---
 

@@ -23,6 +23,7 @@ reference_data without(reference_data data, int state_fips, bool single_crop, bo
 
 TEST(RatingAvailability, WhatEachFigureNeeds) {
     const reference_data complete = fixtures::multi_state_fixture();
+    const reference_data minnesota = fixtures::minnesota_without_tables_fixture();
     struct row {
         const char* name;
         reference_data data;
@@ -59,16 +60,16 @@ TEST(RatingAvailability, WhatEachFigureNeeds) {
          false,
          {missing_rating_data::single_crop_table},
          {missing_rating_data::single_crop_table, missing_rating_data::whole_farm_table}},
-        {"built-in Minnesota county with yields",
-         builtin_reference_data(),
+        {"Minnesota county with yields, no tables",
+         minnesota,
          27,
          5,
          false,
          false,
          {missing_rating_data::single_crop_table},
          {missing_rating_data::single_crop_table, missing_rating_data::whole_farm_table}},
-        {"built-in Minnesota county without yields",
-         builtin_reference_data(),
+        {"Minnesota county without yields, no tables",
+         minnesota,
          27,
          1,
          false,
@@ -76,8 +77,8 @@ TEST(RatingAvailability, WhatEachFigureNeeds) {
          {missing_rating_data::county_yields, missing_rating_data::single_crop_table},
          {missing_rating_data::county_yields, missing_rating_data::single_crop_table,
           missing_rating_data::whole_farm_table}},
-        {"built-in Illinois",
-         builtin_reference_data(),
+        {"Illinois without its whole-farm table",
+         without(complete, 17, false, true),
          17,
          1,
          true,
@@ -96,7 +97,11 @@ TEST(RatingAvailability, WhatEachFigureNeeds) {
 }
 
 TEST(RatingAvailability, NoticeNamesWhatIsMissingAndWhatToDo) {
-    const reference_data& data = builtin_reference_data();
+    // Minnesota without tables (Aitkin without yields); Illinois without its
+    // whole-farm table, which Indiana reads too.
+    reference_data data = fixtures::minnesota_without_tables_fixture();
+    fixtures::add_illinois(data);
+    data = without(data, 17, false, true);
     const rating_availability minnesota = rating_availability_of(data, 27, 5);
     EXPECT_EQ(missing_data_line(data, minnesota, missing_for_crop_page(minnesota),
                                 "File > Rating Data\u2026 loads one.",

@@ -117,9 +117,10 @@ TEST(MissingData, CropPageWithoutSingleCropTableRatesGuaranteesOnly) {
 }
 
 TEST(MissingData, ACountyWithoutYieldsHasNoneSupplied) {
-    farm_policy policy(builtin_reference_data());
+    const reference_data data = fixtures::minnesota_without_tables_fixture();
+    farm_policy policy(data);
     policy.state_fips = 27;
-    policy.county_fips = 1; // Aitkin: no yield for any crop in the built-in tables
+    policy.county_fips = 1; // Aitkin: no yield for any crop
     fixtures::add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
     const crop_page_results page = compute_crop_page_results(policy, crop_corn);
     EXPECT_EQ(page.missing_data,

@@ -8,6 +8,7 @@
 #include "county/reference_data.h"
 #include "county/state_table.h"
 #include "model/farm_policy.h"
+#include "rating/rating_availability.h"
 
 #include <gtest/gtest.h>
 
@@ -85,5 +86,26 @@ TEST(ShippedData, SunflowerIsOfferedInEveryNorthDakotaCountyAndNowhereElse) {
             offered += policy.crop_offered(crop_sunflower) ? 1 : 0;
         }
         EXPECT_EQ(offered, state.state_fips == 38 ? 53 : 0) << state.name;
+    }
+}
+
+TEST(ShippedData, RatesIllinoisCropsButNoWholeFarmAndNothingInMinnesota) {
+    using missing = std::vector<missing_rating_data>;
+    constexpr auto yields = missing_rating_data::county_yields;
+    constexpr auto single_crop = missing_rating_data::single_crop_table;
+    constexpr auto whole_farm = missing_rating_data::whole_farm_table;
+    struct row {
+        int state, county;
+        bool crop_premiums, whole_farm_premium;
+        missing crop_page, whole_farm_page;
+    };
+    for (const row& r : {row{27, 5, false, false, {single_crop}, {single_crop, whole_farm}},
+                         row{27, 1, false, false, {yields, single_crop}, {yields, single_crop, whole_farm}},
+                         row{17, 1, true, false, {}, {whole_farm}}}) {
+        const rating_availability availability = rating_availability_of(builtin(), r.state, r.county);
+        EXPECT_EQ(availability.crop_premiums(), r.crop_premiums) << r.state << " " << r.county;
+        EXPECT_EQ(availability.whole_farm_premium(), r.whole_farm_premium) << r.state << " " << r.county;
+        EXPECT_EQ(missing_for_crop_page(availability), r.crop_page) << r.state << " " << r.county;
+        EXPECT_EQ(missing_for_whole_farm_page(availability), r.whole_farm_page) << r.state << " " << r.county;
     }
 }
