@@ -13,9 +13,10 @@ void farm_policy::whole_farm_dump(std::string& text) {
 
     if (column != -1) {
         text += "\r\nIndex\tX\tB\tX*B\tSum\r\n";
+        const whole_farm_term_values terms = whole_farm_terms(read_whole_farm_variables(*this));
         double sum = 0.0;
         for (int i = 0; i < whole_farm_term_count; ++i) {
-            const double x = whole_farm_x_term(i);
+            const double x = terms[static_cast<std::size_t>(i)];
             const double b = whole_farm_b_value(i, column);
             const double product = round_to_places(x * b, 9);
             sum = product + sum;

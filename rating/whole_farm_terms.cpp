@@ -54,69 +54,68 @@ whole_farm_variables read_whole_farm_variables(const farm_policy& policy) {
     return vars;
 }
 
-double whole_farm_term(const whole_farm_variables& vars, int x_index) {
+whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars) {
     const auto& r = vars.r;
     const auto& s = vars.s;
     const auto& v = vars.v;
     const auto& y = vars.y;
-    const int i = x_index;
-    // Blocks over one crop run c = 0..5; blocks over an outer and an inner
-    // crop use block start + 6 x outer + inner.
-    if (i == 0)
-        return 1.0;
-    if (i <= 6)
-        return r[at(i - 1)];
-    if (i <= 12)
-        return r[at(i - 7)] * r[at(i - 7)];
-    if (i <= 27) {
-        const auto [a, b] = crop_pairs[at(i - 13)];
-        return r[at(a)] * r[at(b)];
-    }
-    if (i == 28)
-        return vars.k;
-    if (i == 29)
-        return vars.k_squared;
-    if (i <= 35)
-        return vars.k * r[at(i - 30)];
-    if (i <= 41)
-        return s[at(i - 36)];
-    if (i <= 47)
-        return s[at(i - 42)] * s[at(i - 42)];
-    if (i <= 53)
-        return s[at(i - 48)] * s[at(i - 48)] * s[at(i - 48)];
-    if (i <= 89)
-        return s[at((i - 54) / 6)] * r[at((i - 54) % 6)];
-    if (i <= 125)
-        return s[at((i - 90) / 6)] * s[at((i - 90) / 6)] * r[at((i - 90) % 6)];
-    if (i <= 131)
-        return s[at(i - 126)] * s[at(i - 126)] * vars.k;
-    if (i <= 137)
-        return s[at(i - 132)] * s[at(i - 132)] * s[at(i - 132)] * vars.k;
-    if (i <= 143)
-        return y[at(i - 138)];
-    if (i <= 149)
-        return y[at(i - 144)] * y[at(i - 144)];
-    if (i <= 164) {
-        const auto [a, b] = crop_pairs[at(i - 150)];
-        return share_quotient(s, a + 1, b + 1);
-    }
-    if (i <= 179) {
-        const auto [a, b] = crop_pairs[at(i - 165)];
-        return share_quotient(s, a + 1, b + 1) * share_quotient(s, a + 1, b + 1);
-    }
-    if (i <= 185)
-        return v[at(i - 180)];
-    if (i <= 191)
-        return v[at(i - 186)] * v[at(i - 186)];
-    if (i <= 227)
-        return v[at((i - 192) / 6)] * r[at((i - 192) % 6)];
-    if (i <= 263)
-        return v[at((i - 228) / 6)] * v[at((i - 228) / 6)] * r[at((i - 228) % 6)];
-    if (i <= 293) // outer crops 1..5 only
-        return s[at((i - 264) / 6)] * v[at((i - 264) % 6)];
-    if (i <= 329)
-        return s[at((i - 294) / 6)] * s[at((i - 294) / 6)] * v[at((i - 294) % 6)];
-    return 0.0;
+    const double k = vars.k;
+    whole_farm_term_values x{};
+    // Blocks in index order; blocks over one crop run c = 0..5, blocks over an
+    // outer and an inner crop run inner fastest.
+    std::size_t i = 0;
+    x[i++] = 1.0;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = r[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = r[c] * r[c];
+    for (const auto& [a, b] : crop_pairs)
+        x[i++] = r[at(a)] * r[at(b)];
+    x[i++] = k;
+    x[i++] = vars.k_squared;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = k * r[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c] * s[c];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * r[n];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * s[o] * r[n];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c] * k;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c] * s[c] * k;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = y[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = y[c] * y[c];
+    for (const auto& [a, b] : crop_pairs)
+        x[i++] = share_quotient(s, a + 1, b + 1);
+    for (const auto& [a, b] : crop_pairs)
+        x[i++] = share_quotient(s, a + 1, b + 1) * share_quotient(s, a + 1, b + 1);
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = v[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = v[c] * v[c];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = v[o] * r[n];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = v[o] * v[o] * r[n];
+    for (std::size_t o = 0; o < 5; ++o) // outer crops 1..5 only
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * v[n];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * s[o] * v[n];
+    return x;
 }
 
 double farm_policy::whole_farm_x_term(int x_index) const {
@@ -124,18 +123,18 @@ double farm_policy::whole_farm_x_term(int x_index) const {
         alert(invalid_x_index_message);
         return 0.0;
     }
-    return whole_farm_term(read_whole_farm_variables(*this), x_index);
+    return whole_farm_terms(read_whole_farm_variables(*this))[at(x_index)];
 }
 
 double farm_policy::sum_whole_farm_terms(int column) const {
     // One table lookup for the 330 coefficients; whole_farm_b_value reads the same entries.
-    const coefficient_table* table = data().whole_farm_table(state_fips);
-    const whole_farm_variables vars = read_whole_farm_variables(*this);
+    const whole_farm_term_values x = whole_farm_terms(read_whole_farm_variables(*this));
+    std::array<double, whole_farm_term_count> b{};
+    if (const coefficient_table* table = data().whole_farm_table(state_fips))
+        table->read_column(column, b);
     double sum = 0.0;
-    for (int i = 0; i < whole_farm_term_count; ++i) {
-        const double b = table != nullptr ? table->at(i, column) : 0.0;
-        sum += round_to_places(whole_farm_term(vars, i) * b, 9);
-    }
+    for (std::size_t i = 0; i < x.size(); ++i)
+        sum += round_to_places(x[i] * b[i], 9);
     return sum;
 }
 

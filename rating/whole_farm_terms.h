@@ -22,8 +22,10 @@ struct whole_farm_variables {
 
 whole_farm_variables read_whole_farm_variables(const farm_policy& policy);
 
-// Term x_index (0..329) of the regression.
-double whole_farm_term(const whole_farm_variables& vars, int x_index);
+using whole_farm_term_values = std::array<double, whole_farm_term_count>;
+
+// The 330 terms of the regression, in X index order.
+whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars);
 
 // Tells the policy's sink that the combination of whole-farm crops has no
 // column in the state's table ("Invalid b value index -1"), when the unit holds
