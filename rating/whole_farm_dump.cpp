@@ -1,11 +1,11 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/whole_farm_terms.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
 
-void farm_policy::whole_farm_dump(std::string& text) {
+void policy_rating::whole_farm_dump(std::string& text) {
     const county_values county = this->county();
     county_yield = county.county_yield;
     const double rate = whole_farm_premium_rate();

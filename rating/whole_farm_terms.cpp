@@ -2,7 +2,7 @@
 #include "county/crops.h"
 
 #include "county/reference_data.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/single_crop_terms.h"
 #include "text/rounding.h"
 
@@ -40,17 +40,17 @@ double share_quotient(const std::array<double, 6>& s, int i, int j) {
     return s[at(i - 1)] / divisor;
 }
 
-whole_farm_variables read_whole_farm_variables(const farm_policy& policy) {
+whole_farm_variables read_whole_farm_variables(const policy_rating& policy) {
     whole_farm_variables vars;
     for (const int crop : whole_farm_crops()) {
         const auto c = at(crop - 1);
         vars.r[c] = policy.aph_bar_sections[c];
         vars.s[c] = policy.liability_share[c];
-        vars.v[c] = policy.price_volatility[c];
+        vars.v[c] = policy.inputs().price_volatility[c];
         vars.y[c] = policy.yield_ratio(crop);
     }
-    vars.k = policy.whole_farm_coverage_level / 100.0;
-    vars.k_squared = squared_percent(policy.whole_farm_coverage_level) / 10000.0;
+    vars.k = policy.inputs().whole_farm_coverage_level / 100.0;
+    vars.k_squared = squared_percent(policy.inputs().whole_farm_coverage_level) / 10000.0;
     return vars;
 }
 
@@ -118,7 +118,7 @@ whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars) {
     return x;
 }
 
-double farm_policy::whole_farm_x_term(int x_index) const {
+double policy_rating::whole_farm_x_term(int x_index) const {
     if (x_index < 0 || x_index >= whole_farm_term_count) {
         alert(invalid_x_index_message);
         return 0.0;
@@ -126,11 +126,11 @@ double farm_policy::whole_farm_x_term(int x_index) const {
     return whole_farm_terms(read_whole_farm_variables(*this))[at(x_index)];
 }
 
-double farm_policy::sum_whole_farm_terms(int column) const {
+double policy_rating::sum_whole_farm_terms(int column) const {
     // One table lookup for the 330 coefficients; whole_farm_b_value reads the same entries.
     const whole_farm_term_values x = whole_farm_terms(read_whole_farm_variables(*this));
     std::array<double, whole_farm_term_count> b{};
-    if (const coefficient_table* table = data().whole_farm_table(state_fips))
+    if (const coefficient_table* table = data().whole_farm_table(inputs().state_fips))
         table->read_column(column, b);
     double sum = 0.0;
     for (std::size_t i = 0; i < x.size(); ++i)
@@ -138,7 +138,7 @@ double farm_policy::sum_whole_farm_terms(int column) const {
     return sum;
 }
 
-double farm_policy::yield_ratio(int crop_number) const {
+double policy_rating::yield_ratio(int crop_number) const {
     if (crop_number < 1 || crop_number > 6)
         return 0.0;
     const auto c = at(crop_number - 1);
@@ -147,11 +147,11 @@ double farm_policy::yield_ratio(int crop_number) const {
     return round_to_places(yldbar[c], 1) / county_yield_max[c];
 }
 
-double farm_policy::yield_ratio_squared(int crop_number) const {
+double policy_rating::yield_ratio_squared(int crop_number) const {
     return yield_ratio(crop_number) * yield_ratio(crop_number);
 }
 
-double farm_policy::share_ratio(int i, int j) const {
+double policy_rating::share_ratio(int i, int j) const {
     if (i < 1 || i > 6 || j < 1 || j > 6)
         return 0.0;
     std::array<double, 6> s{};
@@ -160,6 +160,6 @@ double farm_policy::share_ratio(int i, int j) const {
     return share_quotient(s, i, j);
 }
 
-double farm_policy::share_ratio_squared(int i, int j) const {
+double policy_rating::share_ratio_squared(int i, int j) const {
     return share_ratio(i, j) * share_ratio(i, j);
 }
