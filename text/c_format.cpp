@@ -1,5 +1,6 @@
 #include "text/c_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -39,11 +40,16 @@ struct conversion_spec {
     char type = 0;
 };
 
-std::string format_floating(double value, const conversion_spec& conv) {
-    if (std::isnan(value))
-        return std::signbit(value) ? "-nan" : "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
+// Appends the number as the conversion writes it before any padding.
+void append_floating(std::string& out, double value, const conversion_spec& conv) {
+    if (std::isnan(value)) {
+        out += std::signbit(value) ? "-nan" : "nan";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-inf" : "inf";
+        return;
+    }
     char buffer[512];
     std::to_chars_result result{};
     if (conv.type == 'g' || conv.type == 'G') {
@@ -53,9 +59,19 @@ std::string format_floating(double value, const conversion_spec& conv) {
         int precision = conv.precision < 0 ? 6 : conv.precision;
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     }
-    if (result.ec != std::errc{})
-        return {};
-    return std::string(buffer, result.ptr);
+    if (result.ec == std::errc{})
+        out.append(buffer, result.ptr);
+}
+
+std::string format_floating(double value, const conversion_spec& conv) {
+    std::string text;
+    append_floating(text, value, conv);
+    return text;
+}
+
+// Padding, a plus or a space sign changes what the body alone would give.
+bool is_plain(const conversion_spec& conv) {
+    return conv.width == 0 && !conv.plus && !conv.space;
 }
 
 std::string pad(std::string body, const conversion_spec& conv, bool numeric) {
@@ -98,6 +114,14 @@ std::string format_integer(std::int64_t value, const conversion_spec& conv) {
     return pad(digits, conv, true);
 }
 
+void append_integer(std::string& out, std::int64_t value, bool as_unsigned) {
+    char buffer[24];
+    const std::to_chars_result result =
+        as_unsigned ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(value))
+                    : std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
 } // namespace
 
 std::string c_format_list(std::string_view format, std::initializer_list<c_format_argument> arguments) {
@@ -111,7 +135,9 @@ std::string c_format_list(std::string_view format, std::initializer_list<c_forma
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char ch = format[i];
         if (ch != '%') {
-            out += ch;
+            const std::size_t next_conversion = std::min(format.find('%', i), format.size());
+            out.append(format.substr(i, next_conversion - i));
+            i = next_conversion - 1;
             continue;
         }
         if (i + 1 < format.size() && format[i + 1] == '%') {
@@ -164,19 +190,28 @@ std::string c_format_list(std::string_view format, std::initializer_list<c_forma
         case 'd':
         case 'i':
         case 'u':
-            out += format_integer(take().as_integer(), conv);
+            if (is_plain(conv) && conv.precision < 0)
+                append_integer(out, take().as_integer(), conv.type == 'u');
+            else
+                out += format_integer(take().as_integer(), conv);
             break;
         case 'f':
         case 'F':
         case 'g':
         case 'G':
-            out += pad(format_floating(take().as_double(), conv), conv, true);
+            if (is_plain(conv))
+                append_floating(out, take().as_double(), conv);
+            else
+                out += pad(format_floating(take().as_double(), conv), conv, true);
             break;
         case 's': {
             std::string_view text = take().as_text();
             if (conv.precision >= 0 && text.size() > static_cast<std::size_t>(conv.precision))
                 text = text.substr(0, static_cast<std::size_t>(conv.precision));
-            out += pad(std::string(text), conv, false);
+            if (is_plain(conv))
+                out.append(text);
+            else
+                out += pad(std::string(text), conv, false);
             break;
         }
         case 'c':
