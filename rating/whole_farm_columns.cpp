@@ -3,6 +3,7 @@
 #include "county/state_table.h"
 #include "model/policy_rating.h"
 
+#include <array>
 #include <bit>
 
 namespace {
@@ -59,15 +60,25 @@ int code_bits(int code) {
 
 // North Dakota gives every combination of two or more crops a column pair,
 // in descending order of the combination read as a binary number.
+constexpr std::array<int, 64> north_dakota_columns = [] {
+    std::array<int, 64> columns{};
+    for (int bits = 0; bits < 64; ++bits) {
+        if (std::popcount(static_cast<unsigned>(bits)) < 2) {
+            columns[static_cast<std::size_t>(bits)] = none;
+            continue;
+        }
+        int greater = 0;
+        for (int other = bits + 1; other < 64; ++other)
+            if (std::popcount(static_cast<unsigned>(other)) >= 2)
+                ++greater;
+        columns[static_cast<std::size_t>(bits)] = 2 * greater;
+    }
+    return columns;
+}();
+
 int north_dakota_column(int code) {
     const int bits = code_bits(code);
-    if (bits == none || std::popcount(static_cast<unsigned>(bits)) < 2)
-        return none;
-    int greater = 0;
-    for (int other = bits + 1; other < 64; ++other)
-        if (std::popcount(static_cast<unsigned>(other)) >= 2)
-            ++greater;
-    return 2 * greater;
+    return bits == none ? none : north_dakota_columns[static_cast<std::size_t>(bits)];
 }
 
 } // namespace

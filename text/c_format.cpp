@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <system_error>
 
 std::int64_t c_format_argument::as_integer() const {
@@ -127,6 +128,30 @@ void append_integer(std::string& out, std::int64_t value, bool as_unsigned) {
 std::string c_format_list(std::string_view format, std::initializer_list<c_format_argument> arguments) {
     std::string out;
     out.reserve(format.size() + 16 * arguments.size());
+    c_format_append(out, format, arguments);
+    return out;
+}
+
+namespace {
+
+// True when `text` lies in the room of `out`, which appending may move.
+bool inside(std::string_view text, const std::string& out) {
+    const std::less<const char*> before;
+    return !text.empty() && !before(text.data(), out.data()) &&
+           before(text.data(), out.data() + out.capacity());
+}
+
+} // namespace
+
+void c_format_append(std::string& out, std::string_view format,
+                     std::initializer_list<c_format_argument> arguments) {
+    bool reads_out = inside(format, out);
+    for (const c_format_argument& argument : arguments)
+        reads_out = reads_out || inside(argument.as_text(), out);
+    if (reads_out) {
+        out += c_format_list(format, arguments);
+        return;
+    }
     const c_format_argument* next = arguments.begin();
     const c_format_argument* const end = arguments.end();
     static const c_format_argument missing(std::int64_t{0});
@@ -223,5 +248,4 @@ std::string c_format_list(std::string_view format, std::initializer_list<c_forma
         }
         i = j;
     }
-    return out;
 }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +37,18 @@ TEST(CFormat, MatchesPrintfInTheCLocale) {
     EXPECT_EQ(c_format("%d\t%02d|%s|%ld%%", 7, 3, "Corn", 110000L), "7\t03|Corn|110000%");
     EXPECT_EQ(c_format("%.*lf", 2, 3.14159), "3.14");
     EXPECT_EQ(c_format("Invalid b value index %ld", -1), "Invalid b value index -1");
+}
+
+TEST(CFormat, AppendsToTheTextItReads) {
+    // Appending in place may move the text under a view of it.
+    std::string text = "Spring Wheat";
+    text.shrink_to_fit();
+    c_append(text, "|%s|%-14s|%.3s", text, std::string_view(text).substr(7), std::string_view(text));
+    EXPECT_EQ(text, "Spring Wheat|Spring Wheat|Wheat         |Spr");
+    std::string format = "%d-";
+    format.reserve(64);
+    c_append(format, format, 5);
+    EXPECT_EQ(format, "%d-5-");
 }
 
 TEST(CFormat, IgnoresTheProcessLocale) {
