@@ -8,6 +8,7 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/display_check.h"
 #include "ui/app/zavo_calc_2002_app.h"
+#include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
@@ -195,7 +196,8 @@ private slots:
         // Run under the sanitizers: no handler may reach the frame once its
         // destructor has begun.
         memory_profile_store store;
-        auto* window = new CMainFrame(store);
+        rating_data_source rating_data;
+        auto* window = new CMainFrame(store, rating_data);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->on_file_new();
