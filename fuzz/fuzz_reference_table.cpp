@@ -2,11 +2,11 @@
 // whole-farm) parsed into the other two as supplied. A fault list stays
 // within a screenful, a loaded table holds only finite values, and a data set
 // that loads rates to finite or empty figures.
+#include "county/crops.h"
 #include "county/reference_parser.h"
 #include "county/state_table.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/rated_figures_check.h"
-#include "county/crops.h"
 #include "model/farm_policy.h"
 
 #include <cmath>

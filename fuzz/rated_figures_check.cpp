@@ -1,7 +1,7 @@
 #include "fuzz/rated_figures_check.h"
 
-#include "fuzz/fuzz_check.h"
 #include "county/crops.h"
+#include "fuzz/fuzz_check.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "rating/checked_pages.h"

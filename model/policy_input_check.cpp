@@ -1,8 +1,8 @@
 #include "model/policy_input_check.h"
 
-#include "text/c_format.h"
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "text/c_format.h"
 #include "text/number_text.h"
 
 #include <charconv>

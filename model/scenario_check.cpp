@@ -1,13 +1,13 @@
 #include "model/scenario_check.h"
 
 #include "county/county_lookup.h"
-#include "county/state_table.h"
-#include "text/c_format.h"
 #include "county/crops.h"
+#include "county/state_table.h"
 #include "model/farm_policy.h"
-#include "text/file_check.h"
 #include "model/profile_store.h"
 #include "model/scenario.h"
+#include "text/c_format.h"
+#include "text/file_check.h"
 
 #include <algorithm>
 #include <set>

@@ -133,6 +133,6 @@ checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy) {
 }
 
 checked_whole_farm_page rate_checked_whole_farm_page(const farm_policy& policy, alert_sink& alerts) {
-    return checked_whole_farm_page_of(policy,
-                                      [&] { return rate_whole_farm(policy.inputs(), policy.data(), alerts); });
+    return checked_whole_farm_page_of(
+        policy, [&] { return rate_whole_farm(policy.inputs(), policy.data(), alerts); });
 }

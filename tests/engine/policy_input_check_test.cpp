@@ -1,5 +1,5 @@
-#include "fixtures.h"
 #include "county/crops.h"
+#include "fixtures.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "rating/checked_pages.h"

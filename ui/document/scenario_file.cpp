@@ -1,10 +1,10 @@
 #include "ui/document/scenario_file.h"
 
-#include "text/file_check.h"
 #include "model/scenario.h"
 #include "model/scenario_check.h"
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
+#include "text/file_check.h"
 
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
     if (const std::optional<std::string> problem = scenario_file_problem(path.toStdString())) {
