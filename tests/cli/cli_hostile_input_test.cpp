@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -119,7 +121,12 @@ TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
         const run_result plain = space.run({"--scenario", "plain.ini", "whole-farm"});
         const run_result result = space.run({"--scenario", "s.ini", "whole-farm"});
         EXPECT_EQ(result.exit_status, plain.exit_status) << m.warning;
-        EXPECT_EQ(result.err, m.warning);
+        // The mistake's warning comes first; what follows are only the notes
+        // on rating tables the built-in data lacks, which any scenario gets.
+        ASSERT_EQ(result.err.rfind(m.warning, 0), 0u) << result.err;
+        std::istringstream notes(result.err.substr(std::string(m.warning).size()));
+        for (std::string line; std::getline(notes, line);)
+            EXPECT_NE(line.find(" rating table for "), std::string::npos) << line;
         if (m.changes.front().rfind("Crop Acers", 0) == 0) {
             EXPECT_EQ(result.out, plain.out);
         }
