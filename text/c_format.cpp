@@ -41,6 +41,39 @@ struct conversion_spec {
     char type = 0;
 };
 
+// A double x lies within ulp(x) / 2 <= |x| / 2^53 of its shortest decimal
+// form. While that is under half a unit of the N-th place, a shortest form
+// with at most N places is the nearest N-place number, which is what "%.Nf"
+// writes, padded with zeros; and the shortest form is the cheaper to find.
+bool append_short_fixed(std::string& out, double value, const conversion_spec& conv) {
+    const int precision = conv.precision < 0 ? 6 : conv.precision;
+    constexpr int exact_powers = 22; // 10^22 is the largest exact power of ten
+    if (precision > exact_powers)
+        return false;
+    double unit = 1.0; // 10^precision
+    for (int i = 0; i < precision; ++i)
+        unit *= 10.0;
+    if (!(std::fabs(value) * unit < 0x1p51)) // a factor of 2 to spare
+        return false;
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc{})
+        return false;
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t point = text.find('.');
+    const int places = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    if (places > precision)
+        return false;
+    out.append(text);
+    if (precision > places) {
+        if (point == std::string_view::npos)
+            out += '.';
+        out.append(static_cast<std::size_t>(precision - places), '0');
+    }
+    return true;
+}
+
 // Appends the number as the conversion writes it before any padding.
 void append_floating(std::string& out, double value, const conversion_spec& conv) {
     if (std::isnan(value)) {
@@ -52,6 +85,8 @@ void append_floating(std::string& out, double value, const conversion_spec& conv
         return;
     }
     char buffer[512];
+    if ((conv.type == 'f' || conv.type == 'F') && append_short_fixed(out, value, conv))
+        return;
     std::to_chars_result result{};
     if (conv.type == 'g' || conv.type == 'G') {
         int precision = conv.precision < 0 ? 6 : (conv.precision == 0 ? 1 : conv.precision);
