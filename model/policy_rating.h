@@ -1,10 +1,12 @@
 #pragma once
 
 #include "county/county_lookup.h"
+#include "county/crops.h"
 #include "model/policy_derived.h"
 #include "model/policy_inputs.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -96,6 +98,15 @@ protected:
     void forget_county() const { county_state_fips_ = 0; }
 
 private:
+    // The last sections factor result per crop and what it was formed from.
+    struct sections_memo {
+        bool valid = false;
+        std::uint64_t aph_bar_bits = 0;
+        int sections = 0;
+        double result = 0.0;
+    };
+    std::array<sections_memo, crop_count> sections_memo_{};
+
     const policy_inputs* inputs_;
     const reference_data* data_;
     alert_sink* alerts_;

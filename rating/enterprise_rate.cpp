@@ -4,6 +4,7 @@
 #include "rating/single_crop_terms.h"
 #include "text/rounding.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -111,7 +112,17 @@ void policy_rating::build_enterprise_unit(int crop_number) {
 void policy_rating::apply_sections_factor() {
     for (const int crop : all_crops()) {
         const auto c = crop_slot(crop);
-        aph_bar_sections[c] = round_to_places(aph_bar[c] * sections_factor(crop, inputs().sections[c]), 4);
+        sections_memo& memo = sections_memo_[c];
+        // Every crop rate applies the factor to all crops again; a crop whose
+        // mean rate and sections are as last time gets last time's result.
+        if (!memo.valid || std::bit_cast<std::uint64_t>(aph_bar[c]) != memo.aph_bar_bits ||
+            inputs().sections[c] != memo.sections) {
+            memo.aph_bar_bits = std::bit_cast<std::uint64_t>(aph_bar[c]);
+            memo.sections = inputs().sections[c];
+            memo.result = round_to_places(aph_bar[c] * sections_factor(crop, memo.sections), 4);
+            memo.valid = true;
+        }
+        aph_bar_sections[c] = memo.result;
     }
 }
 
