@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -73,11 +75,81 @@ void tool_end_to_end(benchmark::State& state, const tool_case& which) {
     }
 }
 
+// The worked single Corn unit in Illinois county 1, with Soybeans beside it.
+const char* const worked_scenario =
+    "[Settings]\n"
+    "State FIPS=17\nCounty FIPS=1\nUnits Corn=1\nUnits Soybeans=1\nCoverage 1=75\n"
+    "APH Rate 1 01=0.050000\nCrop Acres 1 01=100.000000\n"
+    "County Yield 1 01=116.000000\nAPH Yield 1 01=120.000000\n"
+    "Crop Share 1 01=1.000000\n"
+    "APH Rate 2 01=0.060000\nCrop Acres 2 01=80.000000\n"
+    "County Yield 2 01=38.000000\nAPH Yield 2 01=40.000000\n"
+    "Crop Share 2 01=1.000000\n";
+
+// A folder of scenario files for one benchmark, removed when it ends.
+struct scenario_folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zavo_bench_" + std::to_string(::getpid()));
+    scenario_folder() { std::filesystem::create_directories(path); }
+    ~scenario_folder() { std::filesystem::remove_all(path); }
+    scenario_folder(const scenario_folder&) = delete;
+    scenario_folder& operator=(const scenario_folder&) = delete;
+
+    // The worked farm with its Corn acres set, so no two files are alike.
+    std::string write(int index, int corn_acres) const {
+        const std::filesystem::path file = path / ("farm_" + std::to_string(index) + ".ini");
+        std::string text = worked_scenario;
+        const std::string acres = "Crop Acres 1 01=100";
+        text.replace(text.find(acres), acres.size(), "Crop Acres 1 01=" + std::to_string(corn_acres));
+        std::ofstream(file) << text;
+        return file.string();
+    }
+};
+
+// `zavo compare` on the worked farm.
+void tool_compare(benchmark::State& state) {
+    const scenario_folder folder;
+    const std::vector<std::string> arguments{"--scenario", folder.write(0, 100), "compare"};
+    for (auto _ : state) {
+        const double cpu = run_tool(arguments);
+        if (cpu < 0.0) {
+            state.SkipWithError("zavo compare did not exit 0");
+            return;
+        }
+        state.SetIterationTime(cpu);
+    }
+}
+
+// `zavo batch` over 1,000 scenario files; reports files per CPU second.
+void tool_batch_1000_files(benchmark::State& state) {
+    constexpr int file_count = 1000;
+    const scenario_folder folder;
+    std::vector<std::string> arguments{"batch"};
+    for (int k = 0; k < file_count; ++k)
+        arguments.push_back(folder.write(k, 50 + k));
+    for (auto _ : state) {
+        const double cpu = run_tool(arguments);
+        if (cpu < 0.0) {
+            state.SkipWithError("zavo batch did not exit 0");
+            return;
+        }
+        state.SetIterationTime(cpu);
+    }
+    state.counters["files_per_second"] =
+        benchmark::Counter(static_cast<double>(file_count), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 const bool registered = [] {
     for (const tool_case& which : tool_cases)
         benchmark::RegisterBenchmark(std::string(which.name).c_str(), tool_end_to_end, which)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("tool/compare", tool_compare)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("tool/batch_1000_files", tool_batch_1000_files)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

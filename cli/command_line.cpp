@@ -39,9 +39,45 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
     if (next >= arguments.size())
         return usage_error("no command given");
 
-    const std::vector<std::string> words(arguments.begin() + static_cast<std::ptrdiff_t>(next),
-                                         arguments.end());
-    const std::string& name = words[0];
+    std::vector<std::string> words(arguments.begin() + static_cast<std::ptrdiff_t>(next), arguments.end());
+    const std::string name = words[0];
+
+    // Options after the command: --format for the commands that print figures,
+    // --pdf and --paper for quote.
+    bool pdf_given = false;
+    for (std::size_t k = 1; k < words.size();) {
+        const std::string& option = words[k];
+        if (option != "--format" && option != "--pdf" && option != "--paper") {
+            ++k;
+            continue;
+        }
+        if (k + 1 >= words.size())
+            return usage_error(option + " needs a value");
+        const std::string value = words[k + 1];
+        if (option == "--format") {
+            if (name != "compare" && name != "crop" && name != "whole-farm" && name != "batch")
+                return usage_error("--format applies to compare, crop, whole-farm and batch");
+            if (value == "text" || value == "tsv")
+                request.format = output_format::text;
+            else if (value == "csv")
+                request.format = output_format::csv;
+            else if (value == "json")
+                request.format = output_format::json;
+            else
+                return usage_error("--format must be text, csv or json, not \"" + value + "\"");
+        } else if (name != "quote") {
+            return usage_error(option + " applies to quote");
+        } else if (option == "--pdf") {
+            request.pdf_file = value;
+            pdf_given = true;
+        } else {
+            if (value != "letter" && value != "a4")
+                return usage_error("--paper must be letter or a4, not \"" + value + "\"");
+            request.a4_paper = value == "a4";
+        }
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(k),
+                    words.begin() + static_cast<std::ptrdiff_t>(k) + 2);
+    }
     const auto expect_count = [&words](std::size_t count) { return words.size() == count; };
 
     if (name == "--help" || name == "-h" || name == "help") {
@@ -113,6 +149,20 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
         request.export_dir = words[1];
         return {request, {}};
     }
+    if (name == "compare")
+        return no_argument(cli_command::compare);
+    if (name == "batch") {
+        if (words.size() < 2)
+            return usage_error("batch needs one or more scenario files");
+        request.command = cli_command::batch;
+        request.batch_files.assign(words.begin() + 1, words.end());
+        return {request, {}};
+    }
+    if (name == "quote") {
+        if (!pdf_given)
+            return usage_error("quote needs --pdf FILE");
+        return no_argument(cli_command::quote);
+    }
     return usage_error("unknown command \"" + name + "\"");
 }
 
@@ -138,8 +188,17 @@ std::string usage_text() {
            "  data-check [STATE] summary of the reference data in use; with a state (FIPS code,\n"
            "                     abbreviation or name), also its B-value column layout\n"
            "  data-export DIR    writes the reference data in use into DIR as the three files\n"
+           "  compare            every coverage level of every rated crop under each unit structure,\n"
+           "                     and the whole-farm unit at each level: one record a line\n"
+           "  batch FILE...      each scenario file as it stands: one record per scenario, crop and\n"
+           "                     unit structure; a file that cannot be read is reported and skipped\n"
+           "  quote --pdf FILE   the printed quote as a PDF (--paper letter or a4; Letter by default)\n"
+           "\n"
+           "  --format FORMAT    after compare, crop, whole-farm or batch: text (tab-separated, the\n"
+           "                     default), csv or json\n"
            "\n"
            "Fields are tab-separated. Rating messages go to stderr, one a line. A figure that needs a\n"
            "table the data lacks is printed as an empty field, with a warning on stderr.\n"
-           "Exit status: 0 done, 2 usage error, 1 unreadable scenario or invalid data directory.\n";
+           "Exit status: 0 done, 2 usage error, 1 unreadable scenario or invalid data directory\n"
+           "(batch: any scenario that could not be read; quote: the PDF could not be written).\n";
 }

@@ -17,7 +17,13 @@ enum class cli_command {
     b_values,         // b-values
     data_check,       // data-check [STATE]
     data_export,      // data-export DIR
+    compare,          // compare
+    batch,            // batch FILE...
+    quote,            // quote --pdf FILE
 };
+
+// How figures are written: tab-separated text, CSV or JSON.
+enum class output_format { text, csv, json };
 
 struct cli_request {
     cli_command command = cli_command::help;
@@ -26,8 +32,12 @@ struct cli_request {
     int crop_number = 0;   // crop page commands
     int first_pattern = 0; // test
     int last_pattern = 0;
-    std::string state;      // data-check STATE: FIPS code, postal abbreviation or name
-    std::string export_dir; // data-export
+    output_format format = output_format::text; // compare, crop, whole-farm, batch
+    std::vector<std::string> batch_files;       // batch
+    std::string pdf_file;                       // quote
+    bool a4_paper = false;                      // quote: A4 rather than Letter
+    std::string state;                          // data-check STATE: FIPS code, postal abbreviation or name
+    std::string export_dir;                     // data-export
 };
 
 // Either a request or a usage error to report (exit status 2).

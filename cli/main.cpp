@@ -1,11 +1,15 @@
 // zavo: rates a stored or saved scenario exactly as the calculator pages
 // would, and prints what they show or copy.
 
+#include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/data_check.h"
+#include "cli/figure_tables.h"
 #include "cli/page_texts.h"
+#include "cli/quote_pdf.h"
 #include "cli/stderr_alert_sink.h"
 #include "county/reference_parser.h"
+#include "model/alert_batch.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "model/scenario.h"
@@ -18,6 +22,7 @@
 #include "zavo_build.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,8 +85,9 @@ void print_warnings(const std::vector<std::string>& warnings) {
 // texts start from their page as rated, so its alerts come first. A page's
 // figure that needs a missing table is an empty field, with one warning per
 // missing table; a figure that cannot be shown is empty too and its reason
-// added to `problems`. The listings stay raw.
-std::string run(const cli_request& request, const farm_policy& policy, alert_sink& alerts,
+// added to `problems`. The listings stay raw. The batch holds the run's
+// alerts; a page's are passed on before its warnings.
+std::string run(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
                 std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs();
     const reference_data& data = policy.data();
@@ -89,19 +95,33 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_sin
     case cli_command::crop_page: {
         const checked_crop_page page = rate_checked_crop_page(policy, request.crop_number, alerts);
         take(problems, page.problems);
+        alerts.pass_on();
         print_warnings(missing_data_warnings(data, page.results.availability, page.results.missing_data));
+        if (request.format != output_format::text)
+            return crop_page_records(page.results, request.crop_number, request.format);
         return crop_page_text(page.results);
     }
     case cli_command::whole_farm_page: {
         const checked_whole_farm_page page = rate_checked_whole_farm_page(policy, alerts);
         take(problems, page.problems);
+        alerts.pass_on();
         print_warnings(missing_data_warnings(data, page.figures.availability, page.figures.missing_data));
+        if (request.format != output_format::text)
+            return whole_farm_page_records(page.figures, request.format);
         return whole_farm_page_text(page.figures);
+    }
+    case cli_command::compare: {
+        std::vector<std::string> notices;
+        std::string text = comparison_records_text(inputs, data, request.format, notices, problems);
+        print_warnings(notices);
+        return text;
     }
     case cli_command::help:
     case cli_command::version:
     case cli_command::data_check:
     case cli_command::data_export:
+    case cli_command::batch:
+    case cli_command::quote:
         return {};
     default:
         break;
@@ -188,13 +208,42 @@ int main(int argc, char** argv) {
     if (request.command == cli_command::data_export)
         return run_data_export(request, data);
 
+    const std::string data_name = request.data_dir ? *request.data_dir : std::string("built-in tables");
+    if (request.command == cli_command::batch) {
+        const batch_result batch = rate_batch(data, request.batch_files, request.format);
+        for (const std::string& error : batch.errors)
+            print_error(error);
+        if (request.format != output_format::json)
+            print_warnings(batch.warnings);
+        print(batch.out);
+        for (const std::string& problem : batch.problems)
+            print_error(problem);
+        return batch.errors.empty() && batch.problems.empty() ? exit_done : exit_input_error;
+    }
+
     stderr_alert_sink alerts;
     farm_policy policy(data);
     policy.set_alert_sink(&alerts);
     if (!load_policy(policy, request))
         return exit_input_error;
+    if (request.command == cli_command::quote) {
+        const std::string name =
+            request.scenario_file ? std::filesystem::path(*request.scenario_file).filename().string() : "";
+        std::string error;
+        if (!write_quote_pdf_file(policy, name, data_name, request.pdf_file, request.a4_paper, error)) {
+            print_error(error);
+            return exit_input_error;
+        }
+        return exit_done;
+    }
     std::vector<std::string> problems;
-    print(run(request, policy, alerts, problems));
+    std::string output;
+    {
+        // One run is one action: a fault raised again and again prints once, counted.
+        alert_batch batch(alerts);
+        output = run(request, policy, batch, problems);
+    }
+    print(output);
     // Figures left empty are a failure to rate, not a result.
     for (const std::string& problem : problems)
         print_error(problem);

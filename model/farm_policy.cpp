@@ -48,7 +48,8 @@ void farm_policy::set_unit_count(int crop_number, int n) {
     unit_list& list = units(crop_number);
     int k = list.count();
     while (k < n) {
-        list.add();
+        // A new unit starts from the county's reference yield, as the page shows it.
+        list.add().county_yield = county_yield[static_cast<std::size_t>(crop_number - 1)];
         ++k;
     }
     while (k > n && k > 0) {

@@ -27,27 +27,26 @@ public:
     explicit problem_list(std::vector<input_problem>& out) : out_(out) {}
 
     void amount(int crop, const std::string& name, double value) {
-        if (!std::isfinite(value))
-            add(crop, name, value_text(value), "is not a finite number");
-        else if (as_stored(value) < 0.0)
-            add(crop, name, value_text(value), "is negative");
+        check(input_kind::amount, crop, name, value);
     }
     void share(int crop, const std::string& name, double value) {
-        amount(crop, name, value);
-        if (std::isfinite(value) && as_stored(value) > 1.0)
-            add(crop, name, value_text(value), "is above 1");
+        check(input_kind::share, crop, name, value);
     }
     void coverage(int crop, const std::string& name, int percent) {
         if (percent < 1 || percent > 100)
             add(crop, name, std::to_string(percent), "is not a coverage level");
     }
     void count(int crop, const std::string& name, int value) {
-        if (value < 0)
-            add(crop, name, std::to_string(value), "is negative");
+        if (const std::string why = input_value_problem(input_kind::count, value); !why.empty())
+            add(crop, name, std::to_string(value), why);
     }
 
 private:
-    void add(int crop, const std::string& name, const std::string& value, const char* why) {
+    void check(input_kind kind, int crop, const std::string& name, double value) {
+        if (const std::string why = input_value_problem(kind, value); !why.empty())
+            add(crop, name, value_text(value), why);
+    }
+    void add(int crop, const std::string& name, const std::string& value, const std::string& why) {
         out_.push_back({crop, name, name + " = " + value + " " + why});
     }
     std::vector<input_problem>& out_;
@@ -79,6 +78,18 @@ void check_crop(const farm_policy& policy, int crop, problem_list& problems) {
 }
 
 } // namespace
+
+std::string input_value_problem(input_kind kind, double value) {
+    if (!std::isfinite(value))
+        return "is not a finite number";
+    const input_range range = range_of(kind);
+    const double stored = as_stored(value);
+    if (stored < range.minimum)
+        return "is negative";
+    if (stored > range.maximum)
+        return "is above " + value_text(range.maximum);
+    return {};
+}
 
 std::vector<input_problem> check_policy_inputs(const farm_policy& policy) {
     std::vector<input_problem> out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,25 @@ struct input_problem {
     std::string name;    // the stored value's name: "Coverage 1"
     std::string text;    // "Coverage 1 = 2000000000 is not a coverage level"
 };
+
+// What an input may hold: an amount is a finite number of at least 0, a
+// share an amount of at most 1, a count a whole number of at least 0. The
+// form's fields refuse what this refuses, so a typed value and the rating
+// agree on what can be meant.
+enum class input_kind { amount, share, count };
+
+// The least and greatest value an input of the kind may hold.
+struct input_range {
+    double minimum;
+    double maximum;
+};
+constexpr input_range range_of(input_kind kind) {
+    return {0.0, kind == input_kind::share ? 1.0 : std::numeric_limits<double>::max()};
+}
+
+// Why no one can mean the value for an input of the kind ("is negative", "is
+// above 1", "is not a finite number"); empty when it can be meant.
+std::string input_value_problem(input_kind kind, double value);
 
 // Every problem of the policy's inputs, farm inputs first, then crop by crop
 // (each crop's own inputs, then its units in order).

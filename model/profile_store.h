@@ -4,7 +4,7 @@
 
 // The per-user profile store the settings live in: integers and strings in a
 // named section. Reading an absent or unreadable value gives the default;
-// failed writes are ignored.
+// a failed write shows only in flush().
 class profile_store {
 public:
     virtual ~profile_store() = default;
@@ -14,4 +14,10 @@ public:
                                     const std::string& default_value) = 0;
     virtual void write_string(const std::string& section, const std::string& name,
                               const std::string& value) = 0;
+    // Writes out what is pending; false when it could not be written (a full
+    // disk, a read-only folder), so the caller can tell the user.
+    virtual bool flush() { return true; }
+    // Decimals go in with six places ("%lf") unless the store keeps every
+    // digit (a scenario file), where they go in as the shortest exact text.
+    virtual bool keeps_every_digit() const { return false; }
 };

@@ -13,7 +13,8 @@ double read_settings_double(profile_store& store, const std::string& name, doubl
 }
 
 void write_settings_double(profile_store& store, const std::string& name, double value) {
-    store.write_string(settings_section, name, format_lf(value));
+    store.write_string(settings_section, name,
+                       store.keeps_every_digit() ? format_exact(value) : format_lf(value));
 }
 
 int read_settings_int_text(profile_store& store, const std::string& name, int current) {

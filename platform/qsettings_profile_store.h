@@ -44,7 +44,11 @@ public:
     // Why a file opened for reading could not be read; empty otherwise.
     const std::string& open_problem() const { return open_problem_; }
     // Writes pending changes out; false when they could not be written.
-    bool flush();
+    bool flush() override;
+    // A scenario file keeps every digit of its decimals; the user's settings
+    // keep six places.
+    void set_keep_every_digit(bool keep) { keep_every_digit_ = keep; }
+    bool keeps_every_digit() const override { return keep_every_digit_; }
 
     int read_integer(const std::string& section, const std::string& name, int default_value) override;
     void write_integer(const std::string& section, const std::string& name, int value) override;
@@ -60,6 +64,7 @@ private:
     std::string path_;
     std::string open_problem_;
     bool writable_ = true;
+    bool keep_every_digit_ = false;
 };
 
 // A short sentence for the user about a store that is not ok ("cannot read

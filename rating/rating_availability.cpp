@@ -9,6 +9,11 @@ rating_availability rating_availability_of(const reference_data& data, int state
     rating_availability availability;
     availability.state_fips = state_fips;
     availability.county_fips = county_fips;
+    if (state_name(state_fips).empty()) {
+        // No such state: a wrong input that the scenario check names, not missing data.
+        availability.single_crop_table = availability.whole_farm_table = availability.county_yields = true;
+        return availability;
+    }
     availability.single_crop_table = data.single_crop_table(state_fips) != nullptr;
     availability.whole_farm_table = data.whole_farm_table(state_fips) != nullptr;
     if (find_county_row(data, state_fips, county_fips) >= 0) {
@@ -38,9 +43,19 @@ std::vector<missing_rating_data> missing_for_whole_farm_page(const rating_availa
     return missing;
 }
 
+namespace {
+
+// A state's name, or its code when no state has it.
+std::string state_text(int state_fips) {
+    const std::string_view name = state_name(state_fips);
+    return name.empty() ? "state " + std::to_string(state_fips) : std::string(name);
+}
+
+} // namespace
+
 std::string missing_data_text(const reference_data& data, const rating_availability& availability,
                               missing_rating_data what) {
-    const std::string state(state_name(availability.state_fips));
+    const std::string state = state_text(availability.state_fips);
     switch (what) {
     case missing_rating_data::county_yields:
         return c_format("no county yields for %s, %s are loaded: premiums cannot be rated",
@@ -54,7 +69,7 @@ std::string missing_data_text(const reference_data& data, const rating_availabil
             return c_format(
                 "no whole-farm rating table for %s (it reads %s's) is loaded: whole-farm premiums "
                 "cannot be rated",
-                state, state_name(owner));
+                state, state_text(owner));
         return c_format("no whole-farm rating table for %s is loaded: whole-farm premiums cannot be rated",
                         state);
     }

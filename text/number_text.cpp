@@ -191,3 +191,9 @@ std::optional<int> parse_whole_int32(std::string_view text) {
 std::string format_lf(double value) {
     return c_format("%lf", value);
 }
+
+std::string format_exact(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : format_lf(value);
+}

@@ -22,3 +22,6 @@ std::optional<int> parse_whole_int32(std::string_view text);
 
 // "%lf": six decimals with a point, whatever the locale says.
 std::string format_lf(double value);
+
+// The shortest text that reads back as exactly this value ("0.0425").
+std::string format_exact(double value);

@@ -3,31 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace zavo_test;
-
-// A --data directory: the supplied county and single-crop tables, with made-up
-// yields for Colorado 8001 (Corn, Soybeans, Spring Wheat, Winter Wheat), and a
-// made-up Illinois whole-farm table holding only the constant terms that the
-// Illinois Corn and Soybeans worked example sums to.
-std::string fixture_data(const workspace& space) {
-    std::string counties = read_source_file("data/counties.tsv");
-    const std::string adams = "8\t8001\tAdams\t0\t0\t0\t0\t0\t0\t0\t";
-    const std::size_t at = counties.find("\n" + adams);
-    if (at == std::string::npos)
-        return {};
-    counties.replace(at + 1, adams.size(), "8\t8001\tAdams\t100\t30\t35\t0\t0\t0\t40\t");
-
-    std::string whole_farm = "# made-up test table\n";
-    for (int i = 0; i < 330; ++i)
-        whole_farm += "17\t" + std::to_string(i) + (i == 0 ? "\t0.043915946\t0.062606877\n" : "\t0\t0\n");
-
-    space.write("data/counties.tsv", counties);
-    space.write("data/single_crop_b_values.tsv", read_source_file("data/single_crop_b_values.tsv"));
-    space.write("data/whole_farm_b_values.tsv", whole_farm);
-    return "data";
-}
 
 class ZavoOnDataDirectory : public ::testing::Test {
 protected:
@@ -35,7 +15,7 @@ protected:
     std::string data_dir;
 
     void SetUp() override {
-        data_dir = fixture_data(space);
+        data_dir = write_fixture_data(space);
         ASSERT_FALSE(data_dir.empty()) << "Colorado 8001 not found in data/counties.tsv";
         space.write("example.ini", settings_file(whole_farm_example_values()));
     }
@@ -88,7 +68,7 @@ TEST_F(ZavoOnDataDirectory, ClipboardTextsOfTheWholeFarmPage) {
     EXPECT_EQ(copy.err + test.err + loop.err + dump.err, "");
 }
 
-TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrInOrder) {
+TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrOncePerRunWithTheirCount) {
     // Corn, Soybeans and Spring Wheat in Colorado: no whole-farm column.
     space.write(
         "colorado.ini",
@@ -108,9 +88,14 @@ TEST_F(ZavoOnDataDirectory, RatingMessagesGoToStderrInOrder) {
     const run_result copy =
         space.run({"--data", data_dir, "--scenario", "colorado.ini", "copy", "whole-farm"});
     EXPECT_EQ(copy.exit_status, 0);
-    // Once for showing the page, three times for the Copy text.
-    EXPECT_EQ(copy.err, "Invalid b value index -1\nInvalid b value index -1\n"
-                        "Invalid b value index -1\nInvalid b value index -1\n");
+    // Once for showing the page, three times for the Copy text: one run, one line.
+    EXPECT_EQ(copy.err, "Invalid b value index -1 (occurred 4 times)\n");
+
+    // The Acreage Loop Test meets the fault at every step of its loop.
+    const run_result loop = space.run({"--data", data_dir, "--scenario", "colorado.ini", "acreage-loop"});
+    EXPECT_EQ(loop.exit_status, 0);
+    EXPECT_TRUE(loop.err.starts_with("Invalid b value index -1 (occurred ")) << loop.err;
+    EXPECT_EQ(std::count(loop.err.begin(), loop.err.end(), '\n'), 1) << loop.err;
 }
 
 TEST_F(ZavoOnDataDirectory, DataCheckSummarisesTheTables) {
@@ -137,7 +122,7 @@ TEST(ZavoDataDirectory, InvalidDirectoryExitsOneNamingFileAndLine) {
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("counties.tsv"), std::string::npos) << missing.err;
 
-    const std::string data_dir = fixture_data(space);
+    const std::string data_dir = write_fixture_data(space);
     space.write(data_dir + "/whole_farm_b_values.tsv", "# one bad line\n17\t400\t0\t0\n");
     const run_result bad = space.run({"--data", data_dir, "whole-farm"});
     EXPECT_EQ(bad.exit_status, 1);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
-#include <string>
 
 #include <sys/stat.h>
 
@@ -100,6 +100,19 @@ TEST(ZavoHostileInput, FilesThatAreNotScenariosAreRefusedNamingTheFileAndWhy) {
     }
 }
 
+// The built-in data lacks some states' tables; those notices are not what these cases are about. A notice
+// that names no state is kept, so it fails the comparison.
+std::string without_missing_table_lines(const std::string& err) {
+    static const std::regex missing_table(
+        "zavo: warning: no (single-crop|whole-farm) rating table for [A-Z].*");
+    std::istringstream lines(err);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (!std::regex_match(line, missing_table))
+            kept += line + "\n";
+    return kept;
+}
+
 TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
     struct mistake {
         std::vector<std::string> changes;
@@ -121,12 +134,7 @@ TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
         const run_result plain = space.run({"--scenario", "plain.ini", "whole-farm"});
         const run_result result = space.run({"--scenario", "s.ini", "whole-farm"});
         EXPECT_EQ(result.exit_status, plain.exit_status) << m.warning;
-        // The mistake's warning comes first; what follows are only the notes
-        // on rating tables the built-in data lacks, which any scenario gets.
-        ASSERT_EQ(result.err.rfind(m.warning, 0), 0u) << result.err;
-        std::istringstream notes(result.err.substr(std::string(m.warning).size()));
-        for (std::string line; std::getline(notes, line);)
-            EXPECT_NE(line.find(" rating table for "), std::string::npos) << line;
+        EXPECT_EQ(without_missing_table_lines(result.err), m.warning);
         if (m.changes.front().rfind("Crop Acers", 0) == 0) {
             EXPECT_EQ(result.out, plain.out);
         }

@@ -1,5 +1,7 @@
 #include "scenarios.h"
 
+#include "zavo_run.h"
+
 namespace zavo_test {
 
 std::string settings_file(const std::vector<std::string>& values, bool escaped) {
@@ -49,6 +51,24 @@ std::vector<std::string> whole_farm_example_values() {
             "APH Yield 2 01=40.000000",
             "Crop Share 2 01=1.000000",
             "Whole Farm Coverage=70"};
+}
+
+std::string write_fixture_data(const workspace& space) {
+    std::string counties = read_source_file("data/counties.tsv");
+    const std::string adams = "8\t8001\tAdams\t0\t0\t0\t0\t0\t0\t0\t";
+    const std::size_t at = counties.find("\n" + adams);
+    if (at == std::string::npos)
+        return {};
+    counties.replace(at + 1, adams.size(), "8\t8001\tAdams\t100\t30\t35\t0\t0\t0\t40\t");
+
+    std::string whole_farm = "# made-up test table\n";
+    for (int i = 0; i < 330; ++i)
+        whole_farm += "17\t" + std::to_string(i) + (i == 0 ? "\t0.043915946\t0.062606877\n" : "\t0\t0\n");
+
+    space.write("data/counties.tsv", counties);
+    space.write("data/single_crop_b_values.tsv", read_source_file("data/single_crop_b_values.tsv"));
+    space.write("data/whole_farm_b_values.tsv", whole_farm);
+    return "data";
 }
 
 } // namespace zavo_test

@@ -17,4 +17,13 @@ std::vector<std::string> worked_unit_values();
 // whole-farm coverage 70.
 std::vector<std::string> whole_farm_example_values();
 
+class workspace;
+
+// A --data directory ("data") in the workspace: the supplied county and
+// single-crop tables, with made-up yields for Colorado 8001 (Corn, Soybeans,
+// Spring Wheat, Winter Wheat), and a made-up Illinois whole-farm table holding
+// only the constant terms that the worked Corn and Soybeans example sums to.
+// Empty when the county file has no Colorado 8001 row.
+std::string write_fixture_data(const workspace& space);
+
 } // namespace zavo_test

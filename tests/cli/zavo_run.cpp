@@ -49,10 +49,13 @@ std::filesystem::path workspace::write(const std::string& relative, const std::s
     return path;
 }
 
-run_result workspace::run(const std::vector<std::string>& arguments) const {
+run_result workspace::run(const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment) const {
     std::string command = "cd " + quoted(root_.string()) + " && env HOME=" + quoted(root_.string()) +
-                          " XDG_CONFIG_HOME=" + quoted((root_ / "config").string()) + " " +
-                          quoted(ZAVO_TOOL_PATH);
+                          " XDG_CONFIG_HOME=" + quoted((root_ / "config").string()) + " ";
+    for (const std::string& setting : environment)
+        command += quoted(setting) + " ";
+    command += quoted(ZAVO_TOOL_PATH);
     for (const std::string& argument : arguments)
         command += " " + quoted(argument);
     command += " >stdout.txt 2>stderr.txt";

@@ -26,8 +26,10 @@ public:
     const std::filesystem::path& path() const { return root_; }
     // Writes a file under the workspace (folders made as needed); returns its path.
     std::filesystem::path write(const std::string& relative, const std::string& text) const;
-    // Runs the tool with these arguments; stdout and stderr kept byte for byte.
-    run_result run(const std::vector<std::string>& arguments) const;
+    // Runs the tool with these arguments (and NAME=value settings added to its
+    // environment); stdout and stderr kept byte for byte.
+    run_result run(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment = {}) const;
 
 private:
     std::filesystem::path root_;

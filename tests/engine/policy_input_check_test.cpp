@@ -60,4 +60,29 @@ TEST(PolicyInputCheck, LimitsThatCanBeMeantStillRate) {
     EXPECT_TRUE(page.results.rows[1].has_value());
 }
 
+// The form's fields ask the same question of a typed value, so the two agree
+// to the digit the store keeps.
+TEST(PolicyInputCheck, ValueProblemsByKind) {
+    struct case_row {
+        input_kind kind;
+        double value;
+        std::string problem;
+    };
+    const std::vector<case_row> cases{
+        {input_kind::amount, 0.0, ""},
+        {input_kind::amount, 1e300, ""},
+        {input_kind::amount, -0.01, "is negative"},
+        {input_kind::amount, -0.0000001, ""}, // kept as 0.000000
+        {input_kind::amount, std::numeric_limits<double>::infinity(), "is not a finite number"},
+        {input_kind::share, 1.0, ""},
+        {input_kind::share, 1.0000001, ""}, // kept as 1.000000
+        {input_kind::share, 1.01, "is above 1"},
+        {input_kind::share, -0.5, "is negative"},
+        {input_kind::count, 0.0, ""},
+        {input_kind::count, -1.0, "is negative"},
+    };
+    for (const case_row& row : cases)
+        EXPECT_EQ(input_value_problem(row.kind, row.value), row.problem) << row.value;
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/scenario_file.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
@@ -76,13 +77,14 @@ private slots:
         QVERIFY(frame().statusBar()->findChild<QLabel*>("CAP"));
         QVERIFY(!frame().statusBar()->findChild<QLabel*>("SCRL")->isEnabled());
 
-        // Edit commands have no handler and Print waits for the printed quote.
-        for (int id : {command_id::edit_undo, command_id::edit_cut, command_id::edit_copy,
-                       command_id::edit_paste, command_id::file_print})
-            QVERIFY2(!command(id).isEnabled(), qPrintable(QString::number(id)));
+        // Edit commands have no handler; Print prints the document's quote.
         for (int id :
-             {command_id::file_new, command_id::file_open, command_id::file_save, command_id::show_crops})
+             {command_id::edit_undo, command_id::edit_cut, command_id::edit_copy, command_id::edit_paste})
+            QVERIFY2(!command(id).isEnabled(), qPrintable(QString::number(id)));
+        for (int id : {command_id::file_new, command_id::file_open, command_id::file_save,
+                       command_id::show_crops, command_id::file_print, command_id::compare_coverage})
             QVERIFY(command(id).isEnabled());
+        QCOMPARE(command(command_id::file_print).shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(command(command_id::file_open).shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(command(command_id::file_save).shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(command(command_id::show_crops).statusTip(), "Show Crop Entry & Results");
@@ -138,21 +140,21 @@ private slots:
 
         QString error;
         QVERIFY(frame().save_document(*original->document(), path, error));
-        QCOMPARE(original->windowTitle(), "farm.ini");
+        QCOMPARE(original->windowTitle(), "farm.ini[*]");
+        QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - farm.ini[*]");
 
-        CChildFrame* opened = frame().open_document_file(path, error);
-        QVERIFY2(opened, qPrintable(error));
-        QCOMPARE(opened->document()->policy.units(crop_corn).count(), 2);
-        QCOMPARE(scenario_of(opened->document()->policy), scenario_of(policy));
-        QCOMPARE(corn_price(*opened).text(), "4.10");
-        QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - farm.ini");
+        farm_policy opened;
+        QStringList warnings;
+        QVERIFY2(read_scenario_file(opened, path, error, warnings), qPrintable(error));
+        QCOMPARE(opened.units(crop_corn).count(), 2);
+        QCOMPARE(scenario_of(opened), scenario_of(policy));
 
         // Saving again replaces the file rather than merging into it.
         type_into(*control_by_id<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "1");
         QVERIFY(frame().save_document(*original->document(), path, error));
-        CChildFrame* reopened = frame().open_document_file(path, error);
-        QVERIFY(reopened);
-        QCOMPARE(reopened->document()->policy.units(crop_corn).count(), 1);
+        farm_policy reopened;
+        QVERIFY(read_scenario_file(reopened, path, error, warnings));
+        QCOMPARE(reopened.units(crop_corn).count(), 1);
     }
 
     void a_file_that_cannot_be_read_gives_a_reason_and_no_document() {

@@ -167,14 +167,17 @@ private slots:
 
     void typed_text_reaches_the_policy() {
         type_into(edit(form_101::price_edit, crop_corn), "1,250.5");
+        const double volatility = policy().price_volatility[at(crop_corn)];
+        const double pp_plus5 = policy().pp_factor_plus5[at(crop_soybeans)];
         type_into(edit(form_101::volatility_edit, crop_corn), "abc");
         type_into(edit(form_101::pp_plus5_edit, crop_soybeans), "  7.25xyz");
         type_into(edit(form_101::units_edit, crop_corn), "3.9");
         type_into(edit(form_101::units_edit, crop_soybeans), "12");
         view_->save_to_policy();
         QCOMPARE(policy().price[at(crop_corn)], 1250.5);
-        QCOMPARE(policy().price_volatility[at(crop_corn)], 0.0);
-        QCOMPARE(policy().pp_factor_plus5[at(crop_soybeans)], 7.25);
+        // Text that is not a number in full is refused; the value stays.
+        QCOMPARE(policy().price_volatility[at(crop_corn)], volatility);
+        QCOMPARE(policy().pp_factor_plus5[at(crop_soybeans)], pp_plus5);
         QCOMPARE(policy().units(crop_corn).count(), 3);
         // A crop holds at most seven units, and the form says so.
         QCOMPARE(policy().units(crop_soybeans).count(), 7);

@@ -144,13 +144,13 @@ private slots:
         show_active(page);
         page.load_inputs();
 
-        // An edit: grouped text reads without its separators; letters read 0.
+        // An edit: grouped text reads without its separators; letters are refused.
         enter_text(page, 1087, "1,000");
         QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 1000.0);
         QCOMPARE(text_at(page, figure_ids[2][0]), QString("16,330"));
         enter_text(page, 1087, "abc");
-        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 0.0);
-        QCOMPARE(text_at(page, figure_ids[2][0]), QString("0"));
+        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 1000.0);
+        QCOMPARE(text_at(page, figure_ids[2][0]), QString("16,330"));
 
         // A combo, when the user picks an item: 0.70 gives 235.20 per acre.
         auto& coverage = control_at<QComboBox>(page, 1012);

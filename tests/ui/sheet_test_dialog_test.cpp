@@ -54,17 +54,18 @@ private slots:
         QVERIFY(show_active(dialog));
         auto& edit = control_at<QLineEdit>(dialog, 1238);
         edit.setFocus();
-        type_into(edit, "64");
+        type_into(edit, "48");
         QTest::keyClick(&edit, Qt::Key_Tab);
-        QCOMPARE(text_at(dialog, 1242), QString("000000"));
+        QCOMPARE(text_at(dialog, 1242), QString("RR0000"));
+        // Text that is not a pattern is refused: the label keeps the pattern held.
         type_into(control_at<QLineEdit>(dialog, 1240), "x");
         control_at<QLineEdit>(dialog, 1240).setFocus();
         QTest::keyClick(&control_at<QLineEdit>(dialog, 1240), Qt::Key_Tab);
-        QCOMPARE(text_at(dialog, 1244), QString("000000"));
+        QCOMPARE(text_at(dialog, 1244), QString("RRRRRR"));
         QCOMPARE(last, 63); // nothing stored before OK
     }
 
-    void a_state_change_then_cancel_keeps_the_new_state_and_the_old_county() {
+    void a_state_change_then_cancel_restores_the_place() {
         fixture_policy f(fixtures::multi_state_fixture());
         f.policy.county_fips = 3;
         int first = 1;
@@ -79,10 +80,11 @@ private slots:
         choose_by_keyboard(state, state.findText("Minnesota"));
         QCOMPARE(f.policy.state_fips, 27);
         QCOMPARE(control_at<QComboBox>(dialog, 1011).currentIndex(), -1);
-        control_at<QLineEdit>(dialog, 1238).setText("5");
+        type_into(control_at<QLineEdit>(dialog, 1238), "5");
         dialog.reject();
 
-        QCOMPARE(f.policy.state_fips, 27);
+        // The policy never stays in a state whose county it does not have.
+        QCOMPARE(f.policy.state_fips, 17);
         QCOMPARE(f.policy.county_fips, 3);
         QCOMPARE(first, 1);
     }
@@ -95,13 +97,13 @@ private slots:
         QVERIFY(show_active(dialog));
         auto& state = control_at<QComboBox>(dialog, 1010);
         choose_by_keyboard(state, state.findText("Minnesota"));
-        control_at<QLineEdit>(dialog, 1238).setText("48");
-        control_at<QLineEdit>(dialog, 1240).setText("1,000");
+        type_into(control_at<QLineEdit>(dialog, 1238), "48");
+        type_into(control_at<QLineEdit>(dialog, 1240), "60");
         dialog.accept();
         // No county was selected in the new state: its first county stands in.
         QCOMPARE(f.policy.county_fips, 5);
         QCOMPARE(first, 48);
-        QCOMPARE(last, 1000);
+        QCOMPARE(last, 60);
 
         combination_test_dialog again(nullptr, f.policy, f.policy.county_fips, first, last, false);
         QVERIFY(show_active(again));

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(text_at(page, 1218), QString());
     }
 
-    void a_stored_choice_outside_the_list_shows_nothing_and_stores_minus_one() {
+    void a_stored_choice_outside_the_list_shows_nothing_and_stays() {
         fixture_policy f(fixtures::illinois_fixture());
         f.policy.pp_select_enterprise[0] = 5;
         f.policy.enterprise_coverage_level[1] = 72;
@@ -110,7 +110,8 @@ private slots:
         QCOMPARE(control_at<QComboBox>(page, pp_ids[0]).currentIndex(), -1);
         QCOMPARE(control_at<QComboBox>(page, coverage_ids[1]).currentIndex(), -1);
         page.store_inputs();
-        QCOMPARE(f.policy.pp_select_enterprise[0], -1);
+        // Leaving the page is no edit: both keep what they held.
+        QCOMPARE(f.policy.pp_select_enterprise[0], 5);
         QCOMPARE(f.policy.enterprise_coverage_level[1], 72);
     }
 
@@ -152,8 +153,8 @@ private slots:
             QVERIFY(dialog != nullptr);
             auto& first = control_at<QLineEdit>(*dialog, 1238);
             auto& last = control_at<QLineEdit>(*dialog, 1240);
-            first.setText("48");
-            last.setText("48");
+            type_into(first, "48");
+            type_into(last, "48");
             dialog->accept();
         });
         QTest::mouseClick(&control_at<QPushButton>(page, 1236), Qt::LeftButton);

@@ -11,5 +11,9 @@
 std::string missing_display_reason(const char* display, const char* wayland_display,
                                    const char* qpa_platform);
 
-// The same for this process's environment (always empty outside Linux).
+// Whether an X server answers at a DISPLAY value such as ":0" or "host:1.0".
+bool x_display_reachable(const char* display);
+
+// The same for this process's environment (always empty outside Linux); a
+// DISPLAY at which no X server answers counts as no display.
 std::string missing_display_reason();

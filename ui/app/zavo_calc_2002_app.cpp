@@ -60,8 +60,11 @@ bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
     } else {
         QString error;
         first = main_frame_->open_document_file(arguments.front(), error);
-        if (!first)
+        if (!first) {
+            // Reported, then the app goes on with a new document as without a file.
             QMessageBox::warning(nullptr, app_texts::application_name, error, QMessageBox::Ok);
+            first = main_frame_->on_file_new();
+        }
     }
     if (!first)
         return false;

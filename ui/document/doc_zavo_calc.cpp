@@ -1,10 +1,14 @@
 #include "ui/document/doc_zavo_calc.h"
 
+#include "model/profile_store.h"
+
 #include "ui/data/rating_data_source.h"
 #include "ui/document/scenario_file.h"
+#include "ui/document/settings_failure_report.h"
 #include "ui/sheet/propsheet_calculator.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 doc_zavo_calc::doc_zavo_calc(profile_store& settings, rating_data_source* rating_data)
@@ -26,11 +30,23 @@ void doc_zavo_calc::on_rating_data_changed() {
     emit rating_data_changed();
 }
 
+QString doc_zavo_calc::rating_data_name() const {
+    if (!rating_data_ || rating_data_->is_builtin())
+        return "built-in tables";
+    return QDir::toNativeSeparators(rating_data_->directory());
+}
+
 doc_zavo_calc::~doc_zavo_calc() {
     // A document that never got its inputs (a file that could not be read) must
     // not overwrite what the last real document stored.
     if (initialised_)
-        policy.save_settings(settings_);
+        save_settings();
+}
+
+void doc_zavo_calc::save_settings() {
+    policy.save_settings(settings_);
+    if (!settings_.flush())
+        report_settings_write_failure(main_view_ ? main_view_->window() : nullptr);
 }
 
 bool doc_zavo_calc::on_new_document() {
@@ -46,6 +62,7 @@ bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
         return false;
     initialised_ = true;
     set_path_name(path);
+    mark_saved();
     return true;
 }
 
@@ -55,7 +72,28 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
     if (!write_scenario_file(policy, path, error))
         return false;
     set_path_name(path);
+    mark_saved();
     return true;
+}
+
+void doc_zavo_calc::mark_saved() {
+    saved_inputs_ = policy.inputs();
+    if (modified_) {
+        modified_ = false;
+        emit modified_changed(false);
+    }
+}
+
+void doc_zavo_calc::check_modified() {
+    if (!saved_inputs_)
+        return;
+    if (main_view_)
+        main_view_->save_to_policy();
+    const bool modified = policy.inputs() != *saved_inputs_;
+    if (modified != modified_) {
+        modified_ = modified;
+        emit modified_changed(modified_);
+    }
 }
 
 void doc_zavo_calc::on_close_document() {
@@ -82,11 +120,13 @@ void doc_zavo_calc::on_show_crops() {
         sheet.exec(); // OK or Cancel alike: the pages wrote into the policy as they went
     }
     update_all_views();
+    check_modified();
 }
 
 void doc_zavo_calc::update_all_views() {
     if (main_view_)
         main_view_->on_update();
+    notify_inputs_changed();
 }
 
 void doc_zavo_calc::set_title(const QString& title) {

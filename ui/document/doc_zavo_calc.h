@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
 #include <memory>
+#include <optional>
 
 class profile_store;
 class rating_data_source;
@@ -37,6 +39,14 @@ public:
     // The document's window is closing: the form goes into the policy.
     void on_close_document();
 
+    // A document with a scenario file whose inputs differ from what was last
+    // read from or written to it. Documents without a file keep their inputs
+    // in the settings and are never modified in this sense.
+    bool is_modified() const { return modified_; }
+    // Takes the form into the policy and compares it with the file's content;
+    // emits modified_changed when the answer changes.
+    void check_modified();
+
     // The view list changed: the document's form, or null when none is attached.
     void set_main_view(view_zavo_calc_2002* view);
     view_zavo_calc_2002* main_view() const;
@@ -45,6 +55,11 @@ public:
     // rebuild their state and county lists.
     void on_show_crops();
     void update_all_views();
+    // An input changed on the form or a page: windows that follow the document recompute.
+    void notify_inputs_changed() { emit inputs_changed(); }
+
+    // Where the rating data in use comes from: "built-in tables" or its directory.
+    QString rating_data_name() const;
 
     // "ZavoCalc1" for a new document, the file name once read or saved.
     const QString& title() const { return title_; }
@@ -56,11 +71,15 @@ public:
 
 signals:
     void title_changed(const QString& title);
+    void inputs_changed();
+    void modified_changed(bool modified);
     // The rating data in use changed: an open calculator sheet re-rates.
     void rating_data_changed();
 
 private:
     void set_path_name(const QString& path);
+    void mark_saved();
+    void save_settings();
 
     void on_rating_data_changed();
 
@@ -71,5 +90,8 @@ private:
     bool initialised_ = false;
     QString title_;
     QString path_name_;
+    // The inputs as last read from or written to the file; none without a file.
+    std::optional<policy_inputs> saved_inputs_;
+    bool modified_ = false;
     QStringList open_warnings_;
 };

@@ -6,6 +6,10 @@
 #include "platform/qsettings_profile_store.h"
 #include "text/file_check.h"
 
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
     if (const std::optional<std::string> problem = scenario_file_problem(path.toStdString())) {
         error = QStringLiteral("The scenario could not be opened: %1.").arg(QString::fromStdString(*problem));
@@ -24,13 +28,49 @@ bool read_scenario_file(farm_policy& policy, const QString& path, QString& error
 }
 
 bool write_scenario_file(const farm_policy& policy, const QString& path, QString& error) {
-    // QSettings commits the file atomically when it flushes, so a failed save
-    // leaves the previous file as it was.
-    qsettings_profile_store store(path.toStdString(), qsettings_profile_store::ini_access::replace);
-    save_scenario(policy, store);
-    if (!store.flush() || !store.ok()) {
-        error = QStringLiteral("Cannot write the scenario file %1: %2.")
-                    .arg(path, QString::fromStdString(write_problem(path.toStdString())));
+    const QString failed = QStringLiteral("Cannot write the scenario file %1: %2. The file was not changed.");
+    // The INI text is made in a scratch folder first; only complete content
+    // ever reaches the user's file.
+    QByteArray content;
+    {
+        QTemporaryDir scratch;
+        if (!scratch.isValid()) {
+            error = failed.arg(path, scratch.errorString());
+            return false;
+        }
+        const QString scratch_path = scratch.filePath(QStringLiteral("scenario.ini"));
+        {
+            qsettings_profile_store store(scratch_path.toStdString(),
+                                          qsettings_profile_store::ini_access::replace);
+            store.set_keep_every_digit(true);
+            save_scenario(policy, store);
+            if (!store.flush()) {
+                error = failed.arg(path, QStringLiteral("the temporary folder is not writable"));
+                return false;
+            }
+        }
+        QFile scratch_file(scratch_path);
+        if (!scratch_file.open(QIODevice::ReadOnly)) {
+            error = failed.arg(path, scratch_file.errorString());
+            return false;
+        }
+        content = scratch_file.readAll();
+    }
+
+    QSaveFile file(path);
+    // Unbuffered, so a full disk fails the write itself: a buffered save file
+    // can lose that error in its final flush and commit a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = failed.arg(path, file.errorString());
+        return false;
+    }
+    if (file.write(content) != content.size()) {
+        error = failed.arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = failed.arg(path, file.errorString());
         return false;
     }
     return true;

@@ -8,12 +8,15 @@ class farm_policy;
 // Scenario files: INI files holding a policy's inputs in the "Settings" section,
 // the format the command-line tool reads too.
 
-// Loads the file into the policy (meant for one holding its defaults). False
-// with a sentence for the user when the file cannot be read or is not a
-// scenario. Mistakes inside a scenario that loads go to `warnings`, one line
-// each; they change nothing that loads.
+// Loads the file into the policy (meant for one holding its defaults). A file
+// that is not a scenario (plain text, a picture, a broken INI file) is refused
+// and leaves the policy untouched: false with a sentence for the user when the
+// file cannot be read or is not a scenario. Mistakes inside a scenario that
+// loads go to `warnings`, one line each; they change nothing that loads.
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings);
 
-// Writes the policy as a fresh file; an existing file is replaced only once
-// the new one is complete. False with a sentence for the user on failure.
+// Writes the policy to the file. The new content goes to a temporary file
+// beside it that replaces the old one only once it is complete, so a failed
+// save leaves the old file as it was. False with a sentence for the user when
+// the file was not written; true exactly when it was.
 bool write_scenario_file(const farm_policy& policy, const QString& path, QString& error);

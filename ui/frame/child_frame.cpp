@@ -1,12 +1,15 @@
 #include "ui/frame/child_frame.h"
 
+#include "ui/app/app_texts.h"
 #include "ui/app/application_icon.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 
 CChildFrame::CChildFrame(std::unique_ptr<doc_zavo_calc> document, QWidget* parent)
     : QMdiSubWindow(parent), document_(std::move(document)) {
@@ -24,8 +27,51 @@ CChildFrame::CChildFrame(std::unique_ptr<doc_zavo_calc> document, QWidget* paren
     setWidget(view);
     document_->set_main_view(view);
     view->on_initial_update();
-    setWindowTitle(document_->title());
-    connect(document_.get(), &doc_zavo_calc::title_changed, this, &QWidget::setWindowTitle);
+    show_title();
+    connect(document_.get(), &doc_zavo_calc::title_changed, this, &CChildFrame::show_title);
+    connect(document_.get(), &doc_zavo_calc::modified_changed, this, &QWidget::setWindowModified);
+}
+
+void CChildFrame::show_title() {
+    // Only a document with a file can differ from it, so only it carries the mark.
+    const QString mark = document_->path_name().isEmpty() ? QString() : QStringLiteral("[*]");
+    setWindowTitle(document_->title() + mark);
+    setWindowModified(document_->is_modified());
+}
+
+bool CChildFrame::query_close() {
+    close_confirmed_ = ask_before_close();
+    return close_confirmed_;
+}
+
+void CChildFrame::forget_close_answer() {
+    close_confirmed_ = false;
+}
+
+bool CChildFrame::ask_before_close() {
+    if (!document_)
+        return true;
+    document_->check_modified();
+    if (!document_->is_modified())
+        return true;
+    QMessageBox ask(QMessageBox::Warning, app_texts::application_name, QStringLiteral("Save changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setInformativeText(QStringLiteral("%1 has changed since it was opened or saved.")
+                               .arg(QFileInfo(document_->path_name()).fileName()));
+    ask.setDefaultButton(QMessageBox::Save);
+    switch (ask.exec()) {
+    case QMessageBox::Save: {
+        QString error;
+        if (document_->on_save_document(document_->path_name(), error))
+            return true;
+        QMessageBox::warning(this, app_texts::application_name, error, QMessageBox::Ok);
+        return false;
+    }
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 CChildFrame::~CChildFrame() {
@@ -41,6 +87,10 @@ view_zavo_calc_2002* CChildFrame::view() const {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!close_confirmed_ && !query_close()) {
+        event->ignore();
+        return;
+    }
     if (document_)
         document_->on_close_document();
     QMdiSubWindow::closeEvent(event);

@@ -20,11 +20,21 @@ public:
     doc_zavo_calc* document() const { return document_.get(); }
     view_zavo_calc_2002* view() const;
 
+    // A document changed since it was opened or saved asks "Save changes?":
+    // true when the window may close (saved or discarded), false on Cancel or
+    // when the save failed.
+    bool query_close();
+    // After a question answered for a close that then did not happen.
+    void forget_close_answer();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void show_title();
+    bool ask_before_close();
     void destroy_document();
 
     std::unique_ptr<doc_zavo_calc> document_;
+    bool close_confirmed_ = false; // the user answered "Save changes?" for this close
 };

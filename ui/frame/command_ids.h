@@ -8,6 +8,8 @@ inline constexpr int file_open = 57601;
 inline constexpr int file_save = 57603;
 inline constexpr int file_save_as = 57604;
 inline constexpr int file_print = 57607;
+inline constexpr int file_print_preview = 57609;
+inline constexpr int file_export_pdf = 32772;
 inline constexpr int app_exit = 57665;
 inline constexpr int app_about = 57664;
 inline constexpr int edit_undo = 57643;
@@ -17,6 +19,7 @@ inline constexpr int edit_paste = 57637;
 inline constexpr int view_toolbar = 59392;
 inline constexpr int view_status_bar = 59393;
 inline constexpr int show_crops = 32771;
+inline constexpr int compare_coverage = 32773;
 inline constexpr int rating_data = 32790;
 // Window menu: arranging and stepping through the document windows, and the
 // listed documents from first_document on.

@@ -3,6 +3,7 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_texts.h"
 #include "ui/app/application_icon.h"
+#include "ui/compare/coverage_compare_window.h"
 #include "ui/data/rating_data_dialog.h"
 #include "ui/data/rating_data_pane.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -11,6 +12,7 @@
 #include "ui/frame/toolbar_icons.h"
 #include "ui/frame/window_menu.h"
 #include "ui/frame/window_placement.h"
+#include "ui/print/quote_printing.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -87,11 +89,16 @@ void CMainFrame::create_commands() {
     save_as->setStatusTip("Save the active document with a new name");
     connect(save_as, &QAction::triggered, this, &CMainFrame::on_file_save_as);
 
-    // A printed quote comes later; until then Print stays disabled rather
-    // than printing a blank page.
-    auto* print = add_command(command_id::file_print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto* print = add_command(command_id::file_print, "&Print...", QKeySequence::Print);
     print->setToolTip("Print");
-    print->setEnabled(false);
+    print->setStatusTip("Print the quote of the active document");
+    connect(print, &QAction::triggered, this, &CMainFrame::on_file_print);
+    auto* preview = add_command(command_id::file_print_preview, "Print Pre&view");
+    preview->setStatusTip("Show the printed quote on screen");
+    connect(preview, &QAction::triggered, this, &CMainFrame::on_print_preview);
+    auto* export_pdf = add_command(command_id::file_export_pdf, "&Export PDF...");
+    export_pdf->setStatusTip("Write the quote of the active document as a PDF file");
+    connect(export_pdf, &QAction::triggered, this, &CMainFrame::on_export_pdf);
 
     auto* rating_data = add_command(command_id::rating_data, "&Rating Data\u2026");
     rating_data->setStatusTip("Show the rating data in use and choose where it comes from");
@@ -123,6 +130,12 @@ void CMainFrame::create_commands() {
     show_crops->setIcon(toolbar_icons::show_crops());
     connect(show_crops, &QAction::triggered, this, &CMainFrame::on_show_crops);
 
+    auto* compare = add_command(command_id::compare_coverage, "Compare &Coverage");
+    compare->setStatusTip("Compare coverage levels and unit structures");
+    compare->setToolTip("Compare Coverage");
+    compare->setIcon(toolbar_icons::compare_coverage());
+    connect(compare, &QAction::triggered, this, &CMainFrame::on_compare_coverage);
+
     auto* about = add_command(command_id::app_about, "&About Zavo(sm) Calculator...");
     connect(about, &QAction::triggered, this, &CMainFrame::on_app_about);
 }
@@ -133,6 +146,10 @@ void CMainFrame::create_menus() {
     file->addAction(command(command_id::file_open));
     file->addAction(command(command_id::file_save));
     file->addAction(command(command_id::file_save_as));
+    file->addSeparator();
+    file->addAction(command(command_id::file_print));
+    file->addAction(command(command_id::file_print_preview));
+    file->addAction(command(command_id::file_export_pdf));
     file->addSeparator();
     file->addAction(command(command_id::rating_data));
     file->addSeparator();
@@ -160,6 +177,7 @@ void CMainFrame::create_toolbar() {
     toolbar->addSeparator();
     toolbar->addAction(command(command_id::file_print));
     toolbar->addAction(command(command_id::show_crops));
+    toolbar->addAction(command(command_id::compare_coverage));
 
     auto* view = findChild<QMenu*>("view_menu");
     QAction* toggle = toolbar->toggleViewAction();
@@ -192,6 +210,7 @@ void CMainFrame::create_status_bar() {
     connect(toggle, &QAction::toggled, bar, &QWidget::setVisible);
     view->addAction(toggle);
     view->addAction(command(command_id::show_crops));
+    view->addAction(command(command_id::compare_coverage));
 }
 
 doc_zavo_calc* CMainFrame::active_document() const {
@@ -210,36 +229,72 @@ QList<CChildFrame*> CMainFrame::child_frames() const {
 void CMainFrame::update_title() {
     const doc_zavo_calc* document = active_document();
     const QString base = app_texts::main_frame_title;
-    setWindowTitle(document ? base + " - " + document->title() : base);
+    if (!document) {
+        setWindowTitle(base);
+        setWindowModified(false);
+        return;
+    }
+    const QString mark = document->path_name().isEmpty() ? QString() : QStringLiteral("[*]");
+    setWindowTitle(base + " - " + document->title() + mark);
+    setWindowModified(document->is_modified());
 }
 
 void CMainFrame::update_command_states() {
     const bool has_document = active_document() != nullptr;
-    for (int id : {command_id::file_save, command_id::file_save_as, command_id::show_crops})
+    for (int id :
+         {command_id::file_save, command_id::file_save_as, command_id::show_crops, command_id::file_print,
+          command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage})
         command(id)->setEnabled(has_document);
 }
 
 CChildFrame* CMainFrame::on_file_new() {
     CChildFrame* frame = documents_.open_new_document();
-    if (frame)
-        connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    follow_document(frame);
     return frame;
 }
 
 CChildFrame* CMainFrame::open_document_file(const QString& path, QString& error) {
+    // A file already open is not read a second time: its window comes forward,
+    // so two windows never hold diverging copies of one file.
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (!wanted.isEmpty()) {
+        for (CChildFrame* open : child_frames()) {
+            const QString held = open->document()->path_name();
+            if (!held.isEmpty() && QFileInfo(held).canonicalFilePath() == wanted) {
+                area_->setActiveSubWindow(open);
+                return open;
+            }
+        }
+    }
     CChildFrame* frame = documents_.open_document_file(path, error);
-    if (frame)
-        connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    follow_document(frame);
     return frame;
+}
+
+void CMainFrame::follow_document(CChildFrame* frame) {
+    if (!frame)
+        return;
+    connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
+    connect(frame->document(), &doc_zavo_calc::modified_changed, this, &CMainFrame::update_title);
 }
 
 bool CMainFrame::save_document(doc_zavo_calc& document, const QString& path, QString& error) {
     return document.on_save_document(path, error);
 }
 
-void CMainFrame::close_all_documents() {
-    for (CChildFrame* frame : child_frames())
+bool CMainFrame::close_all_documents() {
+    // Every changed document asks first; Cancel on any keeps them all open.
+    const QList<CChildFrame*> frames = child_frames();
+    for (CChildFrame* frame : frames) {
+        if (!frame->query_close()) {
+            for (CChildFrame* asked : frames)
+                asked->forget_close_answer();
+            return false;
+        }
+    }
+    for (CChildFrame* frame : frames)
         frame->close();
+    return true;
 }
 
 void CMainFrame::fit_to(const CChildFrame& frame) {
@@ -256,9 +311,12 @@ bool CMainFrame::restore_placement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!close_all_documents()) {
+        event->ignore(); // "Save changes?" answered with Cancel, or a save failed
+        return;
+    }
     if (placement_settings_)
         window_placement::save(*this, *placement_settings_);
-    close_all_documents();
     event->accept();
 }
 
@@ -308,6 +366,47 @@ void CMainFrame::on_file_save_as() {
 void CMainFrame::on_show_crops() {
     if (doc_zavo_calc* document = active_document())
         document->on_show_crops();
+}
+
+coverage_compare_window* CMainFrame::on_compare_coverage() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return nullptr;
+    for (auto* window : findChildren<coverage_compare_window*>())
+        if (window->document() == document && window->isVisible()) {
+            window->show();
+            window->raise();
+            window->activateWindow();
+            return window;
+        }
+    auto* window = new coverage_compare_window(*document, this);
+    window->show();
+    return window;
+}
+
+void CMainFrame::on_file_print() {
+    if (doc_zavo_calc* document = active_document())
+        print_document_quote(this, *document);
+}
+
+void CMainFrame::on_print_preview() {
+    if (doc_zavo_calc* document = active_document())
+        preview_document_quote(this, *document);
+}
+
+void CMainFrame::on_export_pdf() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return;
+    QString path = QFileDialog::getSaveFileName(this, "Export PDF", document->title() + ".pdf",
+                                                "PDF files (*.pdf);;All files (*)");
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".pdf";
+    QString error;
+    if (!export_document_quote_pdf(*document, path, error))
+        show_failure(error);
 }
 
 void CMainFrame::on_app_about() {

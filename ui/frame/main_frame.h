@@ -9,6 +9,7 @@ class CChildFrame;
 class QAction;
 class QMdiArea;
 class QSettings;
+class coverage_compare_window;
 class doc_zavo_calc;
 class profile_store;
 class rating_data_source;
@@ -30,15 +31,19 @@ public:
 
     // File New: a further document from the stored settings.
     CChildFrame* on_file_new();
-    // A document from a scenario file; null with the reason when unreadable.
+    // A document from a scenario file; null with the reason when unreadable or
+    // not a scenario. A file that is open already activates its window.
     CChildFrame* open_document_file(const QString& path, QString& error);
     // Writes the document's scenario to the file; false with the reason on failure.
     bool save_document(doc_zavo_calc& document, const QString& path, QString& error);
-    // Closes every document window, oldest first; each stores its inputs.
-    void close_all_documents();
+    // Closes every document window, oldest first; each stores its inputs. A
+    // changed document asks "Save changes?"; Cancel there stops and gives false.
+    bool close_all_documents();
     // Sizes the main window so the document window shows whole, as far as the
     // screen allows.
     void fit_to(const CChildFrame& frame);
+    // View > Compare Coverage: the active document's comparison window, opened or raised.
+    coverage_compare_window* on_compare_coverage();
     // A message for the user that needs no answer, shown without blocking.
     void show_notice(const QString& text);
     // Where the window's size, position and toolbar layout are remembered when
@@ -56,6 +61,7 @@ private:
     void create_toolbar();
     void create_status_bar();
     QAction* add_command(int id, const QString& text, const QKeySequence& key = {});
+    void follow_document(CChildFrame* frame);
     void update_title();
     void update_command_states();
 
@@ -63,6 +69,9 @@ private:
     void on_file_save();
     void on_file_save_as();
     void on_show_crops();
+    void on_file_print();
+    void on_print_preview();
+    void on_export_pdf();
     void on_app_about();
     void on_rating_data();
     void show_failure(const QString& text);

@@ -85,4 +85,15 @@ QIcon show_crops() {
     });
 }
 
+QIcon compare_coverage() {
+    return drawn_icon([](QPainter& painter) {
+        painter.setBrush(QColor(70, 110, 190));
+        painter.drawRect(QRectF(2.5, 8.5, 3, 6));
+        painter.setBrush(QColor(40, 160, 40));
+        painter.drawRect(QRectF(6.5, 4.5, 3, 10));
+        painter.setBrush(QColor(220, 170, 40));
+        painter.drawRect(QRectF(10.5, 1.5, 3, 13));
+    });
+}
+
 } // namespace toolbar_icons

@@ -9,5 +9,6 @@ QIcon cut();
 QIcon copy();
 QIcon paste();
 QIcon print();
-QIcon show_crops(); // a table grid
+QIcon show_crops();       // a table grid
+QIcon compare_coverage(); // bars side by side
 } // namespace toolbar_icons

@@ -42,7 +42,8 @@ int county_rows(const farm_policy& policy, int state_fips) {
 combination_test_dialog::combination_test_dialog(QWidget* parent, farm_policy& policy, int& county_fips,
                                                  int& first_pattern, int& last_pattern, bool harvest_flag)
     : QDialog(parent), policy_(policy), county_fips_(county_fips), first_pattern_(first_pattern),
-      last_pattern_(last_pattern), harvest_flag_(harvest_flag) {
+      last_pattern_(last_pattern), harvest_flag_(harvest_flag), opened_state_fips_(policy.state_fips),
+      opened_county_fips_(county_fips) {
     setWindowTitle("Test");
     build_controls();
     load_inputs();
@@ -64,6 +65,8 @@ void combination_test_dialog::build_controls() {
     for (long_edit* edit : {first_pattern_edit_, last_pattern_edit_}) {
         fit_width_to_text(*edit, "9,999,999");
         edit->setAlignment(Qt::AlignRight);
+        // Six crops give the patterns 1 to 63; the table's loop takes no other.
+        edit->set_limits({"The pattern", 1.0, 63.0, std::nullopt});
     }
     for (QLabel* label : {first_pattern_label_, last_pattern_label_}) {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -142,7 +145,7 @@ void combination_test_dialog::on_state_picked(int entry) {
     show_state();
 }
 
-void combination_test_dialog::show_pattern_label(const long_edit& pattern, QLabel& label) {
+void combination_test_dialog::show_pattern_label(long_edit& pattern, QLabel& label) {
     label.setText(QString::fromStdString(pattern_label(static_cast<int>(pattern.read()), harvest_flag_)));
 }
 
@@ -155,6 +158,16 @@ void combination_test_dialog::accept() {
     const int row = county_->currentIndex() >= 0 ? county_->currentIndex() : 0;
     if (row < county_rows(policy_, state_fips)) {
         county_fips_ = county_fips_at(policy_.data(), state_fips, row);
+    } else {
+        // A state the data set has no county for: keep the place the dialog opened with.
+        policy_.state_fips = opened_state_fips_;
+        county_fips_ = opened_county_fips_;
     }
     QDialog::accept();
+}
+
+void combination_test_dialog::reject() {
+    policy_.state_fips = opened_state_fips_;
+    county_fips_ = opened_county_fips_;
+    QDialog::reject();
 }

@@ -1,6 +1,7 @@
 #include "ui/sheet/crop_unit_page.h"
 
 #include "county/crops.h"
+#include "model/alert_batch.h"
 #include "model/farm_policy.h"
 #include "model/prevented_planting.h"
 #include "rating/checked_pages.h"
@@ -31,24 +32,47 @@ struct unit_input_column {
     int decimals;
     double insurance_unit::*field;
     const char* widest_text;
+    field_limits limits;
 };
 
 // APH yield .. share before the figures, the written agreement after them.
 constexpr std::array<unit_input_column, 6> input_columns{{
-    {"APH\nYield", {1081, 1091, 1103, 1105, 1106, 1107, 1108}, 1, &insurance_unit::aph_yield, "99,999.9"},
-    {"65%\nBPR", {1083, 1093, 1109, 1110, 1111, 1112, 1113}, 8, &insurance_unit::aph_rate, "0.00000000"},
+    {"APH\nYield",
+     {1081, 1091, 1103, 1105, 1106, 1107, 1108},
+     1,
+     &insurance_unit::aph_yield,
+     "99,999.9",
+     input_limits("The APH yield", input_kind::amount)},
+    {"65%\nBPR",
+     {1083, 1093, 1109, 1110, 1111, 1112, 1113},
+     8,
+     &insurance_unit::aph_rate,
+     "0.00000000",
+     input_limits("The base premium rate", input_kind::amount)},
     {"Reference\nYield",
      {1085, 1095, 1114, 1115, 1116, 1117, 1118},
      1,
      &insurance_unit::county_yield,
-     "99,999.9"},
-    {"Acres", {1087, 1097, 1119, 1120, 1121, 1122, 1123}, 1, &insurance_unit::acres, "99,999.9"},
-    {"Share", {1089, 1101, 1124, 1125, 1126, 1127, 1128}, 3, &insurance_unit::share, "0.000"},
+     "99,999.9",
+     input_limits("The reference yield", input_kind::amount)},
+    {"Acres",
+     {1087, 1097, 1119, 1120, 1121, 1122, 1123},
+     1,
+     &insurance_unit::acres,
+     "99,999.9",
+     input_limits("Acres", input_kind::amount)},
+    {"Share",
+     {1089, 1101, 1124, 1125, 1126, 1127, 1128},
+     3,
+     &insurance_unit::share,
+     "0.000",
+     input_limits("The share", input_kind::share)},
     {"65%\nWritten\nAgreement",
      {1090, 1102, 1138, 1140, 1142, 1144, 1145},
      2,
      &insurance_unit::written_agreement_rate,
-     "0.0000"},
+     "0.0000",
+     input_limits("The written agreement rate", input_kind::amount)},
 }};
 constexpr std::size_t written_agreement = 5;
 constexpr const char* written_agreement_header_beside_factor = "Written\nAgreement";
@@ -98,6 +122,11 @@ enum item_id : int {
     averages_id = 1174,
 };
 
+// The prevented-planting entry shown for a stored choice: 0, 1, else 2.
+int pp_entry_of(int pp_select) {
+    return pp_select == 0 ? 0 : pp_select == 1 ? 1 : 2;
+}
+
 QLabel& column_header(QWidget& parent, const char* text) {
     auto& header = *new QLabel(QString::fromLatin1(text), &parent);
     header.setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -128,6 +157,8 @@ void crop_unit_page::build_controls() {
     fit_width_to_text(*pp_level_, "0.000000");
     fit_width_to_text(*sections_, "99,999");
     sections_->setAlignment(Qt::AlignRight);
+    sections_->set_limits(input_limits("The number of sections", input_kind::count));
+    recompute_on_edit(*sections_);
     copy_->setAutoDefault(false);
     for (QLabel* line : {rate_summary_, averages_}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -185,6 +216,7 @@ void crop_unit_page::build_controls() {
             auto& edit = with_item_id(*new decimal_edit(this), input_columns[i].item_ids[k]);
             edit.setAlignment(Qt::AlignRight);
             fit_width_to_text(edit, input_columns[i].widest_text);
+            edit.set_limits(input_columns[i].limits);
             const int grid_column =
                 i == written_agreement ? written_agreement_column : first_input_column + static_cast<int>(i);
             table.addWidget(&edit, grid_row, grid_column);
@@ -202,6 +234,7 @@ void crop_unit_page::build_controls() {
             row.factor = &with_item_id(*new decimal_edit(this), factor_->item_ids[k]);
             row.factor->setAlignment(Qt::AlignRight);
             fit_width_to_text(*row.factor, "0.0000");
+            row.factor->set_limits(input_limits("The factor", input_kind::amount));
             table.addWidget(row.factor, grid_row, factor_column);
             recompute_on_edit(*row.factor);
         }
@@ -215,6 +248,12 @@ void crop_unit_page::build_controls() {
     page.addWidget(notice_);
     page.addSpacing(10);
     page.addLayout(&table);
+    no_units_hint_ = new QLabel(
+        QStringLiteral("No units yet: set the Number of Units for %1 on the main form.").arg(caption()),
+        this);
+    no_units_hint_->setObjectName("no_units_hint");
+    no_units_hint_->hide();
+    page.addWidget(no_units_hint_);
     page.addStretch(1);
 
     recompute_on_pick(*coverage_level_);
@@ -230,8 +269,7 @@ void crop_unit_page::load_inputs() {
     pp_level_->clear();
     for (const std::string_view label : pp_choice_labels)
         pp_level_->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
-    const int pp_select = policy_.pp_select[c];
-    pp_level_->setCurrentIndex(pp_select == 0 ? 0 : pp_select == 1 ? 1 : 2);
+    pp_level_->setCurrentIndex(pp_entry_of(policy_.pp_select[c]));
     sections_->write(policy_.sections[c], true);
 
     const unit_list& units = policy_.units(crop_number_);
@@ -259,9 +297,10 @@ void crop_unit_page::enable_inputs(int unit_count) {
     coverage_level_->setEnabled(crop_inputs_enabled);
     pp_level_->setEnabled(crop_inputs_enabled);
     sections_->setEnabled(crop_inputs_enabled);
+    no_units_hint_->setVisible(crop_inputs_enabled && unit_count == 0);
     for (int k = 0; k < unit_rows; ++k) {
-        // Row 1 takes input whenever the crop is rated, even without a unit.
-        const bool enabled = crop_inputs_enabled && (k == 0 || unit_count > k);
+        // A row without a unit has nothing to edit: what it took would be lost.
+        const bool enabled = crop_inputs_enabled && unit_count > k;
         unit_row& row = rows_[static_cast<std::size_t>(k)];
         row.optional_unit->setEnabled(enabled);
         for (decimal_edit* edit : row.inputs) {
@@ -277,7 +316,10 @@ void crop_unit_page::store_inputs() {
     const std::size_t c = static_cast<std::size_t>(crop_number_ - 1);
     coverage_choice_percent(*coverage_level_, policy_.coverage_level[c]);
     const int pp_entry = pp_level_->currentIndex();
-    policy_.pp_select[c] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
+    // An odd stored choice shows as entry 2; it changes only when the user picks.
+    if (pp_entry != pp_entry_of(policy_.pp_select[c])) {
+        policy_.pp_select[c] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
+    }
     policy_.sections[c] = sections_->read();
     unit_list& units = policy_.units(crop_number_);
     for (int k = 0; k < unit_rows; ++k) {
@@ -287,7 +329,7 @@ void crop_unit_page::store_inputs() {
     }
 }
 
-void crop_unit_page::read_unit(const unit_row& row, insurance_unit& unit) const {
+void crop_unit_page::read_unit(unit_row& row, insurance_unit& unit) {
     unit.optional_unit = row.optional_unit->isChecked();
     for (std::size_t i = 0; i < input_columns.size(); ++i) {
         unit.*input_columns[i].field = row.inputs[i]->read();
@@ -325,6 +367,9 @@ void crop_unit_page::show_results() {
 
 void crop_unit_page::on_copy() {
     std::string text;
-    policy_.single_crop_dump(text, crop_number_);
+    {
+        const alert_batch batch(policy_);
+        policy_.single_crop_dump(text, crop_number_);
+    }
     copy_text_to_clipboard(this, text);
 }

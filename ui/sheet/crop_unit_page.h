@@ -57,7 +57,7 @@ private:
     void build_controls();
     void enable_inputs(int unit_count);
     void write_unit(unit_row& row, const insurance_unit& unit);
-    void read_unit(const unit_row& row, insurance_unit& unit) const;
+    void read_unit(unit_row& row, insurance_unit& unit);
 
     int crop_number_;
     const unit_factor_column* factor_;
@@ -68,6 +68,7 @@ private:
     QPushButton* copy_ = nullptr;
     QLabel* rate_summary_ = nullptr;
     QLabel* averages_ = nullptr;
+    QLabel* no_units_hint_ = nullptr;
     missing_data_notice* notice_ = nullptr;
     std::array<unit_row, unit_rows> rows_{};
 };

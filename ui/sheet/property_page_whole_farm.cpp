@@ -1,6 +1,7 @@
 #include "ui/sheet/property_page_whole_farm.h"
 
 #include "county/crops.h"
+#include "model/alert_batch.h"
 #include "model/farm_policy.h"
 #include "model/prevented_planting.h"
 #include "rating/checked_pages.h"
@@ -53,6 +54,11 @@ enum item_id : int {
     limited_line_id = 1218,
     status_line_id = 1173,
 };
+
+// The prevented-planting entry shown for a stored choice; -1 for none.
+int pp_entry_of(int stored) {
+    return stored >= 0 && stored <= 2 ? stored : -1;
+}
 
 QString row_label(int row) {
     if (row == whole_farm_row) {
@@ -204,7 +210,7 @@ void property_page_whole_farm::load_inputs() {
         const int stored = row == whole_farm_row
                                ? policy_.pp_select_whole_farm
                                : policy_.pp_select_enterprise[static_cast<std::size_t>(row)];
-        pp_level.setCurrentIndex(stored >= 0 && stored <= 2 ? stored : -1);
+        pp_level.setCurrentIndex(pp_entry_of(stored));
     }
     harvest_option_->setChecked(policy_.harvest_guarantee_whole_farm);
     show_results();
@@ -215,10 +221,17 @@ void property_page_whole_farm::store_inputs() {
         coverage_choice_percent(*coverage_level_[i], policy_.enterprise_coverage_level[i]);
     }
     coverage_choice_percent(*coverage_level_[whole_farm_row], policy_.whole_farm_coverage_level);
+    // A stored choice outside the list shows no entry; it changes only when
+    // the user picks one.
+    const auto store_pp = [](const QComboBox& combo, int& stored) {
+        if (combo.currentIndex() != pp_entry_of(stored)) {
+            stored = combo.currentIndex();
+        }
+    };
     for (std::size_t i = 0; i < static_cast<std::size_t>(crop_count); ++i) {
-        policy_.pp_select_enterprise[i] = pp_level_[i]->currentIndex();
+        store_pp(*pp_level_[i], policy_.pp_select_enterprise[i]);
     }
-    policy_.pp_select_whole_farm = pp_level_[whole_farm_row]->currentIndex();
+    store_pp(*pp_level_[whole_farm_row], policy_.pp_select_whole_farm);
     policy_.harvest_guarantee_whole_farm = harvest_option_->isChecked();
 }
 
@@ -258,12 +271,19 @@ void property_page_whole_farm::show_results() {
 }
 
 void property_page_whole_farm::on_copy() {
-    copy_text_to_clipboard(this, whole_farm_copy_text(policy_));
+    std::string text;
+    {
+        const alert_batch batch(policy_);
+        text = whole_farm_copy_text(policy_);
+    }
+    copy_text_to_clipboard(this, text);
 }
 
 void property_page_whole_farm::on_test() {
     int first_pattern = 1;
     int last_pattern = 63;
+    const int opened_state = policy_.state_fips;
+    const int opened_county = policy_.county_fips;
     combination_test_dialog dialog(this, policy_, policy_.county_fips, first_pattern, last_pattern,
                                    policy_.harvest_guarantee_whole_farm);
     if (dialog.exec() != QDialog::Accepted) {
@@ -272,8 +292,18 @@ void property_page_whole_farm::on_test() {
     std::string text;
     {
         const wait_cursor busy;
-        text = combination_test_text(policy_, first_pattern, last_pattern);
+        const alert_batch batch(policy_);
+        // The table sets the crop ticks pattern by pattern; the user's own stay.
+        farm_policy copy(policy_.data());
+        copy.copy_from(policy_);
+        text = combination_test_text(copy, first_pattern, last_pattern);
     }
+    // OK may have moved the policy to another state and county: rate there,
+    // as the main form does when the place changes.
+    if (policy_.state_fips != opened_state || policy_.county_fips != opened_county) {
+        policy_.refresh_county_values();
+    }
+    load_inputs();
     copy_text_to_clipboard(this, text);
 }
 
@@ -281,6 +311,7 @@ void property_page_whole_farm::on_acreage_loop_test() {
     std::string text;
     {
         const wait_cursor busy;
+        const alert_batch batch(policy_);
         text = acreage_loop_text(policy_);
     }
     copy_text_to_clipboard(this, text);
@@ -290,6 +321,7 @@ void property_page_whole_farm::on_b_value_dump() {
     std::string text;
     {
         const wait_cursor busy;
+        const alert_batch batch(policy_);
         text = b_value_dump_text(policy_);
     }
     copy_text_to_clipboard(this, text);

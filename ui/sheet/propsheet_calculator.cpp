@@ -1,6 +1,7 @@
 #include "ui/sheet/propsheet_calculator.h"
 
 #include "county/crops.h"
+#include "model/alert_batch.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
@@ -39,6 +40,7 @@ propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* d
         // Other rating data: the page in view re-rates at once.
         connect(document, &doc_zavo_calc::rating_data_changed, this, [this] {
             if (active_page_ >= 0) {
+                const alert_batch batch(policy_);
                 page(active_page_).show_results();
             }
         });
@@ -100,6 +102,7 @@ void propsheet_calculator::showEvent(QShowEvent* event) {
 }
 
 void propsheet_calculator::activate_page(int index) {
+    const alert_batch batch(policy_);
     if (active_page_ >= 0) {
         page(active_page_).store_inputs();
     }

@@ -1,5 +1,7 @@
 #include "ui/sheet/sheet_page.h"
 
+#include "model/alert_batch.h"
+#include "ui/document/doc_zavo_calc.h"
 #include "ui/sheet/child_signals.h"
 
 #include <QAbstractButton>
@@ -23,8 +25,13 @@ void sheet_page::on_input_changed() {
         return;
     }
     recomputing_ = true;
-    store_inputs();
-    show_results();
+    {
+        const alert_batch batch(policy_);
+        store_inputs();
+        show_results();
+    }
+    if (document_)
+        document_->notify_inputs_changed();
     recomputing_ = false;
 }
 

@@ -128,6 +128,11 @@ QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
         crop.units = make_edit<integer_edit>(form_101::units_edit[i], width);
         crop.pp_plus5 = make_edit<decimal_edit>(form_101::pp_plus5_edit[i], width);
         crop.pp_plus10 = make_edit<decimal_edit>(form_101::pp_plus10_edit[i], width);
+        crop.price->set_limits(input_limits("The price", input_kind::amount));
+        crop.volatility->set_limits(input_limits("The price volatility", input_kind::amount));
+        crop.units->set_limits(input_limits("The number of units", input_kind::count));
+        crop.pp_plus5->set_limits(input_limits("The PP factor", input_kind::amount));
+        crop.pp_plus10->set_limits(input_limits("The PP factor", input_kind::amount));
         grid->addWidget(crop.price, row::price, column);
         grid->addWidget(crop.volatility, row::volatility, column);
         grid->addWidget(crop.units, row::units, column);

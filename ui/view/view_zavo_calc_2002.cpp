@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -40,6 +41,24 @@ view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* paren
                 &view_zavo_calc_2002::on_crop_box_clicked);
     connect(controls_.state, &QComboBox::activated, this, &view_zavo_calc_2002::on_state_chosen);
     connect(controls_.county, &QComboBox::activated, this, &view_zavo_calc_2002::on_county_chosen);
+
+    // Every user change lets the document tell whether it differs from its file, and windows that follow the
+    // document (the coverage comparison) hear of it.
+    const auto on_user_change = [this] {
+        if (policy_ != nullptr)
+            document_.check_modified();
+        document_.notify_inputs_changed();
+    };
+    for (int c = 1; c <= crop_count; ++c) {
+        const crop_controls& crop = controls_of(controls_, c);
+        for (QLineEdit* edit : std::initializer_list<QLineEdit*>{crop.price, crop.volatility, crop.units,
+                                                                 crop.pp_plus5, crop.pp_plus10})
+            connect(edit, &QLineEdit::editingFinished, this, on_user_change);
+        for (QCheckBox* box : {crop.crop_box, crop.harvest_guarantee_box})
+            connect(box, &QCheckBox::clicked, this, on_user_change);
+    }
+    for (QComboBox* combo : {controls_.state, controls_.county})
+        connect(combo, &QComboBox::activated, this, on_user_change);
 }
 
 void view_zavo_calc_2002::on_initial_update() {
@@ -81,26 +100,36 @@ void view_zavo_calc_2002::fill_from_policy() {
 }
 
 void view_zavo_calc_2002::save_to_policy() {
-    for (int c = 1; c <= crop_count; ++c)
-        policy().crop_selected[at(c)] = controls_of(controls_, c).crop_box->isChecked();
-    for (int c = 1; c <= crop_count; ++c)
-        policy().price[at(c)] = controls_of(controls_, c).price->read();
-    for (int c = 1; c <= crop_count; ++c)
-        policy().price_volatility[at(c)] = controls_of(controls_, c).volatility->read();
+    save_form_into(policy());
     for (int c = 1; c <= crop_count; ++c) {
-        auto& units = *controls_of(controls_, c).units;
-        const int typed = units.read();
-        policy().set_unit_count(c, typed);
         // The policy caps a crop's units; the form shows what was kept.
-        if (policy().units(c).count() != typed)
+        auto& units = *controls_of(controls_, c).units;
+        if (policy().units(c).count() != units.read())
             units.write(policy().units(c).count(), units.group_digits);
     }
+}
+
+void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
+    const main_form_controls& controls = controls_;
+    const auto of = [&controls](int c) -> const crop_controls& { return controls.crops[at(c)]; };
     for (int c = 1; c <= crop_count; ++c)
-        policy().harvest_guarantee[at(c)] = controls_of(controls_, c).harvest_guarantee_box->isChecked();
+        target.crop_selected[at(c)] = of(c).crop_box->isChecked();
     for (int c = 1; c <= crop_count; ++c)
-        policy().pp_factor_plus5[at(c)] = controls_of(controls_, c).pp_plus5->read();
+        target.price[at(c)] = of(c).price->read();
     for (int c = 1; c <= crop_count; ++c)
-        policy().pp_factor_plus10[at(c)] = controls_of(controls_, c).pp_plus10->read();
+        target.price_volatility[at(c)] = of(c).volatility->read();
+    for (int c = 1; c <= crop_count; ++c) {
+        // An unchanged count leaves the units as they are.
+        const int typed = of(c).units->read();
+        if (typed != target.units(c).count())
+            target.set_unit_count(c, typed);
+    }
+    for (int c = 1; c <= crop_count; ++c)
+        target.harvest_guarantee[at(c)] = of(c).harvest_guarantee_box->isChecked();
+    for (int c = 1; c <= crop_count; ++c)
+        target.pp_factor_plus5[at(c)] = of(c).pp_plus5->read();
+    for (int c = 1; c <= crop_count; ++c)
+        target.pp_factor_plus10[at(c)] = of(c).pp_plus10->read();
 }
 
 void view_zavo_calc_2002::refresh_crop_boxes() {

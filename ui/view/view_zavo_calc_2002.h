@@ -26,6 +26,9 @@ public:
     void on_update();
 
     void save_to_policy();
+    // Writes what the form shows into another policy (a copy that rates the
+    // document as it stands), leaving the form and the document alone.
+    void save_form_into(farm_policy& target) const;
     void fill_from_policy();
     void refresh_crop_boxes();
     void refresh_crop_rows();

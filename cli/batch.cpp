@@ -1,0 +1,53 @@
+#include "cli/batch.h"
+
+#include "model/farm_policy.h"
+#include "model/scenario.h"
+#include "platform/qsettings_profile_store.h"
+#include "rating/coverage_comparison.h"
+#include "rating/coverage_comparison_table.h"
+#include "rating/record_table.h"
+
+#include <algorithm>
+
+batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
+                        output_format format) {
+    batch_result result;
+    record_table table;
+    table.fields = coverage_record_fields();
+    table.fields.insert(table.fields.begin(), "scenario");
+    farm_policy policy(data);
+    for (const std::string& file : files) {
+        qsettings_profile_store store(file, qsettings_profile_store::ini_access::read);
+        if (!store.ok()) {
+            result.errors.push_back(describe_status(store));
+            continue;
+        }
+        policy.reset_defaults();
+        load_scenario(policy, store);
+        std::vector<std::string> notices;
+        std::vector<std::string> problems;
+        for (const coverage_record& record :
+             chosen_records(policy.inputs(), policy.data(), notices, problems)) {
+            std::vector<table_value> values = coverage_record_values(record);
+            values.insert(values.begin(), table_value::of_text(file));
+            table.rows.push_back(std::move(values));
+        }
+        for (const std::string& text : notices)
+            if (std::find(result.warnings.begin(), result.warnings.end(), text) == result.warnings.end())
+                result.warnings.push_back(text);
+        for (const std::string& problem : problems)
+            result.problems.push_back(file + ": " + problem);
+    }
+    switch (format) {
+    case output_format::csv:
+        result.out = write_csv(table);
+        break;
+    case output_format::json:
+        result.out = write_json(table, {}, result.warnings);
+        break;
+    case output_format::text:
+        result.out = write_tab_separated(table);
+        break;
+    }
+    return result;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/command_line.h"
+
+#include <string>
+#include <vector>
+
+struct reference_data;
+
+struct batch_result {
+    std::string out;                   // the records
+    std::vector<std::string> errors;   // naming the file, one per file skipped
+    std::vector<std::string> warnings; // missing tables and rating alerts, each once
+    std::vector<std::string> problems; // why cells are left empty, naming the file
+};
+
+// Rates each scenario file as it stands: one record per scenario, rated crop
+// and unit structure (units, enterprise; then the whole-farm unit). A file
+// that cannot be read is reported and skipped.
+batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
+                        output_format format);

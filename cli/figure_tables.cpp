@@ -1,0 +1,71 @@
+#include "cli/figure_tables.h"
+
+#include "county/crops.h"
+#include "rating/coverage_comparison.h"
+#include "rating/coverage_comparison_table.h"
+#include "rating/crop_results.h"
+#include "rating/record_table.h"
+#include "rating/whole_farm_page_figures.h"
+
+namespace {
+
+std::string written(const record_table& table, output_format format,
+                    const std::vector<std::pair<std::string, std::string>>& extra_texts,
+                    const std::vector<std::string>& notices) {
+    switch (format) {
+    case output_format::csv:
+        return write_csv(table);
+    case output_format::json:
+        return write_json(table, extra_texts, notices);
+    case output_format::text:
+        break;
+    }
+    return write_tab_separated(table);
+}
+
+} // namespace
+
+std::string crop_page_records(const crop_page_results& results, int crop_number, output_format format) {
+    record_table table;
+    table.fields = {"unit",          "revenue_guarantee", "premium_per_acre",
+                    "total_premium", "subsidy",           "producer_premium"};
+    for (std::size_t k = 0; k < results.rows.size(); ++k) {
+        const std::optional<row_results>& row = results.rows[k];
+        if (!row)
+            break;
+        table.rows.push_back(
+            {table_value::of_number(static_cast<double>(k + 1), 0),
+             table_value::of_number(row->revenue_guarantee, 2),
+             table_value::of_number(row->premium_per_acre, 2), table_value::of_number(row->total_premium, 0),
+             table_value::of_number(row->subsidy, 0), table_value::of_number(row->producer_premium, 0)});
+    }
+    return written(table, format,
+                   {{"crop_name", std::string(crop_display_name(crop_number))},
+                    {"rate_summary_line", results.rate_summary_line.value_or("")},
+                    {"averages_line", results.averages_line}},
+                   {});
+}
+
+std::string whole_farm_page_records(const whole_farm_page_figures& figures, output_format format) {
+    record_table table;
+    table.fields = {"row",     "guarantee_per_acre", "premium_per_acre", "total_premium",
+                    "subsidy", "producer_premium"};
+    for (const whole_farm_page_row& row : figures.rows)
+        table.rows.push_back(
+            {table_value::of_text(row.label), table_value::of_number(row.guarantee_per_acre, 2),
+             table_value::of_number(row.premium_per_acre, 2),
+             row.total_premium ? table_value::of_number(*row.total_premium, 0) : table_value::none(),
+             table_value::of_number(row.subsidy, 0), table_value::of_number(row.producer_premium, 0)});
+    return written(table, format,
+                   {{"limited_line", figures.limited_line}, {"status_line", figures.status_line}}, {});
+}
+
+std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data,
+                                    output_format format, std::vector<std::string>& notices,
+                                    std::vector<std::string>& problems) {
+    const coverage_comparison comparison = compare_coverage(inputs, data);
+    notices = comparison.notices;
+    problems.insert(problems.end(), comparison.problems.begin(), comparison.problems.end());
+    return written(coverage_record_table(comparison_records(comparison)), format,
+                   {{"whole_farm_note", comparison.whole_farm_note}}, notices);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/command_line.h"
+
+#include <string>
+
+struct crop_page_results;
+struct policy_inputs;
+struct reference_data;
+struct whole_farm_page_figures;
+
+// A rated crop page, the rated whole-farm page and the coverage comparison as
+// records, in the requested format. The comparison's notices (missing tables,
+// rating alerts) are returned for stderr; its JSON carries them too. Why
+// cells are refused is added to `problems`.
+std::string crop_page_records(const crop_page_results& page, int crop_number, output_format format);
+std::string whole_farm_page_records(const whole_farm_page_figures& page, output_format format);
+std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data,
+                                    output_format format, std::vector<std::string>& notices,
+                                    std::vector<std::string>& problems);

@@ -1,0 +1,39 @@
+#include "cli/quote_pdf.h"
+
+#include "quote/quote_document.h"
+#include "quote/quote_html.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdio>
+
+bool write_quote_pdf_file(const farm_policy& policy, const std::string& document_name,
+                          const std::string& rating_data, const std::string& path, bool a4_paper,
+                          std::string& error) {
+    // Laying text out needs a Gui application; the tool never shows a window,
+    // and Qt's own chatter about the session is not the tool's to print.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "zavo: %s\n", qPrintable(message));
+    });
+    int argc = 1;
+    char name[] = "zavo";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+
+    quote_context context;
+    context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    context.document_name = document_name;
+    context.rating_data = rating_data;
+    const std::unique_ptr<QTextDocument> document = build_quote_document(policy, context);
+    QString reason;
+    if (!write_quote_pdf(*document, QString::fromStdString(path),
+                         a4_paper ? QPageSize::A4 : QPageSize::Letter, reason)) {
+        error = reason.toStdString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+class farm_policy;
+
+// Writes the printed quote of the policy as a PDF, without a display (Qt's
+// offscreen platform). False with the reason when it cannot be written.
+bool write_quote_pdf_file(const farm_policy& policy, const std::string& document_name,
+                          const std::string& rating_data, const std::string& path, bool a4_paper,
+                          std::string& error);

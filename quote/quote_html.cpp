@@ -1,0 +1,304 @@
+#include "quote/quote_html.h"
+
+#include "county/county_lookup.h"
+#include "county/crops.h"
+#include "county/state_table.h"
+#include "model/alert_sink.h"
+#include "model/farm_policy.h"
+#include "rating/checked_pages.h"
+#include "rating/coverage_comparison.h"
+#include "rating/crop_results.h"
+#include "rating/rate.h"
+#include "rating/rating_availability.h"
+#include "rating/whole_farm_page_figures.h"
+#include "text/field_text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+std::size_t at(int crop_number) {
+    return static_cast<std::size_t>(crop_number - 1);
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string money(double value, int places) {
+    return format_decimal_field(value, places);
+}
+
+std::string money(const std::optional<double>& value, int places) {
+    return value ? format_decimal_field(*value, places) : std::string();
+}
+
+std::string level_text(int level) {
+    return std::to_string(level) + "%";
+}
+
+std::string pp_text(int selection) {
+    static const char* const levels[] = {"0.60", "0.65", "0.70"};
+    return selection >= 0 && selection <= 2 ? levels[selection] : "";
+}
+
+// One table cell; numbers align right.
+std::string cell(const std::string& text, bool number = true, const std::string& extra = {}) {
+    return std::string("<td") + (number ? " align=\"right\"" : "") + extra + ">" + escaped(text) + "</td>";
+}
+
+// Small type for the wide comparison tables, so eleven columns fit Letter and A4.
+const char* const small_type = "font-size: 6.5pt;";
+
+std::string header_cells(const std::vector<std::string>& titles, const char* style = "") {
+    std::string out = "<tr>";
+    for (const std::string& title : titles)
+        out += "<th bgcolor=\"#e4e8ee\" style=\"white-space: nowrap; " + std::string(style) + "\">" + title +
+               "</th>";
+    return out + "</tr>";
+}
+
+const char* const table_open = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
+                               "style=\"border-collapse: collapse; border-color: #9aa3ad;\">";
+const char* const compact_table_open =
+    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
+    "style=\"border-collapse: collapse; border-color: #9aa3ad;\">";
+
+std::string notice(const std::string& text) {
+    return "<p style=\"color: #8a1c1c;\"><b>Note:</b> " + escaped(text) + "</p>";
+}
+
+std::string header_section(const farm_policy& policy, const quote_context& context,
+                           const std::vector<std::string>& notices) {
+    std::string out = "<h1 style=\"font-size: 16pt;\">Zavo Calculator &#8212; Premium Quote</h1>";
+    out += "<table cellspacing=\"0\" cellpadding=\"2\">";
+    const auto line = [&out](const char* label, const std::string& value) {
+        out +=
+            std::string("<tr><td><b>") + label + "</b>&nbsp;&nbsp;</td><td>" + escaped(value) + "</td></tr>";
+    };
+    line("Date", context.date);
+    if (!context.document_name.empty())
+        line("Scenario", context.document_name);
+    line("State", std::string(state_name(policy.state_fips)));
+    line("County", county_name(policy.data(), policy.state_fips, policy.county_fips) + " (" +
+                       std::to_string(policy.county_fips) + ")");
+    line("Rating data", context.rating_data);
+    out += "</table>";
+    for (const std::string& text : notices)
+        out += notice(text);
+    return out;
+}
+
+std::string crop_section(const farm_policy& policy, int crop) {
+    const auto c = at(crop);
+    std::string out = "<h2 style=\"font-size: 12pt;\">" + escaped(crop_display_name(crop)) + "</h2>";
+    out += "<p>Price <b>$" + money(policy.price[c], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
+           money(policy.price_volatility[c], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
+           level_text(policy.coverage_level[c]) +
+           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(policy.pp_select[c]) +
+           "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
+           (policy.harvest_guarantee[c] ? "yes" : "no") + "</b></p>";
+
+    const checked_crop_page checked = rate_checked_crop_page(policy, crop, silent_alert_sink::instance());
+    const crop_page_results& page = checked.results;
+    const bool premiums = page.premiums_rated() && checked.problems.empty();
+    out += table_open;
+    out += header_cells({"Unit", "Type", "APH<br>Yield", "Acres", "Share", "Revenue<br>Guarantee<br>$/acre",
+                         "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"});
+    double total = 0.0, subsidy = 0.0, producer = 0.0;
+    std::size_t k = 0;
+    for (const insurance_unit& unit : policy.units(crop)) {
+        if (k == page.rows.size() || !page.rows[k])
+            break;
+        const row_results& row = *page.rows[k++];
+        total += row.total_premium;
+        subsidy += row.subsidy;
+        producer += row.producer_premium;
+        out += "<tr>" + cell(std::to_string(k)) + cell(unit.optional_unit ? "Optional" : "Basic", false) +
+               cell(money(unit.aph_yield, 1)) + cell(money(unit.acres, 2)) + cell(money(unit.share, 3)) +
+               cell(money(row.revenue_guarantee, 2)) + cell(premiums ? money(row.premium_per_acre, 2) : "") +
+               cell(premiums ? money(row.total_premium, 0) : "") +
+               cell(premiums ? money(row.subsidy, 0) : "") +
+               cell(premiums ? money(row.producer_premium, 0) : "") + "</tr>";
+    }
+    if (!checked.problems.empty())
+        out += "<tr><td colspan=\"10\">Not rated, for the reasons below.</td></tr>";
+    else if (k == 0)
+        out += "<tr><td colspan=\"10\">No units entered.</td></tr>";
+    else if (premiums)
+        out += "<tr><td colspan=\"7\"><b>Total</b></td>" +
+               cell(money(total, 0), true, " style=\"font-weight: bold;\"") +
+               cell(money(subsidy, 0), true, " style=\"font-weight: bold;\"") +
+               cell(money(producer, 0), true, " style=\"font-weight: bold;\"") + "</tr>";
+    out += "</table>";
+    for (const std::string& problem : checked.problems)
+        out += notice(problem);
+    return out;
+}
+
+std::string summary_section(const farm_policy& policy, const coverage_comparison& comparison) {
+    const checked_whole_farm_page checked =
+        rate_checked_whole_farm_page(policy, silent_alert_sink::instance());
+    const whole_farm_page_figures& figures = checked.figures;
+    const std::string whole_farm_missing =
+        missing_data_line(policy.data(), figures.availability, figures.missing_data, "", "");
+    std::string out =
+        "<h2 style=\"font-size: 12pt; page-break-before: always;\">Enterprise and Whole-Farm Units</h2>";
+    out += table_open;
+    out += header_cells({"Unit", "Coverage<br>Level", "Selected Revenue<br>Guarantee $/acre",
+                         "Loaded Per-Acre<br>Premium $/acre", "Total<br>Premium $", "Subsidy<br>$",
+                         "Producer<br>Premium $"});
+    // A row's texts are empty where the page leaves them empty: a missing
+    // table's premiums, a refused row.
+    const auto row_html = [&](const whole_farm_page_row& row, int level) {
+        const std::array<std::string, 5> texts = whole_farm_page_row_texts(row);
+        return "<tr>" + cell(row.label, false) + cell(level_text(level)) + cell(texts[0]) + cell(texts[1]) +
+               cell(texts[2]) + cell(texts[3]) + cell(texts[4]) + "</tr>";
+    };
+    for (int crop = 1; crop <= crop_count; ++crop)
+        if (policy.crop_rated(crop))
+            out += row_html(figures.rows[at(crop)], policy.enterprise_coverage_level[at(crop)]);
+    if (comparison.whole_farm_note.empty())
+        out += row_html(figures.rows[crop_count], policy.whole_farm_coverage_level);
+    out += "</table>";
+    for (const std::string& problem : checked.problems)
+        out += notice(problem);
+    if (!comparison.whole_farm_note.empty())
+        out += "<p>" + escaped(comparison.whole_farm_note) + "</p>";
+    else if (!whole_farm_missing.empty())
+        out += notice(whole_farm_missing);
+    if (!figures.limited_line.empty() && figures.missing_data.empty())
+        out += "<p>Whole-farm rate raised to the minimum: " + escaped(figures.limited_line) + "</p>";
+    out += "<p>Whole-farm Harvest Guarantee Option <b>" +
+           std::string(policy.harvest_guarantee_whole_farm ? "yes" : "no") +
+           "</b> &nbsp;&middot;&nbsp; Whole-farm prevented planting coverage <b>" +
+           pp_text(policy.pp_select_whole_farm) + "</b></p>";
+    return out;
+}
+
+std::string comparison_cells(const coverage_cell& c) {
+    const std::string mark_text =
+        std::string(c.lowest ? " bgcolor=\"#d5f0d0\"" : (c.chosen ? " bgcolor=\"#fff3c4\"" : "")) +
+        " style=\"" + small_type + (c.chosen ? " font-weight: bold;" : "") + "\"";
+    const char* mark = mark_text.c_str();
+    const coverage_premiums* p = c.premiums ? &*c.premiums : nullptr;
+    std::string out = cell(money(c.guarantee_per_acre, 2), true, mark);
+    out += cell(p ? money(p->premium_per_acre, 2) : "", true, mark);
+    out += cell(p ? money(p->subsidy, 0) : "", true, mark);
+    out += cell(p ? money(p->producer_premium, 0) : "", true, mark);
+    out += cell(p ? money(p->producer_premium_per_100, 2) : "", true, mark);
+    return out;
+}
+
+const std::vector<std::string> figure_titles{"Guarantee<br>$/acre", "Premium<br>$/acre", "Subsidy<br>$",
+                                             "Producer<br>Premium $", "Per $100<br>Guarantee"};
+
+// Why a table's cells are empty, each reason once.
+std::string absent_reasons(const std::vector<const coverage_cell*>& cells) {
+    std::vector<std::string> reasons;
+    for (const coverage_cell* c : cells)
+        if (!c->absent_reason.empty() &&
+            std::find(reasons.begin(), reasons.end(), c->absent_reason) == reasons.end())
+            reasons.push_back(c->absent_reason);
+    std::string out;
+    for (const std::string& reason : reasons)
+        out += "<p>" + escaped(reason) + "</p>";
+    return out;
+}
+
+std::string comparison_section(const coverage_comparison& comparison) {
+    std::string out =
+        "<h2 style=\"font-size: 12pt; page-break-before: always;\">Coverage Comparison</h2>"
+        "<p>Each row is what the policy would cost at that coverage level. The level chosen for each unit "
+        "structure is shaded yellow; the lowest producer premium per $100 of guarantee of each table "
+        "green.</p>";
+    for (const crop_coverage_table& table : comparison.crops) {
+        out += "<h3 style=\"font-size: 10pt;\">" + escaped(crop_display_name(table.crop_number)) + "</h3>";
+        out += compact_table_open;
+        out += "<tr><th bgcolor=\"#e4e8ee\"></th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"" +
+               std::string(small_type) + "\">" + std::string(unit_structure_title(unit_structure::units)) +
+               "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"" + std::string(small_type) + "\">" +
+               std::string(unit_structure_title(unit_structure::enterprise)) + "</th></tr>";
+        std::vector<std::string> titles{"Level"};
+        titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
+        titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
+        out += header_cells(titles, small_type);
+        for (const crop_coverage_row& row : table.rows)
+            out += "<tr>" +
+                   cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
+                   comparison_cells(row.units) + comparison_cells(row.enterprise) + "</tr>";
+        out += "</table>";
+        std::vector<const coverage_cell*> cells;
+        for (const crop_coverage_row& row : table.rows) {
+            cells.push_back(&row.units);
+            cells.push_back(&row.enterprise);
+        }
+        out += absent_reasons(cells);
+    }
+    out += "<h3 style=\"font-size: 10pt;\">Whole Farm</h3>";
+    if (comparison.whole_farm.empty())
+        return out + "<p>" + escaped(comparison.whole_farm_note) + "</p>";
+    out += compact_table_open;
+    std::vector<std::string> titles{"Level"};
+    titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
+    out += header_cells(titles, small_type);
+    for (const whole_farm_coverage_row& row : comparison.whole_farm)
+        out += "<tr>" +
+               cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
+               comparison_cells(row.whole_farm) + "</tr>";
+    out += "</table>";
+    std::vector<const coverage_cell*> cells;
+    for (const whole_farm_coverage_row& row : comparison.whole_farm)
+        cells.push_back(&row.whole_farm);
+    out += absent_reasons(cells);
+    return out;
+}
+
+} // namespace
+
+std::string quote_html(const farm_policy& policy, const quote_context& context) {
+    const coverage_comparison comparison = compare_coverage(policy);
+
+    std::string out = "<html><body>";
+    std::vector<std::string> notices = comparison.problems;
+    notices.insert(notices.end(), comparison.notices.begin(), comparison.notices.end());
+    out += header_section(policy, context, notices);
+    bool any_crop = false;
+    for (int crop = 1; crop <= crop_count; ++crop) {
+        if (!policy.crop_rated(crop))
+            continue;
+        any_crop = true;
+        out += crop_section(policy, crop);
+    }
+    if (!any_crop)
+        out += "<p>No crop is rated in this county.</p>";
+    out += summary_section(policy, comparison);
+    out += comparison_section(comparison);
+    out +=
+        "<p style=\"font-size: 7pt; color: #555555;\">Figures are estimates from the rating data named above "
+        "and the inputs shown; premiums are in whole dollars.</p>";
+    out += "</body></html>";
+    return out;
+}

@@ -1,0 +1,396 @@
+#include "rating/coverage_comparison.h"
+
+#include "county/county_lookup.h"
+#include "county/crops.h"
+#include "model/alert_sink.h"
+#include "model/farm_policy.h"
+#include "rating/checked_pages.h"
+#include "rating/rate.h"
+#include "rating/rating_availability.h"
+#include "text/rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr std::array<int, 5> all_levels{65, 70, 75, 80, 85};
+
+// Keeps each alert text once, in the order first raised.
+class collected_alerts final : public alert_sink {
+public:
+    explicit collected_alerts(std::vector<std::string>& texts) : texts_(texts) {}
+    void alert(const std::string& text) override {
+        if (std::find(texts_.begin(), texts_.end(), text) == texts_.end())
+            texts_.push_back(text);
+    }
+
+private:
+    std::vector<std::string>& texts_;
+};
+
+// Which crops the inputs rate, asked of a policy holding them.
+struct crop_questions {
+    farm_policy policy;
+    crop_questions(const policy_inputs& inputs, const reference_data& data) : policy(data) {
+        policy.inputs() = inputs;
+    }
+    int whole_farm_crop_count() const {
+        int count = 0;
+        for (int crop : all_crops())
+            count += policy.crop_in_whole_farm(crop) ? 1 : 0;
+        return count;
+    }
+};
+
+std::optional<double> per_acre(double total, double acres) {
+    if (acres == 0.0)
+        return std::nullopt;
+    return round_to_places(total / acres, 2);
+}
+
+coverage_premiums premiums_of(double premium, double subsidy, double producer_premium, double acres,
+                              double guarantee) {
+    coverage_premiums p;
+    p.premium = premium;
+    p.subsidy = subsidy;
+    p.producer_premium = producer_premium;
+    p.premium_per_acre = per_acre(premium, acres);
+    p.subsidy_per_acre = per_acre(subsidy, acres);
+    p.producer_premium_per_acre = per_acre(producer_premium, acres);
+    if (guarantee > 0.0)
+        p.producer_premium_per_100 = round_to_places(producer_premium / guarantee * 100.0, 2);
+    return p;
+}
+
+double insured_acres(const policy_inputs& inputs, int crop_number) {
+    double acres = 0.0;
+    for (const insurance_unit& unit : inputs.units(crop_number))
+        acres += unit.acres * unit.share;
+    return acres;
+}
+
+// The crop page's rows summed: guarantees weighted by insured acres, premiums
+// as the page's whole-dollar totals.
+coverage_cell units_cell(const policy_inputs& inputs, const crop_page_results& page, int crop_number,
+                         const std::string& missing) {
+    coverage_cell cell;
+    double liability = 0.0;
+    double premium = 0.0;
+    double subsidy = 0.0;
+    double producer_premium = 0.0;
+    std::size_t row = 0;
+    for (const insurance_unit& unit : inputs.units(crop_number)) {
+        if (row == page.rows.size() || !page.rows[row])
+            break;
+        const row_results& figures = *page.rows[row++];
+        const double acres = unit.acres * unit.share;
+        cell.insured_acres += acres;
+        liability += figures.revenue_guarantee * acres;
+        premium += figures.total_premium;
+        subsidy += figures.subsidy;
+        producer_premium += figures.producer_premium;
+    }
+    cell.guarantee = round_to_places(liability, 0);
+    cell.guarantee_per_acre = per_acre(liability, cell.insured_acres);
+    if (missing.empty())
+        cell.premiums = premiums_of(premium, subsidy, producer_premium, cell.insured_acres, cell.guarantee);
+    else
+        cell.absent_reason = missing;
+    return cell;
+}
+
+// A row of the whole-farm page (a crop's enterprise unit, or the whole farm)
+// over the insured acres it covers.
+coverage_cell page_row_cell(const whole_farm_page_row& row, double acres, const std::string& missing) {
+    coverage_cell cell;
+    cell.insured_acres = acres;
+    if (acres != 0.0)
+        cell.guarantee_per_acre = row.guarantee_per_acre;
+    cell.guarantee = round_to_places(round_to_places(row.guarantee_per_acre, 2) * acres, 0);
+    if (!missing.empty()) {
+        cell.absent_reason = missing;
+        return cell;
+    }
+    cell.premiums = premiums_of(row.total_premium.value_or(0.0), row.subsidy, row.producer_premium, acres,
+                                cell.guarantee);
+    if (acres != 0.0)
+        cell.premiums->premium_per_acre = row.premium_per_acre;
+    return cell;
+}
+
+double whole_farm_acres(const crop_questions& questions) {
+    double acres = 0.0;
+    for (int crop : all_crops())
+        if (questions.policy.crop_in_whole_farm(crop))
+            acres += insured_acres(questions.policy.inputs(), crop);
+    return acres;
+}
+
+// Marks the cell with the lowest producer premium per $100 of guarantee
+// (the first of equals).
+void mark_lowest(const std::vector<coverage_cell*>& cells) {
+    coverage_cell* lowest = nullptr;
+    double best = std::numeric_limits<double>::infinity();
+    for (coverage_cell* cell : cells) {
+        if (!cell->premiums || !cell->premiums->producer_premium_per_100)
+            continue;
+        if (*cell->premiums->producer_premium_per_100 < best) {
+            best = *cell->premiums->producer_premium_per_100;
+            lowest = cell;
+        }
+    }
+    if (lowest)
+        lowest->lowest = true;
+}
+
+void add_notice(std::vector<std::string>& notices, const std::string& text) {
+    if (!text.empty() && std::find(notices.begin(), notices.end(), text) == notices.end())
+        notices.push_back(text);
+}
+
+void add_notices(std::vector<std::string>& notices, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        add_notice(notices, text);
+}
+
+// What the loaded data lacks for a page, as sentences; empty when nothing.
+std::string missing_reason(const reference_data& data, const rating_availability& availability,
+                           const std::vector<missing_rating_data>& missing) {
+    std::string line = missing_data_line(data, availability, missing, "", "");
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+// Each piece of rating data the pages lack, once.
+void add_missing_notices(std::vector<std::string>& notices, const reference_data& data,
+                         const rating_availability& availability,
+                         const std::vector<missing_rating_data>& missing) {
+    for (const missing_rating_data what : missing)
+        add_notice(notices, missing_reason(data, availability, {what}));
+}
+
+// A cell whose page refused its inputs or a figure: nothing is shown.
+coverage_cell refused_cell(const std::vector<std::string>& problems) {
+    coverage_cell cell;
+    cell.refused = true;
+    for (const std::string& problem : problems)
+        cell.absent_reason += (cell.absent_reason.empty() ? "" : "; ") + problem;
+    return cell;
+}
+
+// The reasons a page gives for the comparison's cells.
+struct page_reasons {
+    std::string crop;       // units and enterprise premiums
+    std::string whole_farm; // the whole-farm premium
+};
+
+page_reasons reasons_of(const reference_data& data, const rating_availability& availability) {
+    return {missing_reason(data, availability, missing_for_crop_page(availability)),
+            missing_reason(data, availability, missing_for_whole_farm_page(availability))};
+}
+
+// A blank row of the whole-farm page: the reasons naming the row, or every
+// reason when inputs blanked the whole page.
+coverage_cell refused_row_cell(const checked_whole_farm_page& farm, const whole_farm_page_row& row) {
+    std::vector<std::string> own;
+    for (const std::string& problem : farm.problems)
+        if (problem.rfind(row.label + ": ", 0) == 0)
+            own.push_back(problem);
+    return refused_cell(own.empty() ? farm.problems : own);
+}
+
+// The crop's units cell and enterprise cell on the checked pages.
+void rate_crop_cells(const farm_policy& rated, int crop, const checked_whole_farm_page& farm,
+                     const page_reasons& reasons, alert_sink& alerts, crop_coverage_row& row,
+                     std::vector<std::string>& problems) {
+    const checked_crop_page page = rate_checked_crop_page(rated, crop, alerts);
+    add_notices(problems, page.problems);
+    row.units = page.problems.empty() ? units_cell(rated.inputs(), page.results, crop, reasons.crop)
+                                      : refused_cell(page.problems);
+    const whole_farm_page_row& enterprise = farm.figures.rows[crop_slot(crop)];
+    row.enterprise = enterprise.blank
+                         ? refused_row_cell(farm, enterprise)
+                         : page_row_cell(enterprise, insured_acres(rated.inputs(), crop), reasons.crop);
+}
+
+coverage_cell whole_farm_cell(const checked_whole_farm_page& farm, double acres,
+                              const page_reasons& reasons) {
+    const whole_farm_page_row& row = farm.figures.rows[crop_count];
+    return row.blank ? refused_row_cell(farm, row) : page_row_cell(row, acres, reasons.whole_farm);
+}
+
+} // namespace
+
+std::string_view unit_structure_key(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return "units";
+    case unit_structure::enterprise:
+        return "enterprise";
+    case unit_structure::whole_farm:
+        return "whole-farm";
+    }
+    return {};
+}
+
+std::string_view unit_structure_title(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return "Basic/Optional Units";
+    case unit_structure::enterprise:
+        return "Enterprise Unit";
+    case unit_structure::whole_farm:
+        return "Whole-Farm Unit";
+    }
+    return {};
+}
+
+std::vector<int> offered_coverage_levels(const policy_inputs& inputs, const reference_data& data,
+                                         int crop_number) {
+    std::vector<int> levels{65, 70, 75};
+    if (high_coverage_offered(data, inputs.state_fips, inputs.county_fips, crop_number)) {
+        levels.push_back(80);
+        levels.push_back(85);
+    }
+    return levels;
+}
+
+std::vector<int> whole_farm_coverage_levels() {
+    return {all_levels.begin(), all_levels.end()};
+}
+
+coverage_comparison compare_coverage(const farm_policy& policy) {
+    return compare_coverage(policy.inputs(), policy.data());
+}
+
+coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data) {
+    coverage_comparison comparison;
+    const rating_availability availability =
+        rating_availability_of(data, inputs.state_fips, inputs.county_fips);
+    const page_reasons reasons = reasons_of(data, availability);
+    const crop_questions questions(inputs, data);
+    std::vector<std::string> alerts;
+    collected_alerts sink(alerts);
+
+    for (int crop : all_crops()) {
+        if (!questions.policy.crop_rated(crop))
+            continue;
+        crop_coverage_table table;
+        table.crop_number = crop;
+        for (int level : offered_coverage_levels(inputs, data, crop))
+            table.rows.push_back({level, {}, {}});
+        comparison.crops.push_back(std::move(table));
+    }
+    const bool whole_farm_unit = questions.whole_farm_crop_count() >= 2;
+    if (!whole_farm_unit)
+        comparison.whole_farm_note =
+            "The whole-farm unit needs two or more crops other than Winter Wheat: it is not compared.";
+    const double farm_acres = whole_farm_acres(questions);
+
+    // Each crop's pages depend on its own levels only, and the whole farm on
+    // its level only, so one variant per level rates every structure at once.
+    // The variants' levels are all meant, so only the other inputs can refuse.
+    farm_policy rated(data);
+    rated.inputs() = inputs;
+    for (int level : all_levels) {
+        rated.inputs().coverage_level.fill(level);
+        rated.inputs().enterprise_coverage_level.fill(level);
+        rated.inputs().whole_farm_coverage_level = level;
+        const checked_whole_farm_page farm = rate_checked_whole_farm_page(std::as_const(rated), sink);
+        add_notices(comparison.problems, farm.problems);
+        for (crop_coverage_table& table : comparison.crops) {
+            const auto row =
+                std::find_if(table.rows.begin(), table.rows.end(),
+                             [level](const crop_coverage_row& r) { return r.coverage_level == level; });
+            if (row != table.rows.end())
+                rate_crop_cells(rated, table.crop_number, farm, reasons, sink, *row, comparison.problems);
+        }
+        if (whole_farm_unit)
+            comparison.whole_farm.push_back({level, whole_farm_cell(farm, farm_acres, reasons)});
+    }
+
+    for (crop_coverage_table& table : comparison.crops) {
+        const std::size_t c = crop_slot(table.crop_number);
+        std::vector<coverage_cell*> cells;
+        for (crop_coverage_row& row : table.rows) {
+            row.units.chosen = row.coverage_level == inputs.coverage_level[c];
+            row.enterprise.chosen = row.coverage_level == inputs.enterprise_coverage_level[c];
+            cells.push_back(&row.units);
+            cells.push_back(&row.enterprise);
+        }
+        mark_lowest(cells);
+    }
+    std::vector<coverage_cell*> farm_cells;
+    for (whole_farm_coverage_row& row : comparison.whole_farm) {
+        row.whole_farm.chosen = row.coverage_level == inputs.whole_farm_coverage_level;
+        farm_cells.push_back(&row.whole_farm);
+    }
+    mark_lowest(farm_cells);
+
+    if (!comparison.crops.empty() || whole_farm_unit)
+        add_missing_notices(comparison.notices, data, availability,
+                            whole_farm_unit ? missing_for_whole_farm_page(availability)
+                                            : missing_for_crop_page(availability));
+    add_notices(comparison.notices, alerts);
+    return comparison;
+}
+
+std::vector<coverage_record> comparison_records(const coverage_comparison& comparison) {
+    std::vector<coverage_record> records;
+    for (const crop_coverage_table& table : comparison.crops) {
+        for (const crop_coverage_row& row : table.rows)
+            records.push_back({table.crop_number, unit_structure::units, row.coverage_level, row.units});
+        for (const crop_coverage_row& row : table.rows)
+            records.push_back(
+                {table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
+    }
+    for (const whole_farm_coverage_row& row : comparison.whole_farm)
+        records.push_back({0, unit_structure::whole_farm, row.coverage_level, row.whole_farm});
+    return records;
+}
+
+std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const reference_data& data,
+                                            std::vector<std::string>& notices,
+                                            std::vector<std::string>& problems) {
+    std::vector<coverage_record> records;
+    const rating_availability availability =
+        rating_availability_of(data, inputs.state_fips, inputs.county_fips);
+    const page_reasons reasons = reasons_of(data, availability);
+    const crop_questions questions(inputs, data);
+    const farm_policy& rated = questions.policy;
+    std::vector<std::string> alerts;
+    collected_alerts sink(alerts);
+
+    const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, sink);
+    add_notices(problems, farm.problems);
+    bool any_rated = false;
+    for (int crop : all_crops()) {
+        if (!questions.policy.crop_rated(crop))
+            continue;
+        any_rated = true;
+        const std::size_t c = crop_slot(crop);
+        crop_coverage_row row;
+        rate_crop_cells(rated, crop, farm, reasons, sink, row, problems);
+        row.units.chosen = true;
+        row.enterprise.chosen = true;
+        records.push_back({crop, unit_structure::units, inputs.coverage_level[c], row.units});
+        records.push_back(
+            {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[c], row.enterprise});
+    }
+    const bool whole_farm_unit = questions.whole_farm_crop_count() >= 2;
+    if (whole_farm_unit) {
+        coverage_cell cell = whole_farm_cell(farm, whole_farm_acres(questions), reasons);
+        cell.chosen = true;
+        records.push_back({0, unit_structure::whole_farm, inputs.whole_farm_coverage_level, cell});
+    }
+    if (any_rated || whole_farm_unit)
+        add_missing_notices(notices, data, availability,
+                            whole_farm_unit ? missing_for_whole_farm_page(availability)
+                                            : missing_for_crop_page(availability));
+    add_notices(notices, alerts);
+    return records;
+}

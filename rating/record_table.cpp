@@ -1,0 +1,148 @@
+#include "rating/record_table.h"
+
+#include "text/c_format.h"
+#include "text/field_text.h"
+
+namespace {
+
+std::string plain_number(const table_value& value) {
+    // A zero never prints as "-0".
+    const double number = value.number == 0.0 ? 0.0 : value.number;
+    return c_format("%." + std::to_string(value.places) + "f", number);
+}
+
+std::string csv_quoted(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char ch : text) {
+        if (ch == '"')
+            quoted += '"';
+        quoted += ch;
+    }
+    return quoted + "\"";
+}
+
+// Tabs and line breaks would break the row apart.
+std::string tsv_clean(std::string text) {
+    for (char& ch : text)
+        if (ch == '\t' || ch == '\n' || ch == '\r')
+            ch = ' ';
+    return text;
+}
+
+template <typename Cell> std::string write_lines(const record_table& table, char separator, Cell cell) {
+    std::string out;
+    for (std::size_t f = 0; f < table.fields.size(); ++f)
+        out += (f ? std::string(1, separator) : std::string()) + table.fields[f];
+    out += '\n';
+    for (const auto& row : table.rows) {
+        for (std::size_t f = 0; f < row.size(); ++f) {
+            if (f)
+                out += separator;
+            out += cell(row[f]);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+std::string json_quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (unsigned char ch : text) {
+        switch (ch) {
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        default:
+            if (ch < 0x20)
+                quoted += c_format("\\u%04x", static_cast<int>(ch));
+            else
+                quoted += static_cast<char>(ch);
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string write_tab_separated(const record_table& table) {
+    return write_lines(table, '\t', [](const table_value& value) -> std::string {
+        switch (value.type) {
+        case table_value::kind::text:
+            return tsv_clean(value.text);
+        case table_value::kind::number:
+            return format_decimal_field(value.number, value.places);
+        case table_value::kind::boolean:
+            return value.flag ? "yes" : "";
+        case table_value::kind::none:
+            break;
+        }
+        return {};
+    });
+}
+
+std::string write_csv(const record_table& table) {
+    return write_lines(table, ',', [](const table_value& value) -> std::string {
+        switch (value.type) {
+        case table_value::kind::text:
+            return csv_quoted(value.text);
+        case table_value::kind::number:
+            return plain_number(value);
+        case table_value::kind::boolean:
+            return value.flag ? "true" : "false";
+        case table_value::kind::none:
+            break;
+        }
+        return {};
+    });
+}
+
+std::string write_json(const record_table& table,
+                       const std::vector<std::pair<std::string, std::string>>& extra_texts,
+                       const std::vector<std::string>& notices) {
+    std::string out = "{\n  \"records\": [";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        out += r ? ",\n    {" : "\n    {";
+        const auto& row = table.rows[r];
+        for (std::size_t f = 0; f < row.size() && f < table.fields.size(); ++f) {
+            out += (f ? ", " : "") + json_quoted(table.fields[f]) + ": ";
+            const table_value& value = row[f];
+            switch (value.type) {
+            case table_value::kind::text:
+                out += json_quoted(value.text);
+                break;
+            case table_value::kind::number:
+                out += plain_number(value);
+                break;
+            case table_value::kind::boolean:
+                out += value.flag ? "true" : "false";
+                break;
+            case table_value::kind::none:
+                out += "null";
+                break;
+            }
+        }
+        out += "}";
+    }
+    out += table.rows.empty() ? "],\n" : "\n  ],\n";
+    for (const auto& [name, text] : extra_texts)
+        out += "  " + json_quoted(name) + ": " + json_quoted(text) + ",\n";
+    out += "  \"notices\": [";
+    for (std::size_t n = 0; n < notices.size(); ++n)
+        out += (n ? ", " : "") + json_quoted(notices[n]);
+    out += "]\n}\n";
+    return out;
+}

@@ -1,0 +1,245 @@
+// The coverage comparison window and the printed quote of a document.
+
+#include "county/crops.h"
+#include "model/memory_profile_store.h"
+#include "quote/quote_document.h"
+#include "tests/engine/fixtures.h"
+#include "tests/ui/form_test_support.h"
+#include "ui/app/zavo_calc_2002_app.h"
+#include "ui/compare/coverage_compare_window.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/frame/child_frame.h"
+#include "ui/frame/command_ids.h"
+#include "ui/frame/main_frame.h"
+#include "ui/print/quote_printing.h"
+#include "ui/view/form_101_ids.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+std::size_t at(int crop_number) {
+    return static_cast<std::size_t>(crop_number - 1);
+}
+
+QString text_at(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item ? item->text() : QString("(none)");
+}
+
+// The text of a PDF as pdftotext reads it.
+QString pdf_text(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return "(pdftotext failed: " + QString::fromLocal8Bit(process.readAllStandardError()) + ")";
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class compare_quote_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<memory_profile_store> store_;
+    std::unique_ptr<zavo_calc_2002_app> app_;
+    CMainFrame& frame() const { return app_->main_frame(); }
+    doc_zavo_calc& document() const { return *frame().active_document(); }
+
+    // Illinois Adams: the worked Corn units and one Soybeans unit, Corn units at 75,
+    // enterprise levels 65, whole farm 70; the built-in tables rate single crops only.
+    void load_worked_farm() {
+        farm_policy& policy = document().policy;
+        policy.state_fips = 17;
+        policy.county_fips = 1;
+        fixtures::load_whole_farm_example(policy);
+        policy.coverage_level[at(crop_corn)] = 75;
+        policy.enterprise_coverage_level.fill(65);
+        policy.refresh_county_values();
+        frame().child_frames().front()->view()->fill_from_policy();
+        document().notify_inputs_changed();
+    }
+
+private slots:
+    void init() {
+        store_ = std::make_unique<memory_profile_store>();
+        app_ = std::make_unique<zavo_calc_2002_app>(*store_);
+        QVERIFY(app_->init_instance({}));
+        load_worked_farm();
+    }
+    void cleanup() {
+        app_.reset();
+        store_.reset();
+    }
+
+    void opens_for_the_document_with_the_worked_figures_and_marks() {
+        QAction& compare = *frame().command(command_id::compare_coverage);
+        QVERIFY(compare.isEnabled());
+        compare.trigger();
+        auto* window = frame().findChild<coverage_compare_window*>();
+        QVERIFY(window);
+        QCOMPARE(window->document(), &document());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        compare.trigger(); // a second time raises the same window
+        QCOMPARE(frame().findChildren<coverage_compare_window*>().size(), 1);
+
+        QTableWidget* corn = window->crop_table(crop_corn);
+        QVERIFY(corn);
+        QCOMPARE(corn->rowCount(), 5);
+        QCOMPARE(text_at(*corn, 0, 0), "65%");
+        // Enterprise group at 65: guarantee, premium per acre and total, subsidy, producer premium.
+        QCOMPARE(text_at(*corn, 0, 10), "225.68");
+        QCOMPARE(text_at(*corn, 0, 12), "9.28");
+        QCOMPARE(text_at(*corn, 0, 13), "1,160");
+        QCOMPARE(text_at(*corn, 0, 15), "685");
+        QCOMPARE(text_at(*corn, 0, 17), "475");
+        // The chosen cells: units at 75 (row 2), enterprise at 65 (row 0).
+        QVERIFY(corn->item(2, 1)->data(coverage_compare_window::chosen_role).toBool());
+        QVERIFY(!corn->item(0, 1)->data(coverage_compare_window::chosen_role).toBool());
+        QVERIFY(corn->item(0, 10)->data(coverage_compare_window::chosen_role).toBool());
+        int lowest = 0;
+        for (int row = 0; row < corn->rowCount(); ++row)
+            for (int column : {1, 10})
+                lowest += corn->item(row, column)->data(coverage_compare_window::lowest_role).toBool();
+        QCOMPARE(lowest, 1);
+
+        // No whole-farm table is built in: the whole-farm cells have guarantees, no premiums, and the reason.
+        QTableWidget* farm = window->whole_farm_table();
+        QVERIFY(farm);
+        QCOMPARE(text_at(*farm, 1, 1), "220.31");
+        // The README's picture of the window: ZAVO_PICTURES=DIR writes it there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            window->resize(1500, 860);
+            QTest::qWait(50);
+            window->grab().save(pictures + "/compare-window.png");
+        }
+        QCOMPARE(text_at(*farm, 1, 3), "");
+        QVERIFY(farm->item(1, 3)->toolTip().contains("No whole-farm rating table for Illinois"));
+    }
+
+    void follows_an_edit_on_the_form() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        QVERIFY(window);
+        QCOMPARE(text_at(*window->crop_table(crop_corn), 0, 10), "225.68");
+        const double price_before = document().policy.price[at(crop_corn)];
+        QLineEdit& price = *control_by_id<QLineEdit>(*frame().child_frames().front()->view(),
+                                                     form_101::price_edit[at(crop_corn)]);
+        type_into(price, "4.00");
+        QTest::keyClick(&price, Qt::Key_Return);
+        // 4.00 x mean APH yield 124 x 0.65
+        QCOMPARE(text_at(*window->crop_table(crop_corn), 0, 10), "322.40");
+        // The form's price is not written into the document by the comparison.
+        QCOMPARE(document().policy.price[at(crop_corn)], price_before);
+    }
+
+    void double_click_and_enter_choose_the_level() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTableWidget* corn = window->crop_table(crop_corn);
+        // Units group, row 80%.
+        const QRect cell = corn->visualRect(corn->model()->index(3, 2));
+        QTest::mouseClick(corn->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(corn->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(document().policy.coverage_level[at(crop_corn)], 80);
+        corn = window->crop_table(crop_corn); // rebuilt with the new marks
+        QVERIFY(corn->item(3, 1)->data(coverage_compare_window::chosen_role).toBool());
+
+        // Enter on an enterprise cell sets the enterprise level.
+        corn->setFocus();
+        corn->setCurrentCell(4, 12);
+        QTest::keyClick(corn, Qt::Key_Return);
+        QCOMPARE(document().policy.enterprise_coverage_level[at(crop_corn)], 85);
+
+        QTableWidget* farm = window->whole_farm_table();
+        farm->setFocus();
+        farm->setCurrentCell(0, 1);
+        QTest::keyClick(farm, Qt::Key_Return);
+        QCOMPARE(document().policy.whole_farm_coverage_level, 65);
+    }
+
+    void export_writes_the_csv() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("coverage.csv");
+        QString error;
+        QVERIFY2(window->export_csv(path, error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.front().startsWith("crop,crop_name,structure,coverage_level,chosen,lowest,"));
+        const QStringList corn_65 = lines.filter("1,Corn,enterprise,65,true,");
+        QCOMPARE(corn_65.size(), 1);
+        QVERIFY2(corn_65.front().endsWith(",125.00,225.68,28210,9.28,1160,5.48,685,3.80,475,1.68,"),
+                 qPrintable(corn_65.front()));
+        // 2 crops x 5 levels x 2 structures, 5 whole-farm levels, the header.
+        QCOMPARE(lines.size(), 1 + 20 + 5);
+        QVERIFY(!dir.path().isEmpty() && !window->export_csv(dir.filePath("missing/x.csv"), error));
+        QVERIFY(error.contains("missing/x.csv"));
+    }
+
+    // Corn's acres no one can mean: its cells and those of the whole-farm page
+    // are empty with the reason, in the window and in the quote.
+    void inputs_that_cannot_be_meant_leave_cells_empty_with_the_reason() {
+        document().policy.units(crop_corn).head()->acres = -5.0;
+        document().notify_inputs_changed();
+        coverage_compare_window* window = frame().on_compare_coverage();
+        QVERIFY(window);
+        const QString reason = "Crop Acres 1 01 = -5 is negative";
+        QTableWidget* corn = window->crop_table(crop_corn);
+        QVERIFY(corn);
+        for (int column : {1, 2, 10, 11, 12}) {
+            QCOMPARE(text_at(*corn, 0, column), "");
+            QVERIFY(corn->item(0, column)->toolTip().contains(reason));
+        }
+        QVERIFY(!text_at(*window->crop_table(crop_soybeans), 0, 1).isEmpty());
+        QCOMPARE(text_at(*window->whole_farm_table(), 1, 1), "");
+        QVERIFY(window->findChild<QLabel*>("notices")->text().contains(reason));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("quote.pdf");
+        QString error;
+        QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
+        const QString text = pdf_text(path);
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(text.contains("Not rated"), qPrintable(text));
+        for (const char* figure : {"225.68", "1,633", "220.31"})
+            QVERIFY2(!text.contains(figure), figure);
+    }
+
+    void export_pdf_holds_the_worked_figures() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("quote.pdf");
+        QString error;
+        QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
+        const QString text = pdf_text(path);
+        for (const char* expected :
+             {"Premium Quote", "Illinois", "Adams", "built-in tables", "252.00", "16.33", "1,633", "898",
+              "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784", "Coverage Comparison",
+              "No whole-farm rating table for Illinois"})
+            QVERIFY2(text.contains(expected), expected);
+
+        // Print and Print Preview paint the same document on a printer.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        print_quote(*document_quote(document()), printer);
+        const QString printed = pdf_text(dir.filePath("printed.pdf"));
+        for (const char* expected : {"Premium Quote", "252.00", "1,633", "225.68", "Coverage Comparison"})
+            QVERIFY2(printed.contains(expected), expected);
+    }
+};
+
+QTEST_MAIN(compare_quote_test)
+#include "compare_quote_test.moc"

@@ -1,0 +1,158 @@
+// Every input stays exactly as it was stored unless the user edits it: through
+// tab switches, closing and reopening the sheet, a restart and a scenario file.
+
+#include "app_test_support.h"
+
+#include "county/crops.h"
+#include "ui/document/scenario_file.h"
+#include "ui/view/form_101_ids.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+std::size_t at(int crop_number) {
+    return static_cast<std::size_t>(crop_number - 1);
+}
+
+insurance_unit& add_unit(farm_policy& policy, int crop_number) {
+    policy.set_unit_count(crop_number, policy.units(crop_number).count() + 1);
+    return *policy.units(crop_number).at(policy.units(crop_number).count() - 1);
+}
+
+// Inputs with more decimals than their fields show, and large figures.
+void plant_awkward_inputs(farm_policy& policy) {
+    policy.price[at(crop_corn)] = 3.14159;
+    policy.price_volatility[at(crop_corn)] = 0.175;
+    policy.price_volatility[at(crop_soybeans)] = 0.2125;
+    policy.sections[at(crop_corn)] = 2;
+    policy.coverage_level[at(crop_corn)] = 75;
+    policy.pp_select[at(crop_soybeans)] = 1;
+    // Choices outside the lists, as a hand-edited file may hold them.
+    policy.pp_select[at(crop_canola)] = 7;
+    policy.pp_select_enterprise[at(crop_barley)] = 5;
+    policy.pp_select_whole_farm = -1;
+    insurance_unit& first = add_unit(policy, crop_corn);
+    first.aph_yield = 123.45;
+    first.acres = 100.25;
+    first.share = 0.3333;
+    first.county_yield = 116.55;
+    first.aph_rate = 0.051234;
+    first.written_agreement_rate = 0.0425;
+    insurance_unit& second = add_unit(policy, crop_corn);
+    second.optional_unit = true;
+    second.aph_yield = 140;
+    second.acres = 12345.678;
+    second.share = 0.5;
+    second.aph_rate = 0.04;
+    insurance_unit& soybeans = add_unit(policy, crop_soybeans);
+    soybeans.aph_yield = 40.04;
+    soybeans.acres = 80;
+    soybeans.share = 1;
+    soybeans.aph_rate = 0.0601;
+}
+
+void copy_inputs(farm_policy& to, const farm_policy& from) {
+    to.copy_from(from);
+}
+
+// Visits every page twice and comes back to the first, then leaves the sheet.
+void switch_every_tab(propsheet_calculator& sheet, const char* leave_with) {
+    for (int round = 0; round < 2; ++round)
+        for (int index = 0; index < propsheet_calculator::page_count; ++index)
+            click_tab(sheet, index);
+    click_tab(sheet, 0);
+    click_button(sheet, leave_with);
+}
+
+} // namespace
+
+class inputs_round_trip_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void every_input_survives_the_sheet_and_a_restart() {
+        memory_profile_store store;
+        {
+            farm_policy planted;
+            plant_awkward_inputs(planted);
+            planted.save_settings(store);
+        }
+        auto app = start_app(store);
+        QVERIFY(app);
+        doc_zavo_calc& document = *app->main_frame().active_document();
+        farm_policy loaded;
+        copy_inputs(loaded, document.policy);
+        QCOMPARE(loaded.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
+
+        QString first_premium;
+        QVERIFY(with_sheet(app->main_frame(), [&](propsheet_calculator& sheet) {
+            first_premium = sheet.page(0).findChild<QLabel*>("1165")->text();
+            for (int round = 0; round < 2; ++round) {
+                click_tab(sheet, 1);
+                click_tab(sheet, 0);
+            }
+            // The figure the user saw first is still the one shown.
+            QCOMPARE(sheet.page(0).findChild<QLabel*>("1165")->text(), first_premium);
+            switch_every_tab(sheet, "1");
+        }));
+        QVERIFY(inputs_of(document.policy) == inputs_of(loaded));
+        QVERIFY(
+            with_sheet(app->main_frame(), [](propsheet_calculator& sheet) { switch_every_tab(sheet, "2"); }));
+        QVERIFY(inputs_of(document.policy) == inputs_of(loaded));
+
+        app.reset(); // exit: the form and the policy go to the settings
+        auto restarted = start_app(store);
+        QVERIFY(restarted);
+        const farm_policy& again = restarted->main_frame().active_document()->policy;
+        QVERIFY(inputs_of(again) == inputs_of(loaded));
+        QCOMPARE(again.price_volatility[at(crop_corn)], 0.175);
+        QCOMPARE(again.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
+    }
+
+    void a_saved_scenario_opens_with_every_input() {
+        memory_profile_store store;
+        {
+            farm_policy planted;
+            plant_awkward_inputs(planted);
+            planted.save_settings(store);
+        }
+        auto app = start_app(store);
+        QVERIFY(app);
+        CMainFrame& frame = app->main_frame();
+        CChildFrame* window = frame.child_frames().front();
+        doc_zavo_calc& document = *window->document();
+        // The inputs a scenario keeps beyond the settings, typed and chosen as a user would.
+        auto& pp_plus5 = *control_by_id<QLineEdit>(*window->view(), form_101::pp_plus5_edit[at(crop_corn)]);
+        pp_plus5.setFocus();
+        type_into(pp_plus5, "1.0375");
+        QTest::keyClick(&pp_plus5, Qt::Key_Tab);
+        QCOMPARE(pp_plus5.text(), QString("1.04"));
+        document.policy.enterprise_coverage_level[at(crop_corn)] = 80;
+        document.policy.whole_farm_coverage_level = 75;
+        document.policy.pp_select_enterprise[at(crop_soybeans)] = 2;
+        document.policy.harvest_guarantee_whole_farm = true;
+        QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) { switch_every_tab(sheet, "1"); }));
+        farm_policy expected;
+        copy_inputs(expected, document.policy);
+        QCOMPARE(expected.pp_factor_plus5[at(crop_corn)], 1.0375);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("awkward.ini");
+        QString error;
+        QVERIFY2(frame.save_document(document, path, error), qPrintable(error));
+        QVERIFY(window->close());
+        CChildFrame* reopened = frame.open_document_file(path, error);
+        QVERIFY2(reopened, qPrintable(error));
+        QVERIFY(inputs_of(reopened->document()->policy) == inputs_of(expected));
+        QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) { switch_every_tab(sheet, "1"); }));
+        QVERIFY(inputs_of(reopened->document()->policy) == inputs_of(expected));
+        QVERIFY(!reopened->document()->is_modified());
+    }
+};
+
+QTEST_MAIN(inputs_round_trip_test)
+#include "inputs_round_trip_test.moc"

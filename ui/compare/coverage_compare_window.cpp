@@ -1,0 +1,307 @@
+#include "ui/compare/coverage_compare_window.h"
+
+#include "county/crops.h"
+#include "model/farm_policy.h"
+#include "rating/coverage_comparison_table.h"
+#include "rating/record_table.h"
+#include "text/field_text.h"
+#include "ui/clipboard/copy_text_to_clipboard.h"
+#include "ui/compare/document_snapshot.h"
+#include "ui/document/doc_zavo_calc.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int figure_columns = 9;
+const QColor chosen_colour(0xff, 0xf3, 0xc4);
+const QColor lowest_colour(0xd5, 0xf0, 0xd0);
+
+const char* const figure_titles[figure_columns] = {
+    "Guarantee\n$/acre",   "Guarantee\n$", "Premium\n$/acre",          "Premium\n$",
+    "Subsidy\n$/acre",     "Subsidy\n$",   "Producer\nPremium $/acre", "Producer\nPremium $",
+    "Producer $\nper $100"};
+
+QString figure(const std::optional<double>& value, int places) {
+    return value ? QString::fromStdString(format_decimal_field(*value, places)) : QString();
+}
+
+std::array<QString, figure_columns> figure_texts(const coverage_cell& cell) {
+    const coverage_premiums* p = cell.premiums ? &*cell.premiums : nullptr;
+    return {figure(cell.guarantee_per_acre, 2),
+            cell.refused ? QString() : figure(cell.guarantee, 0),
+            p ? figure(p->premium_per_acre, 2) : QString(),
+            p ? figure(p->premium, 0) : QString(),
+            p ? figure(p->subsidy_per_acre, 2) : QString(),
+            p ? figure(p->subsidy, 0) : QString(),
+            p ? figure(p->producer_premium_per_acre, 2) : QString(),
+            p ? figure(p->producer_premium, 0) : QString(),
+            p ? figure(p->producer_premium_per_100, 2) : QString()};
+}
+
+QTableWidgetItem* read_only_item(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+void fill_cells(QTableWidget& table, int row, int first_column, const coverage_cell& cell) {
+    const auto texts = figure_texts(cell);
+    for (int f = 0; f < figure_columns; ++f) {
+        QTableWidgetItem* item = read_only_item(texts[static_cast<std::size_t>(f)]);
+        item->setData(coverage_compare_window::chosen_role, cell.chosen);
+        item->setData(coverage_compare_window::lowest_role, cell.lowest);
+        if (cell.lowest)
+            item->setBackground(lowest_colour);
+        else if (cell.chosen)
+            item->setBackground(chosen_colour);
+        if (cell.chosen) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        if (!cell.absent_reason.empty())
+            item->setToolTip(QString::fromStdString(cell.absent_reason));
+        else if (cell.lowest)
+            item->setToolTip("Lowest producer premium per $100 of guarantee");
+        table.setItem(row, first_column + f, item);
+    }
+}
+
+QTableWidget* new_table(QWidget* parent, const QStringList& groups, int rows) {
+    auto* table = new QTableWidget(rows, 1 + figure_columns * static_cast<int>(groups.size()), parent);
+    QStringList headers{"Coverage\nLevel"};
+    for (const QString& group : groups)
+        for (const char* title : figure_titles)
+            headers << group + "\n" + title;
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return table;
+}
+
+void fit_height(QTableWidget& table) {
+    table.resizeColumnsToContents();
+    table.resizeRowsToContents();
+    int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
+    for (int row = 0; row < table.rowCount(); ++row)
+        height += table.rowHeight(row);
+    height += table.horizontalScrollBar()->sizeHint().height(); // room for it when the window is narrow
+    table.setFixedHeight(height);
+}
+
+} // namespace
+
+coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(&document), notices_(new QLabel), tables_layout_(nullptr),
+      tables_host_(new QWidget) {
+    setObjectName("coverage_compare_window");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+
+    notices_->setObjectName("notices");
+    notices_->setWordWrap(true);
+    notices_->setStyleSheet("color: #8a1c1c;");
+    layout->addWidget(notices_);
+
+    auto* legend = new QLabel("Bold on yellow: the level the document has chosen for that unit structure. "
+                              "Green: the lowest producer premium per $100 of guarantee. "
+                              "Double-click a row (or press Enter) to choose its level.");
+    legend->setWordWrap(true);
+    layout->addWidget(legend);
+
+    tables_layout_ = new QVBoxLayout(tables_host_);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(tables_host_);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 1);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* copy = buttons->addButton("Copy", QDialogButtonBox::ActionRole);
+    copy->setObjectName("copy");
+    QPushButton* export_button = buttons->addButton("Export CSV...", QDialogButtonBox::ActionRole);
+    export_button->setObjectName("export");
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(copy, &QPushButton::clicked, this, &coverage_compare_window::on_copy);
+    connect(export_button, &QPushButton::clicked, this, &coverage_compare_window::on_export);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    layout->addWidget(buttons);
+
+    connect(&document, &doc_zavo_calc::inputs_changed, this, &coverage_compare_window::recompute);
+    connect(&document, &doc_zavo_calc::rating_data_changed, this, &coverage_compare_window::recompute);
+    connect(&document, &doc_zavo_calc::title_changed, this, &coverage_compare_window::update_title);
+    connect(&document, &QObject::destroyed, this, &QWidget::close);
+    update_title();
+    recompute();
+    resize(1100, 640);
+}
+
+void coverage_compare_window::update_title() {
+    if (document_)
+        setWindowTitle("Compare Coverage - " + document_->title());
+}
+
+void coverage_compare_window::recompute() {
+    if (!document_)
+        return;
+    farm_policy snapshot(document_->policy.data());
+    snapshot_document(*document_, snapshot);
+    comparison_ = compare_coverage(snapshot);
+    rebuild_tables();
+}
+
+void coverage_compare_window::rebuild_tables() {
+    // Old tables go later: a table's own activation may have led here.
+    while (QLayoutItem* item = tables_layout_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setObjectName(QString());
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    QStringList notices;
+    for (const std::string& text : comparison_.problems)
+        notices << QString::fromStdString(text);
+    for (const std::string& text : comparison_.notices)
+        notices << QString::fromStdString(text);
+    notices_->setText(notices.join("\n"));
+    notices_->setVisible(!notices.isEmpty());
+
+    const auto add_title = [this](const QString& text) {
+        auto* title = new QLabel("<b>" + text.toHtmlEscaped() + "</b>");
+        tables_layout_->addWidget(title);
+    };
+    if (comparison_.crops.empty())
+        tables_layout_->addWidget(new QLabel("No crop is rated in this county."));
+    for (const crop_coverage_table& table : comparison_.crops) {
+        add_title(QString::fromUtf8(crop_display_name(table.crop_number).data()));
+        tables_layout_->addWidget(make_crop_table(table));
+    }
+    add_title("Whole Farm");
+    if (comparison_.whole_farm.empty())
+        tables_layout_->addWidget(new QLabel(QString::fromStdString(comparison_.whole_farm_note)));
+    else
+        tables_layout_->addWidget(make_whole_farm_table());
+    tables_layout_->addStretch(1);
+}
+
+QTableWidget* coverage_compare_window::make_crop_table(const crop_coverage_table& crop) {
+    const QStringList groups{"Units", "Enterprise"};
+    QTableWidget* table = new_table(tables_host_, groups, static_cast<int>(crop.rows.size()));
+    table->setObjectName(QString("crop_table_%1").arg(crop.crop_number));
+    for (int r = 0; r < static_cast<int>(crop.rows.size()); ++r) {
+        const crop_coverage_row& row = crop.rows[static_cast<std::size_t>(r)];
+        table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
+        fill_cells(*table, r, 1, row.units);
+        fill_cells(*table, r, 1 + figure_columns, row.enterprise);
+    }
+    fit_height(*table);
+    connect(table, &QAbstractItemView::activated, this,
+            [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
+    return table;
+}
+
+QTableWidget* coverage_compare_window::make_whole_farm_table() {
+    QTableWidget* table =
+        new_table(tables_host_, {"Whole Farm"}, static_cast<int>(comparison_.whole_farm.size()));
+    table->setObjectName("whole_farm_table");
+    for (int r = 0; r < static_cast<int>(comparison_.whole_farm.size()); ++r) {
+        const whole_farm_coverage_row& row = comparison_.whole_farm[static_cast<std::size_t>(r)];
+        table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
+        fill_cells(*table, r, 1, row.whole_farm);
+    }
+    fit_height(*table);
+    connect(table, &QAbstractItemView::activated, this,
+            [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
+    return table;
+}
+
+QTableWidget* coverage_compare_window::crop_table(int crop_number) const {
+    return tables_host_->findChild<QTableWidget*>(QString("crop_table_%1").arg(crop_number));
+}
+
+QTableWidget* coverage_compare_window::whole_farm_table() const {
+    return tables_host_->findChild<QTableWidget*>("whole_farm_table");
+}
+
+bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, int column) {
+    if (!document_ || row < 0)
+        return false;
+    farm_policy& policy = document_->policy;
+    if (&table == whole_farm_table()) {
+        if (row >= static_cast<int>(comparison_.whole_farm.size()))
+            return false;
+        policy.whole_farm_coverage_level =
+            comparison_.whole_farm[static_cast<std::size_t>(row)].coverage_level;
+    } else {
+        const auto crop =
+            std::find_if(comparison_.crops.begin(), comparison_.crops.end(),
+                         [&](const crop_coverage_table& t) { return crop_table(t.crop_number) == &table; });
+        if (crop == comparison_.crops.end() || row >= static_cast<int>(crop->rows.size()))
+            return false;
+        const int level = crop->rows[static_cast<std::size_t>(row)].coverage_level;
+        const auto c = static_cast<std::size_t>(crop->crop_number - 1);
+        if (column > figure_columns)
+            policy.enterprise_coverage_level[c] = level;
+        else
+            policy.coverage_level[c] = level;
+    }
+    // Recomputing here rebuilds the tables, so the table is not touched after this.
+    document_->notify_inputs_changed();
+    return true;
+}
+
+std::string coverage_compare_window::tab_separated_text() const {
+    return write_tab_separated(coverage_record_table(comparison_records(comparison_)));
+}
+
+std::string coverage_compare_window::csv_text() const {
+    return write_csv(coverage_record_table(comparison_records(comparison_)));
+}
+
+bool coverage_compare_window::export_csv(const QString& path, QString& error) const {
+    QFile file(path);
+    const std::string text = csv_text();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.flush()) {
+        error = QString("Could not write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void coverage_compare_window::on_copy() {
+    copy_text_to_clipboard(this, tab_separated_text());
+}
+
+void coverage_compare_window::on_export() {
+    QString suggested = document_ ? document_->title() + " coverage.csv" : QString("coverage.csv");
+    QString path =
+        QFileDialog::getSaveFileName(this, "Export CSV", suggested, "CSV files (*.csv);;All files (*)");
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".csv";
+    QString error;
+    if (!export_csv(path, error))
+        QMessageBox::warning(this, "Export CSV", error, QMessageBox::Ok);
+}

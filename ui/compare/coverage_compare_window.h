@@ -1,0 +1,56 @@
+#pragma once
+
+#include "rating/coverage_comparison.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+class QVBoxLayout;
+class doc_zavo_calc;
+
+// "Compare Coverage": a table per rated crop (rows the coverage levels the
+// county offers, column groups the basic/optional units and the enterprise
+// unit) and the whole-farm table. It follows its document: every input change
+// on the form or a page recomputes it. Choosing a cell (double-click or Enter)
+// sets that coverage level in the document.
+class coverage_compare_window : public QWidget {
+    Q_OBJECT
+public:
+    // Item data roles marking a figure cell.
+    static constexpr int chosen_role = Qt::UserRole + 1; // the document's level for the structure
+    static constexpr int lowest_role = Qt::UserRole + 2; // lowest producer premium per $100 of the table
+
+    explicit coverage_compare_window(doc_zavo_calc& document, QWidget* parent = nullptr);
+
+    doc_zavo_calc* document() const { return document_; }
+    const coverage_comparison& comparison() const { return comparison_; }
+    // The crop's table ("crop_table_N"), or the whole farm's ("whole_farm_table"); null when absent.
+    QTableWidget* crop_table(int crop_number) const;
+    QTableWidget* whole_farm_table() const;
+
+    void recompute();
+    // The tables as tab-separated text (Copy) and as CSV (Export).
+    std::string tab_separated_text() const;
+    std::string csv_text() const;
+    bool export_csv(const QString& path, QString& error) const;
+    // Sets the document's level for the cell's structure; false when the cell chooses nothing.
+    bool choose_cell(const QTableWidget& table, int row, int column);
+
+private:
+    void rebuild_tables();
+    QTableWidget* make_crop_table(const crop_coverage_table& table);
+    QTableWidget* make_whole_farm_table();
+    void on_copy();
+    void on_export();
+    void update_title();
+
+    QPointer<doc_zavo_calc> document_;
+    coverage_comparison comparison_;
+    QLabel* notices_;
+    QVBoxLayout* tables_layout_;
+    QWidget* tables_host_;
+};

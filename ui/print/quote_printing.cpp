@@ -1,0 +1,51 @@
+#include "ui/print/quote_printing.h"
+
+#include "model/farm_policy.h"
+#include "quote/quote_document.h"
+#include "quote/quote_html.h"
+#include "ui/compare/document_snapshot.h"
+#include "ui/document/doc_zavo_calc.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+std::unique_ptr<QTextDocument> document_quote(const doc_zavo_calc& document) {
+    farm_policy snapshot(document.policy.data());
+    snapshot_document(document, snapshot);
+    quote_context context;
+    context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    context.document_name = document.title().toStdString();
+    context.rating_data = document.rating_data_name().toStdString();
+    return build_quote_document(snapshot, context);
+}
+
+void print_document_quote(QWidget* parent, const doc_zavo_calc& document) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle("Print Quote");
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::unique_ptr<QTextDocument> quote = document_quote(document);
+    print_quote(*quote, printer);
+}
+
+void preview_document_quote(QWidget* parent, const doc_zavo_calc& document) {
+    QPrinter printer(QPrinter::HighResolution);
+    const std::unique_ptr<QTextDocument> quote = document_quote(document);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle("Print Preview");
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&quote](QPrinter* target) { print_quote(*quote, *target); });
+    preview.exec();
+}
+
+bool export_document_quote_pdf(const doc_zavo_calc& document, const QString& path, QString& error) {
+    const QPageSize::PageSizeId paper =
+        QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+    const std::unique_ptr<QTextDocument> quote = document_quote(document);
+    return write_quote_pdf(*quote, path, paper, error);
+}
