@@ -1,11 +1,15 @@
 #include "county/reference_data.h"
 
-double coefficient_table::at(int row, int column) const {
-    if (row < 0 || row >= rows || column < 0 || column >= columns)
-        return 0.0;
-    const auto index =
-        static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
-    return index < values.size() ? static_cast<double>(values[index]) : 0.0;
+#include <algorithm>
+
+void coefficient_table::read_column(int column, std::span<double> out) const {
+    if (column < 0 || column >= columns || rows <= 0)
+        return;
+    const auto stride = static_cast<std::size_t>(columns);
+    const std::size_t stored_rows = (values.size() + stride - 1 - static_cast<std::size_t>(column)) / stride;
+    const std::size_t n = std::min({out.size(), static_cast<std::size_t>(rows), stored_rows});
+    for (std::size_t row = 0; row < n; ++row)
+        out[row] = static_cast<double>(values[row * stride + static_cast<std::size_t>(column)]);
 }
 
 const coefficient_table* reference_data::single_crop_table(int state_fips) const {

@@ -4,7 +4,9 @@
 #include "county/state_table.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,16 @@ struct coefficient_table {
 
     bool present() const { return columns > 0; }
     // 0.0 outside the table.
-    double at(int row, int column) const;
+    double at(int row, int column) const {
+        if (row < 0 || row >= rows || column < 0 || column >= columns)
+            return 0.0;
+        const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                                  static_cast<std::size_t>(column);
+        return index < values.size() ? static_cast<double>(values[index]) : 0.0;
+    }
+    // Rows 0.. of a column into `out`, as at() reads them; entries the table
+    // lacks are left as they are.
+    void read_column(int column, std::span<double> out) const;
 };
 
 // Everything the system knows about places and rating coefficients. The

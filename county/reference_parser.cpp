@@ -96,6 +96,7 @@ void for_each_record(std::string_view text, fault_log& log, const std::function<
     const bool cut_off = !text.empty() && text.back() != '\n';
     int records = 0;
     int line_number = 0;
+    record r; // one for every line: its fields keep their room
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -105,7 +106,8 @@ void for_each_record(std::string_view text, fault_log& log, const std::function<
             line.remove_suffix(1);
         if (is_skipped(line))
             continue;
-        record r{line_number, {}};
+        r.line = line_number;
+        r.fields.clear();
         std::size_t start = 0;
         for (;;) {
             const std::size_t tab = line.find('\t', start);
@@ -275,46 +277,53 @@ void check_county_name(const record& r, fault_log& log, county_record& county) {
 void check_county_yields(const record& r, const rated_state& state, fault_log& log, county_record& county) {
     for (std::size_t crop = 0; crop < crop_names.size(); ++crop) {
         const int field = 4 + static_cast<int>(crop);
-        const std::string name = std::string(crop_names[crop]) + " yield";
+        const auto name = [crop] { return std::string(crop_names[crop]) + " yield"; };
         std::string fault;
         const std::optional<float> yield = read_float(r.fields[static_cast<std::size_t>(field - 1)], fault);
         if (!yield) {
-            log.field(r.line, field, name, fault);
+            log.field(r.line, field, name(), fault);
             continue;
         }
         if (*yield < 0.0f)
-            log.field(r.line, field, name, "negative");
+            log.field(r.line, field, name(), "negative");
         else if (*yield != 0.0f && !state.stores_yield[crop])
-            log.field(r.line, field, name,
+            log.field(r.line, field, name(),
                       c_format("%s stores no %s yields; expected 0", state_label(state), crop_names[crop]));
         county.county_yield[crop] = *yield;
     }
 }
 
-// A 0/1 field; `allowed` false means it must be 0.
-std::uint8_t read_flag(const record& r, int field, const std::string& name, bool allowed,
-                       const std::string& why, fault_log& log) {
+// A 0/1 field; `allowed` false means it must be 0. The field's name and the
+// reason it must be 0 are formed only for a fault.
+template <class Name, class Why>
+std::uint8_t read_flag(const record& r, int field, const Name& name, bool allowed, const Why& why,
+                       fault_log& log) {
     const std::string_view text = r.fields[static_cast<std::size_t>(field - 1)];
     const std::optional<int> flag = read_int(text);
     if (!flag || (*flag != 0 && *flag != 1)) {
-        log.field(r.line, field, name, "not 0 or 1: " + quoted(text));
+        log.field(r.line, field, name(), "not 0 or 1: " + quoted(text));
         return 0;
     }
     if (*flag == 1 && !allowed)
-        log.field(r.line, field, name, why);
+        log.field(r.line, field, name(), why());
     return static_cast<std::uint8_t>(*flag);
 }
 
 void check_county_flags(const record& r, const rated_state& state, fault_log& log, county_record& county) {
     const bool has_region = state.state_fips == minnesota || state.state_fips == south_dakota;
-    county.region_flag = read_flag(r, 11, "region flag", has_region,
-                                   c_format("%s has no regions; expected 0", state_label(state)), log);
+    county.region_flag = read_flag(
+        r, 11, [] { return std::string("region flag"); }, has_region,
+        [&state] { return c_format("%s has no regions; expected 0", state_label(state)); }, log);
     for (std::size_t crop = 0; crop < crop_names.size(); ++crop) {
         const bool allowed =
             state.coverage_rule == high_coverage_rule::per_county && state.per_county_flag[crop];
         county.high_coverage[crop] = read_flag(
-            r, 12 + static_cast<int>(crop), std::string(crop_names[crop]) + " high-coverage flag", allowed,
-            c_format("%s keeps no per-county flag for %s; expected 0", state_label(state), crop_names[crop]),
+            r, 12 + static_cast<int>(crop),
+            [crop] { return std::string(crop_names[crop]) + " high-coverage flag"; }, allowed,
+            [&state, crop] {
+                return c_format("%s keeps no per-county flag for %s; expected 0", state_label(state),
+                                crop_names[crop]);
+            },
             log);
     }
 }

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "county/county_lookup.h"
 #include "model/policy_derived.h"
 #include "model/policy_inputs.h"
+#include "model/policy_rating.h"
 
-#include <array>
-#include <string>
-#include <utility>
-
-class alert_sink;
-struct whole_farm_results;
 class profile_store;
 struct reference_data;
 
@@ -18,10 +12,10 @@ struct reference_data;
 // (the built-in tables unless another is given), reporting rating-data faults
 // to its alert sink.
 //
-// The rating operations below work on the policy in place. The pure rating
-// functions (rating/rate.h) take a policy_inputs and return figures together
-// with the derived record; nothing else of the policy changes.
-class farm_policy : public policy_inputs, public policy_derived {
+// The rating operations (policy_rating) work on the policy in place. The pure
+// rating functions (rating/rate.h) rate a policy_inputs where it is and return
+// figures together with the derived record; nothing else of the policy changes.
+class farm_policy : public policy_inputs, public policy_rating {
 public:
     explicit farm_policy(const reference_data& data);
     farm_policy(); // on the built-in tables
@@ -33,29 +27,12 @@ public:
 
     policy_inputs& inputs() { return *this; }
     const policy_inputs& inputs() const { return *this; }
-    policy_derived& derived() { return *this; }
-    const policy_derived& derived() const { return *this; }
-
     using policy_inputs::units;
-
-    // --- data set and alerts ---
-    const reference_data& data() const { return *data_; }
-    // Rates on another data set from now on; the caller keeps it alive.
-    void rate_on(const reference_data& data) {
-        data_ = &data;
-        county_state_fips_ = 0; // the county is looked up in the new set
-    }
-    void set_alert_sink(alert_sink* sink);
-    alert_sink& alerts() const { return *alerts_; }
-    void alert(const std::string& text) const;
+    using policy_rating::derived;
 
     // --- model operations ---
     void reset_defaults();
     void refresh_county_values();
-    // The county tables' values for the policy's state and county. Looked up
-    // again only when the state or county changes, so a recompute reads the
-    // tables once.
-    const county_values& county() const;
     // Deep copy: the copy shares no unit with `other`; it rates on the same
     // data set and reports to the same alert sink.
     void copy_from(const farm_policy& other);
@@ -63,65 +40,8 @@ public:
     // holds at most max_units_per_crop units.
     void set_unit_count(int crop_number, int n);
     static constexpr int max_units_per_crop = 7;
-    double pp_factor(int crop_number) const;
-    double pp_factor_enterprise(int crop_number) const;
-    // Weighted mean over the crops of the whole-farm unit; 1.0 for a zero total.
-    double whole_farm_pp_factor(const std::array<double, 7>& weights) const;
-
-    // --- county questions ---
-    bool crop_offered_in_state(int crop_number) const;
-    bool crop_offered(int crop_number) const;
-    bool crop_rated(int crop_number) const;
-    bool crop_in_whole_farm(int crop_number) const;
 
     // --- settings ---
     void load_settings(profile_store& store);
     void save_settings(profile_store& store) const;
-
-    // --- single-crop rating ---
-    double b_value(int x_index, int column) const;
-    int b_value_column(int crop_number, bool sd_east, bool mn_north, bool harvest_guarantee_option) const;
-    double premium_rate_of_unit(int crop_number, const insurance_unit& unit);
-    double sum_terms_of_unit(int column, int crop_number, const insurance_unit& unit) const;
-    double x_term_of_unit(int x_index, int crop_number, const insurance_unit& unit) const;
-
-    void build_enterprise_unit(int crop_number);
-    void apply_sections_factor();
-    double enterprise_x_term(int x_index, int crop_number) const;
-    double sum_enterprise_terms(int column, int crop_number) const;
-    double enterprise_premium_rate(int crop_number);
-    double whole_farm_crop_x_term(int x_index, int crop_number) const;
-    double sum_whole_farm_crop_terms(int column, int crop_number) const;
-    double whole_farm_crop_premium_rate(int crop_number);
-
-    // Appends the single-crop rating listing (CR LF line ends).
-    void single_crop_dump(std::string& text, int crop_number);
-
-    // --- whole-farm rating ---
-    double whole_farm_premium_rate();
-    double whole_farm_x_term(int x_index) const;
-    double whole_farm_b_value(int x_index, int column) const;
-    double sum_whole_farm_terms(int column) const;
-    int whole_farm_combination_code() const;
-    int whole_farm_column(int combination_code, bool sd_east, bool mn_north) const;
-    int whole_farm_b_value_column(bool sd_east, bool mn_north) const;
-    double yield_ratio(int crop_number) const;
-    double yield_ratio_squared(int crop_number) const;
-    double share_ratio(int i, int j) const;
-    double share_ratio_squared(int i, int j) const;
-
-    whole_farm_results compute_whole_farm_results();
-    // (arg_minimum, arg_maximum)
-    std::pair<double, double> arg_range(const std::array<double, 7>& acres, double total_acres) const;
-    bool apply_whole_farm_minimum_rate(const std::array<double, 7>& acres, double& rate);
-
-    // Appends the whole-farm regression listing (CR LF line ends).
-    void whole_farm_dump(std::string& text);
-
-private:
-    const reference_data* data_;
-    alert_sink* alerts_;
-    mutable county_values county_;
-    mutable int county_state_fips_ = 0; // 0: nothing looked up yet
-    mutable int county_county_fips_ = 0;
 };

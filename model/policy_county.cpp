@@ -1,28 +1,28 @@
 // The county questions of a policy: which crops its state and county offer,
 // and which of them it rates.
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/state_table.h"
 
-bool farm_policy::crop_offered_in_state(int crop_number) const {
+bool policy_rating::crop_offered_in_state(int crop_number) const {
     if (!is_crop_number(crop_number))
         return false;
-    const int rows = county_row_count(data(), state_fips);
+    const int rows = county_row_count(data(), inputs().state_fips);
     for (int row = 0; row < rows; ++row) {
-        const county_values values =
-            lookup_county_values(data(), state_fips, county_fips_at(data(), state_fips, row));
+        const county_values values = lookup_county_values(data(), inputs().state_fips,
+                                                          county_fips_at(data(), inputs().state_fips, row));
         if (values.county_yield[crop_slot(crop_number)] != 0.0)
             return true;
     }
     return false;
 }
 
-bool farm_policy::crop_offered(int crop_number) const {
+bool policy_rating::crop_offered(int crop_number) const {
     if (!is_crop_number(crop_number))
         return false;
-    const rated_state* state = find_rated_state(state_fips);
+    const rated_state* state = find_rated_state(inputs().state_fips);
     if (state == nullptr)
         return false;
     const std::size_t c = crop_slot(crop_number);
@@ -31,10 +31,10 @@ bool farm_policy::crop_offered(int crop_number) const {
     return state->offered_crops[c] && county().county_yield[c] != 0.0;
 }
 
-bool farm_policy::crop_rated(int crop_number) const {
-    return crop_offered(crop_number) && crop_selected[crop_slot(crop_number)];
+bool policy_rating::crop_rated(int crop_number) const {
+    return crop_offered(crop_number) && inputs().crop_selected[crop_slot(crop_number)];
 }
 
-bool farm_policy::crop_in_whole_farm(int crop_number) const {
+bool policy_rating::crop_in_whole_farm(int crop_number) const {
     return crop_number != crop_winter_wheat && crop_rated(crop_number);
 }

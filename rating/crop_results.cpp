@@ -11,7 +11,7 @@ namespace {
 constexpr int page_rows = 7;
 
 // The prevented-planting factor, times the unit factor the crop's page edits.
-double premium_factor(const farm_policy& policy, int crop_number, const insurance_unit& unit) {
+double premium_factor(const policy_rating& policy, int crop_number, const insurance_unit& unit) {
     return policy.pp_factor(crop_number) * unit.unit_factor(crop_number);
 }
 
@@ -27,13 +27,13 @@ double subsidy_rate(int coverage_level) {
     return 0.38;
 }
 
-row_results compute_unit_results(farm_policy& policy, int crop_number, const insurance_unit& unit) {
+row_results compute_unit_results(policy_rating& policy, int crop_number, const insurance_unit& unit) {
     row_results row;
     if (!is_crop_number(crop_number))
         return row;
     const auto c = crop_slot(crop_number);
-    const int coverage = policy.coverage_level[c];
-    row.revenue_guarantee = round_to_places(coverage / 100.0 * policy.price[c] * unit.aph_yield, 2);
+    const int coverage = policy.inputs().coverage_level[c];
+    row.revenue_guarantee = round_to_places(coverage / 100.0 * policy.inputs().price[c] * unit.aph_yield, 2);
     const double factor = premium_factor(policy, crop_number, unit);
     row.premium_per_acre =
         round_to_places(policy.premium_rate_of_unit(crop_number, unit) * row.revenue_guarantee * factor, 2);
@@ -46,14 +46,15 @@ row_results compute_unit_results(farm_policy& policy, int crop_number, const ins
     return row;
 }
 
-crop_page_results rate_crop_page_in_place(farm_policy& policy, int crop_number) {
+crop_page_results rate_crop_page_in_place(policy_rating& policy, int crop_number) {
     crop_page_results page;
-    page.availability = rating_availability_of(policy.data(), policy.state_fips, policy.county_fips);
+    page.availability =
+        rating_availability_of(policy.data(), policy.inputs().state_fips, policy.inputs().county_fips);
     page.missing_data = missing_for_crop_page(page.availability);
     if (!is_crop_number(crop_number))
         return page;
     const auto c = crop_slot(crop_number);
-    const unit_list& units = policy.units(crop_number);
+    const unit_list& units = policy.inputs().units(crop_number);
 
     int row = 0;
     for (const insurance_unit& unit : units) {

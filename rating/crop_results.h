@@ -9,6 +9,7 @@
 #include <vector>
 
 class farm_policy;
+class policy_rating;
 class insurance_unit;
 
 // The figures of one basic or optional unit as its crop page shows them.
@@ -43,7 +44,7 @@ struct crop_page_results {
 double subsidy_rate(int coverage_level);
 
 // Rates one unit of the crop; refreshes only the policy's county yields.
-row_results compute_unit_results(farm_policy& policy, int crop_number, const insurance_unit& unit);
+row_results compute_unit_results(policy_rating& policy, int crop_number, const insurance_unit& unit);
 
 // Rates the crop's page on the policy's inputs, starting from its derived
 // record (rate_crop_page), and makes the result's derived record the policy's.
@@ -51,4 +52,4 @@ crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number
 
 // The crop page's rating on a working policy, which it changes; the engine of
 // rate_crop_page.
-crop_page_results rate_crop_page_in_place(farm_policy& policy, int crop_number);
+crop_page_results rate_crop_page_in_place(policy_rating& policy, int crop_number);

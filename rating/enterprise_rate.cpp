@@ -1,9 +1,10 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/single_crop_terms.h"
 #include "text/rounding.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -26,13 +27,13 @@ double sections_factor(int crop_number, int sections) {
 
 // Terms shared by the enterprise and the whole-farm crop forms: coverage is
 // the percent of indexes 3, 4 and 9, coverage_product the fraction of 12 and 13.
-single_crop_terms crop_terms(const farm_policy& policy, int crop_number, int coverage,
+single_crop_terms crop_terms(const policy_rating& policy, int crop_number, int coverage,
                              double coverage_product, bool coverage_product_needs_yield) {
     const auto c = crop_slot(crop_number);
     const double r = policy.aph_bar_sections[c];
     const double ybar = round_to_places(policy.yldbar[c], 1);
     const double m = policy.county_yield_max[c];
-    const double v = policy.price_volatility[c];
+    const double v = policy.inputs().price_volatility[c];
     const double cov = coverage / 100.0;
     const bool has_max = m != 0.0;
     const double y = has_max ? ybar / m : 0.0;
@@ -58,9 +59,9 @@ single_crop_terms crop_terms(const farm_policy& policy, int crop_number, int cov
 }
 
 // K: the selected guarantee over price x mean yield, to 4 places; 0 when that product is 0.
-double effective_coverage(const farm_policy& policy, int crop_number) {
+double effective_coverage(const policy_rating& policy, int crop_number) {
     const auto c = crop_slot(crop_number);
-    const double revenue = policy.price[c] * policy.yldbar[c];
+    const double revenue = policy.inputs().price[c] * policy.yldbar[c];
     if (revenue == 0.0)
         return 0.0;
     return round_to_places(policy.enterprise_guarantee_per_acre[c] / revenue, 4);
@@ -68,17 +69,17 @@ double effective_coverage(const farm_policy& policy, int crop_number) {
 
 } // namespace
 
-single_crop_terms enterprise_terms(const farm_policy& policy, int crop_number) {
-    const int coverage = policy.enterprise_coverage_level[crop_slot(crop_number)];
+single_crop_terms enterprise_terms(const policy_rating& policy, int crop_number) {
+    const int coverage = policy.inputs().enterprise_coverage_level[crop_slot(crop_number)];
     return crop_terms(policy, crop_number, coverage, effective_coverage(policy, crop_number), true);
 }
 
-single_crop_terms whole_farm_crop_terms(const farm_policy& policy, int crop_number) {
-    const int coverage = policy.whole_farm_coverage_level;
+single_crop_terms whole_farm_crop_terms(const policy_rating& policy, int crop_number) {
+    const int coverage = policy.inputs().whole_farm_coverage_level;
     return crop_terms(policy, crop_number, coverage, coverage / 100.0, false);
 }
 
-void farm_policy::build_enterprise_unit(int crop_number) {
+void policy_rating::build_enterprise_unit(int crop_number) {
     if (!is_crop_number(crop_number))
         return;
     const auto c = crop_slot(crop_number);
@@ -87,7 +88,7 @@ void farm_policy::build_enterprise_unit(int crop_number) {
     yldbar[c] = 0.0;
     aph_bar[c] = 0.0;
     double total_weight = 0.0;
-    for (const insurance_unit& unit : units(crop_number)) {
+    for (const insurance_unit& unit : inputs().units(crop_number)) {
         const double w = unit.insured_acres();
         aph_bar[c] += unit.base_rate() * w;
         yldbar[c] += w * unit.aph_yield;
@@ -104,13 +105,24 @@ void farm_policy::build_enterprise_unit(int crop_number) {
     }
     // The selected revenue guarantee follows the current inputs, whichever
     // page rates the enterprise unit first.
-    enterprise_guarantee_per_acre[c] = price[c] * yldbar[c] * (enterprise_coverage_level[c] / 100.0);
+    enterprise_guarantee_per_acre[c] =
+        inputs().price[c] * yldbar[c] * (inputs().enterprise_coverage_level[c] / 100.0);
 }
 
-void farm_policy::apply_sections_factor() {
+void policy_rating::apply_sections_factor() {
     for (const int crop : all_crops()) {
         const auto c = crop_slot(crop);
-        aph_bar_sections[c] = round_to_places(aph_bar[c] * sections_factor(crop, sections[c]), 4);
+        sections_memo& memo = sections_memo_[c];
+        // Every crop rate applies the factor to all crops again; a crop whose
+        // mean rate and sections are as last time gets last time's result.
+        if (!memo.valid || std::bit_cast<std::uint64_t>(aph_bar[c]) != memo.aph_bar_bits ||
+            inputs().sections[c] != memo.sections) {
+            memo.aph_bar_bits = std::bit_cast<std::uint64_t>(aph_bar[c]);
+            memo.sections = inputs().sections[c];
+            memo.result = round_to_places(aph_bar[c] * sections_factor(crop, memo.sections), 4);
+            memo.valid = true;
+        }
+        aph_bar_sections[c] = memo.result;
     }
 }
 
@@ -118,12 +130,12 @@ namespace {
 
 enum class crop_rate_kind { enterprise, whole_farm_crop };
 
-single_crop_terms terms_of(const farm_policy& policy, int crop_number, crop_rate_kind kind) {
+single_crop_terms terms_of(const policy_rating& policy, int crop_number, crop_rate_kind kind) {
     return kind == crop_rate_kind::enterprise ? enterprise_terms(policy, crop_number)
                                               : whole_farm_crop_terms(policy, crop_number);
 }
 
-double checked_term(const farm_policy& policy, int x_index, int crop_number, crop_rate_kind kind) {
+double checked_term(const policy_rating& policy, int x_index, int crop_number, crop_rate_kind kind) {
     if (x_index < 0 || x_index >= single_crop_term_count) {
         policy.alert(invalid_x_index_message);
         return 0.0;
@@ -133,7 +145,7 @@ double checked_term(const farm_policy& policy, int x_index, int crop_number, cro
     return terms_of(policy, crop_number, kind)[static_cast<std::size_t>(x_index)];
 }
 
-double checked_sum(const farm_policy& policy, int column, int crop_number, crop_rate_kind kind) {
+double checked_sum(const policy_rating& policy, int column, int crop_number, crop_rate_kind kind) {
     if (!is_crop_number(crop_number))
         return 0.0;
     return single_crop_sum(policy, column, terms_of(policy, crop_number, kind));
@@ -141,15 +153,16 @@ double checked_sum(const farm_policy& policy, int column, int crop_number, crop_
 
 // Both crop rates refresh the county, rebuild the crop's enterprise unit and
 // the sections factor, then sum the terms in the column the option selects.
-double crop_rate(farm_policy& policy, int crop_number, crop_rate_kind kind) {
+double crop_rate(policy_rating& policy, int crop_number, crop_rate_kind kind) {
     const county_values county = policy.county();
     policy.county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return 0.0;
     policy.build_enterprise_unit(crop_number);
     policy.apply_sections_factor();
-    const bool option = kind == crop_rate_kind::enterprise ? policy.harvest_guarantee[crop_slot(crop_number)]
-                                                           : policy.harvest_guarantee_whole_farm;
+    const bool option = kind == crop_rate_kind::enterprise
+                            ? policy.inputs().harvest_guarantee[crop_slot(crop_number)]
+                            : policy.inputs().harvest_guarantee_whole_farm;
     const int column = policy.b_value_column(crop_number, county.sd_east, county.mn_north, option);
     if (column == -1)
         return 0.0;
@@ -161,26 +174,26 @@ double crop_rate(farm_policy& policy, int crop_number, crop_rate_kind kind) {
 
 } // namespace
 
-double farm_policy::enterprise_x_term(int x_index, int crop_number) const {
+double policy_rating::enterprise_x_term(int x_index, int crop_number) const {
     return checked_term(*this, x_index, crop_number, crop_rate_kind::enterprise);
 }
 
-double farm_policy::sum_enterprise_terms(int column, int crop_number) const {
+double policy_rating::sum_enterprise_terms(int column, int crop_number) const {
     return checked_sum(*this, column, crop_number, crop_rate_kind::enterprise);
 }
 
-double farm_policy::enterprise_premium_rate(int crop_number) {
+double policy_rating::enterprise_premium_rate(int crop_number) {
     return crop_rate(*this, crop_number, crop_rate_kind::enterprise);
 }
 
-double farm_policy::whole_farm_crop_x_term(int x_index, int crop_number) const {
+double policy_rating::whole_farm_crop_x_term(int x_index, int crop_number) const {
     return checked_term(*this, x_index, crop_number, crop_rate_kind::whole_farm_crop);
 }
 
-double farm_policy::sum_whole_farm_crop_terms(int column, int crop_number) const {
+double policy_rating::sum_whole_farm_crop_terms(int column, int crop_number) const {
     return checked_sum(*this, column, crop_number, crop_rate_kind::whole_farm_crop);
 }
 
-double farm_policy::whole_farm_crop_premium_rate(int crop_number) {
+double policy_rating::whole_farm_crop_premium_rate(int crop_number) {
     return crop_rate(*this, crop_number, crop_rate_kind::whole_farm_crop);
 }

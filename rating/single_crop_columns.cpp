@@ -1,20 +1,20 @@
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 
 #include <array>
 
-double farm_policy::b_value(int x_index, int column) const {
-    const coefficient_table* table = data().single_crop_table(state_fips);
+double policy_rating::b_value(int x_index, int column) const {
+    const coefficient_table* table = data().single_crop_table(inputs().state_fips);
     return table != nullptr ? table->at(x_index, column) : 0.0;
 }
 
-int farm_policy::b_value_column(int crop_number, bool sd_east, bool mn_north,
-                                bool harvest_guarantee_option) const {
+int policy_rating::b_value_column(int crop_number, bool sd_east, bool mn_north,
+                                  bool harvest_guarantee_option) const {
     if (!is_crop_number(crop_number))
         return no_column;
-    const rated_state* state = find_rated_state(state_fips);
+    const rated_state* state = find_rated_state(inputs().state_fips);
     if (state == nullptr)
         return no_column;
     int column = state->base_columns[crop_slot(crop_number)];

@@ -1,6 +1,6 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/single_crop_terms.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* block_header = "Index\tX\tB\tX*B\tSum\r\n";
 
-void append_term_block(std::string& text, const farm_policy& policy, int column, const single_crop_terms& x) {
+void append_term_block(std::string& text, const policy_rating& policy, int column,
+                       const single_crop_terms& x) {
     double sum = 0.0;
     for (int i = 0; i < single_crop_term_count; ++i) {
         const double xi = x[static_cast<std::size_t>(i)];
@@ -22,7 +23,7 @@ void append_term_block(std::string& text, const farm_policy& policy, int column,
 
 } // namespace
 
-void farm_policy::single_crop_dump(std::string& text, int crop_number) {
+void policy_rating::single_crop_dump(std::string& text, int crop_number) {
     const county_values county = this->county();
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
@@ -31,11 +32,12 @@ void farm_policy::single_crop_dump(std::string& text, int crop_number) {
 
     // The unit block and the Premium figure describe the first unit; a crop
     // without units shows neither a unit block nor a premium other than 0.
-    const insurance_unit* first_unit = units(crop_number).head();
+    const insurance_unit* first_unit = inputs().units(crop_number).head();
     const double premium = first_unit != nullptr ? premium_rate_of_unit(crop_number, *first_unit) : 0.0;
     const double enterprise = enterprise_premium_rate(crop_number);
 
-    const int column = b_value_column(crop_number, county.sd_east, county.mn_north, harvest_guarantee[c]);
+    const int column =
+        b_value_column(crop_number, county.sd_east, county.mn_north, inputs().harvest_guarantee[c]);
     if (column != -1 && first_unit != nullptr) {
         text += block_header;
         append_term_block(text, *this, column, unit_terms(*this, crop_number, *first_unit));
@@ -47,10 +49,11 @@ void farm_policy::single_crop_dump(std::string& text, int crop_number) {
     }
 
     // The effective coverage is not a number when price x yldbar is 0; it is shown as 0 then.
-    const double revenue = price[c] * yldbar[c];
+    const double revenue = inputs().price[c] * yldbar[c];
     const double coverage = revenue == 0.0 ? 0.0 : enterprise_guarantee_per_acre[c] / revenue;
     text += "\r\ncbot\tYield_bar\tSRG\tCOV=SRG/(price_cbot*yield_bar)\r\n";
-    c_append(text, "%lf\t%lf\t%lf\t%lf\r\n", price[c], yldbar[c], enterprise_guarantee_per_acre[c], coverage);
+    c_append(text, "%lf\t%lf\t%lf\t%lf\r\n", inputs().price[c], yldbar[c], enterprise_guarantee_per_acre[c],
+             coverage);
     text += "Column Index\tPremium\tEnterprise Premium\r\n";
     c_append(text, "%d\t%lf\t%lf\r\n", column, premium, enterprise);
 }

@@ -1,19 +1,19 @@
 #include "rating/single_crop_terms.h"
 
 #include "county/reference_data.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "text/rounding.h"
 
 #include <cstdint>
 
-double single_crop_sum(const farm_policy& policy, int column, const single_crop_terms& x) {
+double single_crop_sum(const policy_rating& policy, int column, const single_crop_terms& x) {
     // One table lookup for the fifteen coefficients; b_value reads the same entries.
-    const coefficient_table* table = policy.data().single_crop_table(policy.state_fips);
+    single_crop_terms b{};
+    if (const coefficient_table* table = policy.data().single_crop_table(policy.inputs().state_fips))
+        table->read_column(column, b);
     double sum = 0.0;
-    for (int i = 0; i < single_crop_term_count; ++i) {
-        const double b = table != nullptr ? table->at(i, column) : 0.0;
-        sum += round_to_places(x[static_cast<std::size_t>(i)] * b, 9);
-    }
+    for (std::size_t i = 0; i < x.size(); ++i)
+        sum += round_to_places(x[i] * b[i], 9);
     return sum;
 }
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-class farm_policy;
+class policy_rating;
 class insurance_unit;
 
 inline constexpr int single_crop_term_count = single_crop_x_count;
@@ -16,15 +16,15 @@ using single_crop_terms = std::array<double, single_crop_term_count>;
 inline constexpr const char* invalid_x_index_message = "Error, invalid x index";
 
 // Terms of a basic or optional unit at the crop's coverage level.
-single_crop_terms unit_terms(const farm_policy& policy, int crop_number, const insurance_unit& unit);
+single_crop_terms unit_terms(const policy_rating& policy, int crop_number, const insurance_unit& unit);
 // Terms of the crop's enterprise unit (coverage products use the effective coverage).
-single_crop_terms enterprise_terms(const farm_policy& policy, int crop_number);
+single_crop_terms enterprise_terms(const policy_rating& policy, int crop_number);
 // Terms of the crop inside the whole-farm unit.
-single_crop_terms whole_farm_crop_terms(const farm_policy& policy, int crop_number);
+single_crop_terms whole_farm_crop_terms(const policy_rating& policy, int crop_number);
 
 // Sum of X x B over the fifteen terms, each product rounded to 9 places before
 // it is added; the sum itself is not rounded.
-double single_crop_sum(const farm_policy& policy, int column, const single_crop_terms& x);
+double single_crop_sum(const policy_rating& policy, int column, const single_crop_terms& x);
 
 // C x C formed as an integer product without overflow.
 double squared_percent(int percent);

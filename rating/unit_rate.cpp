@@ -1,13 +1,13 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/single_crop_terms.h"
 #include "text/rounding.h"
 
-single_crop_terms unit_terms(const farm_policy& policy, int crop_number, const insurance_unit& unit) {
+single_crop_terms unit_terms(const policy_rating& policy, int crop_number, const insurance_unit& unit) {
     const auto c = crop_slot(crop_number);
-    const int coverage = policy.coverage_level[c];
-    const double v = policy.price_volatility[c];
+    const int coverage = policy.inputs().coverage_level[c];
+    const double v = policy.inputs().price_volatility[c];
     const double r = unit.base_rate() * 0.9;
     const double cov = coverage / 100.0;
     // The yield terms need a reference yield; without one they stay 0.
@@ -33,24 +33,24 @@ single_crop_terms unit_terms(const farm_policy& policy, int crop_number, const i
     return x;
 }
 
-double farm_policy::premium_rate_of_unit(int crop_number, const insurance_unit& unit) {
+double policy_rating::premium_rate_of_unit(int crop_number, const insurance_unit& unit) {
     const county_values county = this->county();
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return 0.0;
     const int column = b_value_column(crop_number, county.sd_east, county.mn_north,
-                                      harvest_guarantee[crop_slot(crop_number)]);
+                                      inputs().harvest_guarantee[crop_slot(crop_number)]);
     const double sum = column == -1 ? 0.0 : sum_terms_of_unit(column, crop_number, unit);
     return round_to_places(sum, 4);
 }
 
-double farm_policy::sum_terms_of_unit(int column, int crop_number, const insurance_unit& unit) const {
+double policy_rating::sum_terms_of_unit(int column, int crop_number, const insurance_unit& unit) const {
     if (!is_crop_number(crop_number))
         return 0.0;
     return single_crop_sum(*this, column, unit_terms(*this, crop_number, unit));
 }
 
-double farm_policy::x_term_of_unit(int x_index, int crop_number, const insurance_unit& unit) const {
+double policy_rating::x_term_of_unit(int x_index, int crop_number, const insurance_unit& unit) const {
     if (x_index < 0 || x_index >= single_crop_term_count) {
         alert(invalid_x_index_message);
         return 0.0;

@@ -1,8 +1,9 @@
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 
+#include <array>
 #include <bit>
 
 namespace {
@@ -59,20 +60,30 @@ int code_bits(int code) {
 
 // North Dakota gives every combination of two or more crops a column pair,
 // in descending order of the combination read as a binary number.
+constexpr std::array<int, 64> north_dakota_columns = [] {
+    std::array<int, 64> columns{};
+    for (int bits = 0; bits < 64; ++bits) {
+        if (std::popcount(static_cast<unsigned>(bits)) < 2) {
+            columns[static_cast<std::size_t>(bits)] = none;
+            continue;
+        }
+        int greater = 0;
+        for (int other = bits + 1; other < 64; ++other)
+            if (std::popcount(static_cast<unsigned>(other)) >= 2)
+                ++greater;
+        columns[static_cast<std::size_t>(bits)] = 2 * greater;
+    }
+    return columns;
+}();
+
 int north_dakota_column(int code) {
     const int bits = code_bits(code);
-    if (bits == none || std::popcount(static_cast<unsigned>(bits)) < 2)
-        return none;
-    int greater = 0;
-    for (int other = bits + 1; other < 64; ++other)
-        if (std::popcount(static_cast<unsigned>(other)) >= 2)
-            ++greater;
-    return 2 * greater;
+    return bits == none ? none : north_dakota_columns[static_cast<std::size_t>(bits)];
 }
 
 } // namespace
 
-int farm_policy::whole_farm_combination_code() const {
+int policy_rating::whole_farm_combination_code() const {
     static constexpr int digit_of_crop[6] = {100000, 10000, 1000, 100, 10, 1};
     int code = 0;
     for (const int crop : whole_farm_crops())
@@ -81,8 +92,8 @@ int farm_policy::whole_farm_combination_code() const {
     return code;
 }
 
-int farm_policy::whole_farm_column(int combination_code, bool sd_east, bool mn_north) const {
-    const rated_state* state = find_rated_state(state_fips);
+int policy_rating::whole_farm_column(int combination_code, bool sd_east, bool mn_north) const {
+    const rated_state* state = find_rated_state(inputs().state_fips);
     if (state == nullptr)
         return none;
     // Northern Minnesota and eastern South Dakota counties use the second block.
@@ -107,16 +118,16 @@ int farm_policy::whole_farm_column(int combination_code, bool sd_east, bool mn_n
     case whole_farm_scheme::none:
         break;
     }
-    if (column != none && harvest_guarantee_whole_farm)
+    if (column != none && inputs().harvest_guarantee_whole_farm)
         column += 1;
     return column;
 }
 
-int farm_policy::whole_farm_b_value_column(bool sd_east, bool mn_north) const {
+int policy_rating::whole_farm_b_value_column(bool sd_east, bool mn_north) const {
     return whole_farm_column(whole_farm_combination_code(), sd_east, mn_north);
 }
 
-double farm_policy::whole_farm_b_value(int x_index, int column) const {
-    const coefficient_table* table = data().whole_farm_table(state_fips);
+double policy_rating::whole_farm_b_value(int x_index, int column) const {
+    const coefficient_table* table = data().whole_farm_table(inputs().state_fips);
     return table != nullptr ? table->at(x_index, column) : 0.0;
 }

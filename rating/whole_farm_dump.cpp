@@ -1,11 +1,11 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/whole_farm_terms.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
 
-void farm_policy::whole_farm_dump(std::string& text) {
+void policy_rating::whole_farm_dump(std::string& text) {
     const county_values county = this->county();
     county_yield = county.county_yield;
     const double rate = whole_farm_premium_rate();
@@ -13,9 +13,10 @@ void farm_policy::whole_farm_dump(std::string& text) {
 
     if (column != -1) {
         text += "\r\nIndex\tX\tB\tX*B\tSum\r\n";
+        const whole_farm_term_values terms = whole_farm_terms(read_whole_farm_variables(*this));
         double sum = 0.0;
         for (int i = 0; i < whole_farm_term_count; ++i) {
-            const double x = whole_farm_x_term(i);
+            const double x = terms[static_cast<std::size_t>(i)];
             const double b = whole_farm_b_value(i, column);
             const double product = round_to_places(x * b, 9);
             sum = product + sum;

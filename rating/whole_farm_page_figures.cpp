@@ -10,31 +10,32 @@
 namespace {
 
 // Insured acres of a crop inside the whole-farm unit; 0 for a crop outside it.
-double whole_farm_acres(const farm_policy& policy, int crop_number) {
+double whole_farm_acres(const policy_rating& policy, int crop_number) {
     if (!policy.crop_in_whole_farm(crop_number))
         return 0.0;
     double acres = 0.0;
-    for (const insurance_unit& unit : policy.units(crop_number))
+    for (const insurance_unit& unit : policy.inputs().units(crop_number))
         acres += unit.insured_acres();
     return acres;
 }
 
-std::string status_line(farm_policy& policy) {
+std::string status_line(policy_rating& policy) {
     const county_values county = policy.county();
     policy.county_yield = county.county_yield;
     const int column = policy.whole_farm_b_value_column(county.sd_east, county.mn_north);
     return c_format("%d covwf=%d subwf=%lf aph=%lf,%lf,%lf per=%lf,%lf,%lf net=%lf,%lf,%lf", column,
-                    policy.whole_farm_coverage_level, policy.whole_farm_sub, policy.aph_bar_sections[0],
-                    policy.aph_bar_sections[1], policy.aph_bar_sections[2], policy.liability_share[0],
-                    policy.liability_share[1], policy.liability_share[2], whole_farm_acres(policy, 1),
-                    whole_farm_acres(policy, 2), whole_farm_acres(policy, 3));
+                    policy.inputs().whole_farm_coverage_level, policy.whole_farm_sub,
+                    policy.aph_bar_sections[0], policy.aph_bar_sections[1], policy.aph_bar_sections[2],
+                    policy.liability_share[0], policy.liability_share[1], policy.liability_share[2],
+                    whole_farm_acres(policy, 1), whole_farm_acres(policy, 2), whole_farm_acres(policy, 3));
 }
 
 } // namespace
 
-whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy) {
+whole_farm_page_figures rate_whole_farm_in_place(policy_rating& policy) {
     whole_farm_page_figures figures;
-    figures.availability = rating_availability_of(policy.data(), policy.state_fips, policy.county_fips);
+    figures.availability =
+        rating_availability_of(policy.data(), policy.inputs().state_fips, policy.inputs().county_fips);
     figures.missing_data = missing_for_whole_farm_page(figures.availability);
     figures.results = policy.compute_whole_farm_results();
     const whole_farm_results& results = figures.results;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class farm_policy;
+class policy_rating;
 
 // Decimals of the five figure columns of the whole-farm page: selected
 // guarantee, loaded per-acre premium, total premium, subsidy, producer premium.
@@ -52,7 +53,7 @@ whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy);
 // every enterprise unit and the whole farm, then forms the rows, the limited
 // line and the status line. Alerts reach the policy's sink in the order the
 // page would show them. The engine of rate_whole_farm.
-whole_farm_page_figures rate_whole_farm_in_place(farm_policy& policy);
+whole_farm_page_figures rate_whole_farm_in_place(policy_rating& policy);
 
 // The five figures of a row as the page writes them (thousands separators,
 // the column's decimals); an empty total premium stays an empty text, and so

@@ -1,5 +1,5 @@
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_results.h"
 #include "text/rounding.h"
@@ -30,7 +30,7 @@ double minimum_rate_factor(int crops) {
 
 } // namespace
 
-whole_farm_results farm_policy::compute_whole_farm_results() {
+whole_farm_results policy_rating::compute_whole_farm_results() {
     whole_farm_results results;
     std::array<double, 7> acres{};
     double whole_farm_acres = 0.0;
@@ -48,7 +48,7 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
         const double per_acre = round_to_places(
             enterprise_premium_rate(crop) * enterprise_guarantee_per_acre[c] * pp_factor_enterprise(crop), 2);
         const bool in_whole_farm = crop_in_whole_farm(crop);
-        for (const insurance_unit& unit : units(crop)) {
+        for (const insurance_unit& unit : inputs().units(crop)) {
             const double w = unit.insured_acres();
             acres[c] += w;
             if (in_whole_farm)
@@ -57,7 +57,7 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
             enterprise_premium[c] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
         }
         // A crop whose units carry no acres has no premium per acre: 0.
-        if (!units(crop).empty())
+        if (!inputs().units(crop).empty())
             enterprise_premium_per_acre[c] =
                 acres[c] == 0.0 ? 0.0 : round_to_places(enterprise_premium[c] / acres[c], 2);
     }
@@ -71,10 +71,10 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
 
     for (const int crop : all_crops()) {
         const auto c = crop_slot(crop);
-        const double share = subsidy_rate(enterprise_coverage_level[c]);
+        const double share = subsidy_rate(inputs().enterprise_coverage_level[c]);
         results.enterprise_subsidy[c] = 0.0;
         if (crop_rated(crop)) {
-            for (const insurance_unit& unit : units(crop)) {
+            for (const insurance_unit& unit : inputs().units(crop)) {
                 const double unit_premium =
                     round_to_places(enterprise_premium_per_acre[c] * unit.acres * unit.share, 0);
                 results.enterprise_subsidy[c] += round_to_places(unit_premium * share, 0);
@@ -88,11 +88,11 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
 
     const double per_acre = round_to_places(
         whole_farm_pp_factor(acres) * (whole_farm_guarantee_per_acre * results.premium_rate), 2);
-    const double share = subsidy_rate(whole_farm_coverage_level);
+    const double share = subsidy_rate(inputs().whole_farm_coverage_level);
     for (const int crop : all_crops()) {
         if (!crop_in_whole_farm(crop))
             continue;
-        for (const insurance_unit& unit : units(crop)) {
+        for (const insurance_unit& unit : inputs().units(crop)) {
             const double w = unit.insured_acres();
             const double unit_premium = round_to_places(per_acre * unit.unit_factor(crop) * w, 0);
             results.total_premium += unit_premium;
@@ -106,19 +106,20 @@ whole_farm_results farm_policy::compute_whole_farm_results() {
     return results;
 }
 
-std::pair<double, double> farm_policy::arg_range(const std::array<double, 7>& acres,
-                                                 double total_acres) const {
+std::pair<double, double> policy_rating::arg_range(const std::array<double, 7>& acres,
+                                                   double total_acres) const {
     // Without whole-farm acres there is no guarantee per acre: both bounds are 0.
     if (total_acres == 0.0)
         return {0.0, 0.0};
     double expected_revenue = 0.0;
     for (const int crop : whole_farm_crops())
-        expected_revenue += yldbar[crop_slot(crop)] * price[crop_slot(crop)] * acres[crop_slot(crop)];
+        expected_revenue +=
+            yldbar[crop_slot(crop)] * inputs().price[crop_slot(crop)] * acres[crop_slot(crop)];
     return {round_to_places(0.65 * expected_revenue / total_acres, 2),
             arg_maximum_factor * expected_revenue / total_acres};
 }
 
-bool farm_policy::apply_whole_farm_minimum_rate(const std::array<double, 7>& acres, double& rate) {
+bool policy_rating::apply_whole_farm_minimum_rate(const std::array<double, 7>& acres, double& rate) {
     int crops = 0;
     for (const int crop : all_crops())
         if (crop_in_whole_farm(crop))
@@ -133,8 +134,8 @@ bool farm_policy::apply_whole_farm_minimum_rate(const std::array<double, 7>& acr
             continue;
         // The rate is the same for every unit of the crop; it is formed once.
         const double crop_rate =
-            units(crop).empty() ? 0.0 : round_to_places(whole_farm_crop_premium_rate(crop), 4);
-        for (const insurance_unit& unit : units(crop))
+            inputs().units(crop).empty() ? 0.0 : round_to_places(whole_farm_crop_premium_rate(crop), 4);
+        for (const insurance_unit& unit : inputs().units(crop))
             rounded_products += round_to_places(crop_rate * unit.acres * unit.share, 0);
         crop_acres += acres[crop_slot(crop)];
     }

@@ -1,11 +1,11 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/whole_farm_terms.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
 
-double farm_policy::whole_farm_premium_rate() {
+double policy_rating::whole_farm_premium_rate() {
     apply_sections_factor();
 
     // Insured acres and the guarantee at 65% per crop; liability of the whole-farm crops.
@@ -15,7 +15,7 @@ double farm_policy::whole_farm_premium_rate() {
         if (!crop_rated(crop))
             continue;
         double yield_sum = 0.0;
-        for (const insurance_unit& unit : units(crop)) {
+        for (const insurance_unit& unit : inputs().units(crop)) {
             acres[crop_slot(crop)] += unit.insured_acres();
             yield_sum += unit.insured_acres() * unit.aph_yield;
         }
@@ -23,7 +23,8 @@ double farm_policy::whole_farm_premium_rate() {
         guarantee_65_per_acre[crop_slot(crop)] =
             acres[crop_slot(crop)] == 0.0
                 ? 0.0
-                : round_to_places(price[crop_slot(crop)] * yield_sum / acres[crop_slot(crop)] * 0.65, 2);
+                : round_to_places(inputs().price[crop_slot(crop)] * yield_sum / acres[crop_slot(crop)] * 0.65,
+                                  2);
         if (crop_in_whole_farm(crop))
             total_liability += guarantee_65_per_acre[crop_slot(crop)] * acres[crop_slot(crop)];
     }
@@ -32,12 +33,13 @@ double farm_policy::whole_farm_premium_rate() {
     double sub_sum = 0.0;
     double whole_farm_acres = 0.0;
     for (const int crop : whole_farm_crops()) {
-        expected_revenue += yldbar[crop_slot(crop)] * price[crop_slot(crop)] * acres[crop_slot(crop)];
+        expected_revenue +=
+            yldbar[crop_slot(crop)] * inputs().price[crop_slot(crop)] * acres[crop_slot(crop)];
         sub_sum += acres[crop_slot(crop)] * sub[crop_slot(crop)];
         whole_farm_acres += acres[crop_slot(crop)];
     }
     // Without whole-farm acres there is nothing to average: both figures are 0.
-    const double k = whole_farm_coverage_level / 100.0;
+    const double k = inputs().whole_farm_coverage_level / 100.0;
     whole_farm_guarantee_per_acre =
         whole_farm_acres == 0.0 ? 0.0 : round_to_places(k * expected_revenue / whole_farm_acres, 2);
     whole_farm_sub = whole_farm_acres == 0.0 ? 0.0 : sub_sum / whole_farm_acres;
@@ -62,7 +64,7 @@ double farm_policy::whole_farm_premium_rate() {
     return round_to_places(raw_rate, 4);
 }
 
-void alert_missing_whole_farm_column(const farm_policy& policy, int column) {
+void alert_missing_whole_farm_column(const policy_rating& policy, int column) {
     int crops_in_whole_farm = 0;
     for (const int crop : all_crops())
         if (policy.crop_in_whole_farm(crop))

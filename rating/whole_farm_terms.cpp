@@ -2,7 +2,7 @@
 #include "county/crops.h"
 
 #include "county/reference_data.h"
-#include "model/farm_policy.h"
+#include "model/policy_rating.h"
 #include "rating/single_crop_terms.h"
 #include "text/rounding.h"
 
@@ -40,106 +40,105 @@ double share_quotient(const std::array<double, 6>& s, int i, int j) {
     return s[at(i - 1)] / divisor;
 }
 
-whole_farm_variables read_whole_farm_variables(const farm_policy& policy) {
+whole_farm_variables read_whole_farm_variables(const policy_rating& policy) {
     whole_farm_variables vars;
     for (const int crop : whole_farm_crops()) {
         const auto c = at(crop - 1);
         vars.r[c] = policy.aph_bar_sections[c];
         vars.s[c] = policy.liability_share[c];
-        vars.v[c] = policy.price_volatility[c];
+        vars.v[c] = policy.inputs().price_volatility[c];
         vars.y[c] = policy.yield_ratio(crop);
     }
-    vars.k = policy.whole_farm_coverage_level / 100.0;
-    vars.k_squared = squared_percent(policy.whole_farm_coverage_level) / 10000.0;
+    vars.k = policy.inputs().whole_farm_coverage_level / 100.0;
+    vars.k_squared = squared_percent(policy.inputs().whole_farm_coverage_level) / 10000.0;
     return vars;
 }
 
-double whole_farm_term(const whole_farm_variables& vars, int x_index) {
+whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars) {
     const auto& r = vars.r;
     const auto& s = vars.s;
     const auto& v = vars.v;
     const auto& y = vars.y;
-    const int i = x_index;
-    // Blocks over one crop run c = 0..5; blocks over an outer and an inner
-    // crop use block start + 6 x outer + inner.
-    if (i == 0)
-        return 1.0;
-    if (i <= 6)
-        return r[at(i - 1)];
-    if (i <= 12)
-        return r[at(i - 7)] * r[at(i - 7)];
-    if (i <= 27) {
-        const auto [a, b] = crop_pairs[at(i - 13)];
-        return r[at(a)] * r[at(b)];
-    }
-    if (i == 28)
-        return vars.k;
-    if (i == 29)
-        return vars.k_squared;
-    if (i <= 35)
-        return vars.k * r[at(i - 30)];
-    if (i <= 41)
-        return s[at(i - 36)];
-    if (i <= 47)
-        return s[at(i - 42)] * s[at(i - 42)];
-    if (i <= 53)
-        return s[at(i - 48)] * s[at(i - 48)] * s[at(i - 48)];
-    if (i <= 89)
-        return s[at((i - 54) / 6)] * r[at((i - 54) % 6)];
-    if (i <= 125)
-        return s[at((i - 90) / 6)] * s[at((i - 90) / 6)] * r[at((i - 90) % 6)];
-    if (i <= 131)
-        return s[at(i - 126)] * s[at(i - 126)] * vars.k;
-    if (i <= 137)
-        return s[at(i - 132)] * s[at(i - 132)] * s[at(i - 132)] * vars.k;
-    if (i <= 143)
-        return y[at(i - 138)];
-    if (i <= 149)
-        return y[at(i - 144)] * y[at(i - 144)];
-    if (i <= 164) {
-        const auto [a, b] = crop_pairs[at(i - 150)];
-        return share_quotient(s, a + 1, b + 1);
-    }
-    if (i <= 179) {
-        const auto [a, b] = crop_pairs[at(i - 165)];
-        return share_quotient(s, a + 1, b + 1) * share_quotient(s, a + 1, b + 1);
-    }
-    if (i <= 185)
-        return v[at(i - 180)];
-    if (i <= 191)
-        return v[at(i - 186)] * v[at(i - 186)];
-    if (i <= 227)
-        return v[at((i - 192) / 6)] * r[at((i - 192) % 6)];
-    if (i <= 263)
-        return v[at((i - 228) / 6)] * v[at((i - 228) / 6)] * r[at((i - 228) % 6)];
-    if (i <= 293) // outer crops 1..5 only
-        return s[at((i - 264) / 6)] * v[at((i - 264) % 6)];
-    if (i <= 329)
-        return s[at((i - 294) / 6)] * s[at((i - 294) / 6)] * v[at((i - 294) % 6)];
-    return 0.0;
+    const double k = vars.k;
+    whole_farm_term_values x{};
+    // Blocks in index order; blocks over one crop run c = 0..5, blocks over an
+    // outer and an inner crop run inner fastest.
+    std::size_t i = 0;
+    x[i++] = 1.0;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = r[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = r[c] * r[c];
+    for (const auto& [a, b] : crop_pairs)
+        x[i++] = r[at(a)] * r[at(b)];
+    x[i++] = k;
+    x[i++] = vars.k_squared;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = k * r[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c] * s[c];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * r[n];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * s[o] * r[n];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c] * k;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = s[c] * s[c] * s[c] * k;
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = y[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = y[c] * y[c];
+    for (const auto& [a, b] : crop_pairs)
+        x[i++] = share_quotient(s, a + 1, b + 1);
+    for (const auto& [a, b] : crop_pairs)
+        x[i++] = share_quotient(s, a + 1, b + 1) * share_quotient(s, a + 1, b + 1);
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = v[c];
+    for (std::size_t c = 0; c < 6; ++c)
+        x[i++] = v[c] * v[c];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = v[o] * r[n];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = v[o] * v[o] * r[n];
+    for (std::size_t o = 0; o < 5; ++o) // outer crops 1..5 only
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * v[n];
+    for (std::size_t o = 0; o < 6; ++o)
+        for (std::size_t n = 0; n < 6; ++n)
+            x[i++] = s[o] * s[o] * v[n];
+    return x;
 }
 
-double farm_policy::whole_farm_x_term(int x_index) const {
+double policy_rating::whole_farm_x_term(int x_index) const {
     if (x_index < 0 || x_index >= whole_farm_term_count) {
         alert(invalid_x_index_message);
         return 0.0;
     }
-    return whole_farm_term(read_whole_farm_variables(*this), x_index);
+    return whole_farm_terms(read_whole_farm_variables(*this))[at(x_index)];
 }
 
-double farm_policy::sum_whole_farm_terms(int column) const {
+double policy_rating::sum_whole_farm_terms(int column) const {
     // One table lookup for the 330 coefficients; whole_farm_b_value reads the same entries.
-    const coefficient_table* table = data().whole_farm_table(state_fips);
-    const whole_farm_variables vars = read_whole_farm_variables(*this);
+    const whole_farm_term_values x = whole_farm_terms(read_whole_farm_variables(*this));
+    std::array<double, whole_farm_term_count> b{};
+    if (const coefficient_table* table = data().whole_farm_table(inputs().state_fips))
+        table->read_column(column, b);
     double sum = 0.0;
-    for (int i = 0; i < whole_farm_term_count; ++i) {
-        const double b = table != nullptr ? table->at(i, column) : 0.0;
-        sum += round_to_places(whole_farm_term(vars, i) * b, 9);
-    }
+    for (std::size_t i = 0; i < x.size(); ++i)
+        sum += round_to_places(x[i] * b[i], 9);
     return sum;
 }
 
-double farm_policy::yield_ratio(int crop_number) const {
+double policy_rating::yield_ratio(int crop_number) const {
     if (crop_number < 1 || crop_number > 6)
         return 0.0;
     const auto c = at(crop_number - 1);
@@ -148,11 +147,11 @@ double farm_policy::yield_ratio(int crop_number) const {
     return round_to_places(yldbar[c], 1) / county_yield_max[c];
 }
 
-double farm_policy::yield_ratio_squared(int crop_number) const {
+double policy_rating::yield_ratio_squared(int crop_number) const {
     return yield_ratio(crop_number) * yield_ratio(crop_number);
 }
 
-double farm_policy::share_ratio(int i, int j) const {
+double policy_rating::share_ratio(int i, int j) const {
     if (i < 1 || i > 6 || j < 1 || j > 6)
         return 0.0;
     std::array<double, 6> s{};
@@ -161,6 +160,6 @@ double farm_policy::share_ratio(int i, int j) const {
     return share_quotient(s, i, j);
 }
 
-double farm_policy::share_ratio_squared(int i, int j) const {
+double policy_rating::share_ratio_squared(int i, int j) const {
     return share_ratio(i, j) * share_ratio(i, j);
 }

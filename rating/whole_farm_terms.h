@@ -7,7 +7,7 @@
 
 #include <array>
 
-class farm_policy;
+class policy_rating;
 
 inline constexpr int whole_farm_term_count = whole_farm_x_count;
 
@@ -20,15 +20,17 @@ struct whole_farm_variables {
     double k_squared = 0.0;    // (L x L) / 10000
 };
 
-whole_farm_variables read_whole_farm_variables(const farm_policy& policy);
+whole_farm_variables read_whole_farm_variables(const policy_rating& policy);
 
-// Term x_index (0..329) of the regression.
-double whole_farm_term(const whole_farm_variables& vars, int x_index);
+using whole_farm_term_values = std::array<double, whole_farm_term_count>;
+
+// The 330 terms of the regression, in X index order.
+whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars);
 
 // Tells the policy's sink that the combination of whole-farm crops has no
 // column in the state's table ("Invalid b value index -1"), when the unit holds
 // more than one crop; a single crop is simply not rated.
-void alert_missing_whole_farm_column(const farm_policy& policy, int column);
+void alert_missing_whole_farm_column(const policy_rating& policy, int column);
 
 // q(i, j) = s(i) / s(j) for crops 1..6; 0 when s(j) is not above 0.
 double share_quotient(const std::array<double, 6>& s, int i, int j);

@@ -30,6 +30,9 @@ private:
 };
 
 std::string c_format_list(std::string_view format, std::initializer_list<c_format_argument> arguments);
+// The same, appended to `out`.
+void c_format_append(std::string& out, std::string_view format,
+                     std::initializer_list<c_format_argument> arguments);
 
 template <typename... Args> std::string c_format(std::string_view format, const Args&... args) {
     return c_format_list(format, {c_format_argument(args)...});
@@ -37,5 +40,5 @@ template <typename... Args> std::string c_format(std::string_view format, const 
 
 // Appends to a growing text, as the listings build theirs.
 template <typename... Args> void c_append(std::string& text, std::string_view format, const Args&... args) {
-    text += c_format_list(format, {c_format_argument(args)...});
+    c_format_append(text, format, {c_format_argument(args)...});
 }

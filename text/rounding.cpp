@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -33,16 +34,33 @@ double power_of_ten(int places) {
     return powers_of_ten[static_cast<std::size_t>(places)];
 }
 
+// 2^52: from here on every double is a whole number.
+constexpr double first_whole_only = 0x1p52;
+
+// std::floor without a library call (baseline x86-64 has no rounding
+// instruction): the same value for every double, the sign of a zero included.
+double exact_floor(double y) {
+    if (!(std::fabs(y) < first_whole_only))
+        return y; // a whole number already, an infinity or not a number
+    double whole = static_cast<double>(static_cast<std::int64_t>(y));
+    whole -= whole > y ? 1.0 : 0.0;
+    return whole == 0.0 ? std::copysign(0.0, y) : whole;
+}
+
 } // namespace
 
 double round_to_places(double x, int places) {
     const double p = power_of_ten(places);
     const double y = x * p;
-    const double whole = std::floor(y);
+    const double whole = exact_floor(y);
     const double fraction = y - whole;
-    if (fraction > 0.49999) {
-        const double y_plus_one = y + 1;
-        return std::floor(y_plus_one) / p;
-    }
-    return whole / p;
+    // floor(y + 1) from floor(y): y + 1 lies in [whole + 1, whole + 2) and
+    // its rounding can reach whole + 2 at most, which is exact below 2^52.
+    const double y_plus_one = y + 1;
+    const double rounded_up = std::fabs(y) < first_whole_only
+                                  ? (y_plus_one >= whole + 2 ? whole + 2 : whole + 1)
+                                  : exact_floor(y_plus_one);
+    // Both outcomes are formed and one is picked: which one it is follows
+    // the data, and a guess that fails costs more than forming both.
+    return (fraction > 0.49999 ? rounded_up : whole) / p;
 }

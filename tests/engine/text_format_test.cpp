@@ -6,9 +6,14 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -35,6 +40,40 @@ TEST(CFormat, MatchesPrintfInTheCLocale) {
     EXPECT_EQ(c_format("%d\t%02d|%s|%ld%%", 7, 3, "Corn", 110000L), "7\t03|Corn|110000%");
     EXPECT_EQ(c_format("%.*lf", 2, 3.14159), "3.14");
     EXPECT_EQ(c_format("Invalid b value index %ld", -1), "Invalid b value index -1");
+}
+
+TEST(CFormat, FixedPlacesMatchTheCLibraryOverManyValues) {
+    // Money and rates on cent and sub-cent grids, halves, and values of
+    // every size, at the place counts the listings use.
+    std::mt19937_64 random(14);
+    std::uniform_int_distribution<std::int64_t> cents(-100'000'000'000, 100'000'000'000);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 20);
+    std::vector<double> values{0.0, -0.0, 0.5, 1.5, 2.5, 0.125, 0.005, 1e-7, 2e15, 123456789012.5};
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(static_cast<double>(cents(random)) / 100.0);
+        values.push_back(static_cast<double>(cents(random)) / 1000.0 + 0.0005);
+        values.push_back((i % 2 ? -1.0 : 1.0) * mantissa(random) * std::pow(10.0, exponent(random)));
+    }
+    for (const int places : {0, 1, 2, 4, 6, 9, 12, 17}) {
+        for (const double value : values) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", places, value);
+            ASSERT_EQ(c_format("%.*f", places, value), expected) << places << " " << value;
+        }
+    }
+}
+
+TEST(CFormat, AppendsToTheTextItReads) {
+    // Appending in place may move the text under a view of it.
+    std::string text = "Spring Wheat";
+    text.shrink_to_fit();
+    c_append(text, "|%s|%-14s|%.3s", text, std::string_view(text).substr(7), std::string_view(text));
+    EXPECT_EQ(text, "Spring Wheat|Spring Wheat|Wheat         |Spr");
+    std::string format = "%d-";
+    format.reserve(64);
+    c_append(format, format, 5);
+    EXPECT_EQ(format, "%d-5-");
 }
 
 TEST(CFormat, IgnoresTheProcessLocale) {
