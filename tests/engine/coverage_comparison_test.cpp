@@ -53,6 +53,17 @@ void expect_per_100(const coverage_cell& cell) {
               round_to_places(cell.premiums->producer_premium / cell.guarantee * 100.0, 2));
 }
 
+// An enterprise or whole-farm cell holds what that row of the whole-farm page shows.
+void expect_cell_shows(const coverage_cell& cell, const whole_farm_page_row& shown) {
+    ASSERT_TRUE(cell.premiums);
+    EXPECT_EQ(*cell.guarantee_per_acre, shown.guarantee_per_acre);
+    EXPECT_EQ(*cell.premiums->premium_per_acre, shown.premium_per_acre);
+    EXPECT_EQ(cell.premiums->premium, shown.total_premium.value());
+    EXPECT_EQ(cell.premiums->subsidy, shown.subsidy);
+    EXPECT_EQ(cell.premiums->producer_premium, shown.producer_premium);
+    expect_per_100(cell);
+}
+
 void expect_every_cell_matches_the_pages(const farm_policy& policy) {
     const coverage_comparison comparison = compare_coverage(policy);
     ASSERT_FALSE(comparison.crops.empty());
@@ -72,29 +83,13 @@ void expect_every_cell_matches_the_pages(const farm_policy& policy) {
             EXPECT_EQ(*units.premiums->premium_per_acre, round_to_places(page.premium / page.acres, 2));
             expect_per_100(units);
 
-            const whole_farm_page_row shown = whole_farm_page_at(policy, crop, row.coverage_level);
-            const coverage_cell& enterprise = row.enterprise;
-            ASSERT_TRUE(enterprise.premiums);
-            EXPECT_EQ(*enterprise.guarantee_per_acre, shown.guarantee_per_acre);
-            EXPECT_EQ(*enterprise.premiums->premium_per_acre, shown.premium_per_acre);
-            EXPECT_EQ(enterprise.premiums->premium, shown.total_premium.value());
-            EXPECT_EQ(enterprise.premiums->subsidy, shown.subsidy);
-            EXPECT_EQ(enterprise.premiums->producer_premium, shown.producer_premium);
-            expect_per_100(enterprise);
+            expect_cell_shows(row.enterprise, whole_farm_page_at(policy, crop, row.coverage_level));
         }
     }
     ASSERT_EQ(comparison.whole_farm.size(), 5u);
     for (const whole_farm_coverage_row& row : comparison.whole_farm) {
         SCOPED_TRACE("whole farm at " + std::to_string(row.coverage_level));
-        const whole_farm_page_row shown = whole_farm_page_at(policy, 0, row.coverage_level);
-        const coverage_cell& farm = row.whole_farm;
-        ASSERT_TRUE(farm.premiums);
-        EXPECT_EQ(*farm.guarantee_per_acre, shown.guarantee_per_acre);
-        EXPECT_EQ(*farm.premiums->premium_per_acre, shown.premium_per_acre);
-        EXPECT_EQ(farm.premiums->premium, shown.total_premium.value());
-        EXPECT_EQ(farm.premiums->subsidy, shown.subsidy);
-        EXPECT_EQ(farm.premiums->producer_premium, shown.producer_premium);
-        expect_per_100(farm);
+        expect_cell_shows(row.whole_farm, whole_farm_page_at(policy, 0, row.coverage_level));
     }
 }
 

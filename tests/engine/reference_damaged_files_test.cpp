@@ -1,12 +1,12 @@
 // Damaged or hostile reference files: each is refused with its name and line,
 // never read as a valid data set without a word.
 #include "county/reference_parser.h"
+#include "support/source_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,13 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string data_file(std::string_view name) {
-    std::ifstream in(std::string(ZAVO_SOURCE_DIR) + "/data/" + std::string(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const std::string bom = "\xEF\xBB\xBF";
 
@@ -35,7 +28,7 @@ public:
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         for (std::string_view name : {counties_file_name, single_crop_file_name, whole_farm_file_name})
-            write(name, data_file(name));
+            write(name, test_source::read_data_file(name));
     }
     ~scratch_directory() { std::filesystem::remove_all(path_); }
     void write(std::string_view name, const std::string& text) const {
@@ -49,7 +42,7 @@ private:
 };
 
 TEST(ReferenceDamagedFiles, BareCrLineEndsAndCutOffHeadersAreRefusedWithFileAndLine) {
-    std::string single_crop = data_file(single_crop_file_name);
+    std::string single_crop = test_source::read_data_file(single_crop_file_name);
     std::string cr_only = single_crop;
     for (char& c : cr_only)
         if (c == '\n')
@@ -76,7 +69,7 @@ TEST(ReferenceDamagedFiles, BareCrLineEndsAndCutOffHeadersAreRefusedWithFileAndL
 TEST(ReferenceDamagedFiles, ByteOrderMarkIsAcceptedInEveryFileAndCommentsAloneStillMeanNoTable) {
     scratch_directory directory;
     for (std::string_view name : {counties_file_name, single_crop_file_name, whole_farm_file_name})
-        directory.write(name, bom + data_file(name));
+        directory.write(name, bom + test_source::read_data_file(name));
     const reference_load_result result = directory.load();
     ASSERT_TRUE(result.ok()) << result.errors.front();
     const reference_load_result plain = load_reference_directory(std::string(ZAVO_SOURCE_DIR) + "/data");

@@ -1,25 +1,18 @@
 #include "county/reference_parser.h"
+#include "support/source_files.h"
 #include "support/text_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string read_data_file(std::string_view name) {
-    std::ifstream in(std::string(ZAVO_SOURCE_DIR) + "/data/" + std::string(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const std::string& shipped_counties() {
-    static const std::string text = read_data_file(counties_file_name);
+    static const std::string text = test_source::read_data_file(counties_file_name);
     return text;
 }
 

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -51,6 +52,16 @@ QString write_scenario(const QString& path, double corn_price) {
     if (!write_scenario_file(policy, path, error))
         qFatal("cannot write %s", qPrintable(error));
     return path;
+}
+
+// The Corn price a scenario file holds; NaN when it does not read.
+double stored_corn_price(const QString& path) {
+    farm_policy read_back;
+    QString error;
+    QStringList warnings;
+    if (!read_scenario_file(read_back, path, error, warnings))
+        return std::numeric_limits<double>::quiet_NaN();
+    return read_back.price[at(crop_corn)];
 }
 
 QLineEdit& corn_price(const CChildFrame& frame) {
@@ -137,6 +148,31 @@ class app_files_test : public QObject {
     std::unique_ptr<zavo_calc_2002_app> app_;
     CMainFrame& frame() const { return app_->main_frame(); }
 
+    // Opens a scenario whose Corn price is 3.5 and types 4.25 over it; nullptr when it does not open.
+    CChildFrame* open_changed_scenario(const QString& path) const {
+        write_scenario(path, 3.5);
+        QString error;
+        CChildFrame* window = frame().open_document_file(path, error);
+        if (window)
+            enter(corn_price(*window), "4.25");
+        return window;
+    }
+
+    // File > Save, answering any message box with OK; the texts it showed.
+    QStringList messages_of_save() const {
+        message_box_answer ok(QMessageBox::Ok);
+        frame().command(command_id::file_save)->trigger();
+        return ok.texts;
+    }
+
+    // File > Open of `path` in the file dialog, answering any message box with OK; the texts it showed.
+    QStringList messages_of_open(const QString& path) const {
+        message_box_answer ok(QMessageBox::Ok);
+        file_dialog_answer pick(path);
+        frame().command(command_id::file_open)->trigger();
+        return ok.texts;
+    }
+
 private slots:
     void init() {
         reset_settings_write_failure_report();
@@ -155,13 +191,9 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("mine.ini");
         write_bytes(path, content);
-        {
-            message_box_answer ok(QMessageBox::Ok);
-            file_dialog_answer pick(path);
-            frame().command(command_id::file_open)->trigger();
-            QCOMPARE(ok.texts.size(), 1);
-            QVERIFY2(ok.texts.front().contains("is not a scenario file"), qPrintable(ok.texts.front()));
-        }
+        const QStringList refusal = messages_of_open(path);
+        QCOMPARE(refusal.size(), 1);
+        QVERIFY2(refusal.front().contains("is not a scenario file"), qPrintable(refusal.front()));
         QCOMPARE(frame().child_frames().size(), 1);
         QVERIFY(frame().active_document()->path_name().isEmpty());
         // Saving what is open cannot reach the refused file.
@@ -181,14 +213,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("mine.ini");
         write_bytes(path, QByteArray("[Settings]\nState FIPS=99\n"));
-        {
-            message_box_answer ok(QMessageBox::Ok);
-            file_dialog_answer pick(path);
-            frame().command(command_id::file_open)->trigger();
-            QCOMPARE(ok.texts.size(), 1);
-            QVERIFY2(ok.texts.front().contains("look mistaken") && ok.texts.front().contains("State FIPS"),
-                     qPrintable(ok.texts.front()));
-        }
+        const QStringList warning = messages_of_open(path);
+        QCOMPARE(warning.size(), 1);
+        QVERIFY2(warning.front().contains("look mistaken") && warning.front().contains("State FIPS"),
+                 qPrintable(warning.front()));
         QCOMPARE(frame().active_document()->path_name(), path);
     }
 
@@ -204,16 +232,9 @@ private slots:
         enter(corn_price(*window), "4.25");
         QVERIFY(window->isWindowModified());
         QVERIFY(frame().isWindowModified());
-        {
-            message_box_answer none(QMessageBox::Ok);
-            frame().command(command_id::file_save)->trigger();
-            QVERIFY(none.texts.isEmpty()); // success says nothing
-        }
+        QVERIFY(messages_of_save().isEmpty()); // success says nothing
         QVERIFY(!window->isWindowModified());
-        farm_policy read_back;
-        QStringList warnings;
-        QVERIFY(read_scenario_file(read_back, path, error, warnings));
-        QCOMPARE(read_back.price[at(crop_corn)], 4.25);
+        QCOMPARE(stored_corn_price(path), 4.25);
     }
 
     void a_failed_save_says_so_and_leaves_the_old_file() {
@@ -231,12 +252,9 @@ private slots:
             folder.fill();
         else
             QVERIFY(folder.make_read_only());
-        {
-            message_box_answer ok(QMessageBox::Ok);
-            frame().command(command_id::file_save)->trigger();
-            QCOMPARE(ok.texts.size(), 1);
-            QVERIFY2(ok.texts.front().contains("Cannot write"), qPrintable(ok.texts.front()));
-        }
+        const QStringList failure = messages_of_save();
+        QCOMPARE(failure.size(), 1);
+        QVERIFY2(failure.front().contains("Cannot write"), qPrintable(failure.front()));
         QCOMPARE(bytes_of(path), before);
         QVERIFY(window->isWindowModified());
 
@@ -245,11 +263,7 @@ private slots:
             folder.empty();
         else
             QVERIFY(folder.make_writable());
-        {
-            message_box_answer none(QMessageBox::Ok);
-            frame().command(command_id::file_save)->trigger();
-            QVERIFY(none.texts.isEmpty());
-        }
+        QVERIFY(messages_of_save().isEmpty());
         QVERIFY(bytes_of(path) != before);
         QVERIFY(!window->isWindowModified());
     }
@@ -264,21 +278,16 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(double, stored_price);
         QTemporaryDir folder;
-        const QString path = write_scenario(folder.filePath("farm.ini"), 3.5);
-        QString error;
-        CChildFrame* window = frame().open_document_file(path, error);
+        const QString path = folder.filePath("farm.ini");
+        CChildFrame* window = open_changed_scenario(path);
         QVERIFY(window);
-        enter(corn_price(*window), "4.25");
         {
             message_box_answer reply(static_cast<QMessageBox::StandardButton>(answer));
             QCOMPARE(window->close(), closes);
             QCOMPARE(reply.texts, QStringList({"Save changes?"}));
         }
         QCOMPARE(frame().child_frames().size(), closes ? 1 : 2);
-        farm_policy read_back;
-        QStringList warnings;
-        QVERIFY(read_scenario_file(read_back, path, error, warnings));
-        QCOMPARE(read_back.price[at(crop_corn)], stored_price);
+        QCOMPARE(stored_corn_price(path), stored_price);
     }
     void closing_a_changed_document_asks_first_data() {
         QTest::addColumn<int>("answer");
@@ -291,11 +300,9 @@ private slots:
 
     void exit_asks_too_and_cancel_keeps_the_app() {
         QTemporaryDir folder;
-        const QString path = write_scenario(folder.filePath("farm.ini"), 3.5);
-        QString error;
-        CChildFrame* window = frame().open_document_file(path, error);
+        const QString path = folder.filePath("farm.ini");
+        CChildFrame* window = open_changed_scenario(path);
         QVERIFY(window);
-        enter(corn_price(*window), "4.25");
         {
             message_box_answer cancel(QMessageBox::Cancel);
             frame().command(command_id::app_exit)->trigger();

@@ -70,6 +70,13 @@ void switch_every_tab(propsheet_calculator& sheet, int leave_with) {
     click_button(sheet, leave_with);
 }
 
+// The settings of a previous run that held the awkward inputs.
+void store_awkward_inputs(memory_profile_store& store) {
+    farm_policy planted;
+    plant_awkward_inputs(planted);
+    planted.save_settings(store);
+}
+
 } // namespace
 
 class inputs_round_trip_test : public QObject {
@@ -78,11 +85,7 @@ class inputs_round_trip_test : public QObject {
 private slots:
     void every_input_survives_the_sheet_and_a_restart() {
         memory_profile_store store;
-        {
-            farm_policy planted;
-            plant_awkward_inputs(planted);
-            planted.save_settings(store);
-        }
+        store_awkward_inputs(store);
         auto app = start_app(store);
         QVERIFY(app);
         doc_zavo_calc& document = *app->main_frame().active_document();
@@ -119,11 +122,7 @@ private slots:
 
     void a_saved_scenario_opens_with_every_input() {
         memory_profile_store store;
-        {
-            farm_policy planted;
-            plant_awkward_inputs(planted);
-            planted.save_settings(store);
-        }
+        store_awkward_inputs(store);
         auto app = start_app(store);
         QVERIFY(app);
         CMainFrame& frame = app->main_frame();

@@ -19,7 +19,6 @@
 #include "ui/view/view_zavo_calc_2002.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -178,37 +177,6 @@ private slots:
         QTest::addColumn<int>("units");
         QTest::newRow("none") << 0;
         QTest::newRow("one") << 1;
-    }
-
-    void cancel_in_the_test_dialog_restores_the_place() {
-        fixture_policy f(fixtures::multi_state_fixture());
-        f.policy.county_fips = 3;
-        int first = 1;
-        int last = 63;
-        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
-        QVERIFY(show_active(dialog));
-        auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
-        state.setFocus();
-        choose_by_keyboard(state, 1); // Colorado
-        QCOMPARE(f.policy.state_fips, 8);
-        QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::cancel_button), Qt::LeftButton);
-        QCOMPARE(f.policy.state_fips, 17);
-        QCOMPARE(f.policy.county_fips, 3);
-    }
-
-    void ok_after_a_change_of_state_picks_one_of_its_counties() {
-        fixture_policy f(fixtures::multi_state_fixture());
-        f.policy.county_fips = 3;
-        int first = 1;
-        int last = 63;
-        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
-        QVERIFY(show_active(dialog));
-        auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
-        state.setFocus();
-        choose_by_keyboard(state, 1); // Colorado
-        QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::ok_button), Qt::LeftButton);
-        QCOMPARE(f.policy.state_fips, 8);
-        QCOMPARE(f.policy.county_fips, county_fips_at(f.data, 8, 0));
     }
 
     void patterns_outside_1_to_63_are_refused() {

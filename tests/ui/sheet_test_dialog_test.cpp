@@ -2,11 +2,13 @@
 #include "sheet_test_support.h"
 
 #include "ui/sheet/combination_test_dialog.h"
+#include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/test_dialog_ids.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 class sheet_test_dialog_test : public QObject {
@@ -83,7 +85,8 @@ private slots:
         QCOMPARE(f.policy.state_fips, 27);
         QCOMPARE(control_at<QComboBox>(dialog, test_dialog_ids::county_combo).currentIndex(), -1);
         type_into(control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit), "5");
-        dialog.reject();
+        // Cancel and OK are the dialog's own buttons, clicked as a user would.
+        QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::cancel_button), Qt::LeftButton);
 
         // The policy never stays in a state whose county it does not have.
         QCOMPARE(f.policy.state_fips, 17);
@@ -101,7 +104,7 @@ private slots:
         choose_by_keyboard(state, state.findText("Minnesota"));
         type_into(control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit), "48");
         type_into(control_at<QLineEdit>(dialog, test_dialog_ids::last_pattern_edit), "60");
-        dialog.accept();
+        QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::ok_button), Qt::LeftButton);
         // No county was selected in the new state: its first county stands in.
         QCOMPARE(f.policy.county_fips, 5);
         QCOMPARE(first, 48);
