@@ -42,7 +42,7 @@ reference_data north_dakota_data(minimum_rate rule) {
         county_record county;
         county.county_fips = 2 * row + 1;
         county.name = "County " + std::to_string(county.county_fips);
-        county.county_yield = {90.0f, 30.0f, 45.0f, 1200.0f, 1300.0f, 55.0f, 0.0f};
+        county.county_yield = {{90.0f, 30.0f, 45.0f, 1200.0f, 1300.0f, 55.0f, 0.0f}};
         data.counties[slot].push_back(county);
     }
     coefficient_sequence sequence;
@@ -63,17 +63,16 @@ policy_inputs six_crop_inputs(const reference_data& data, int variant) {
     inputs.whole_farm_coverage_level = coverage_levels[variant % 5];
     inputs.harvest_guarantee_whole_farm = variant % 7 == 3;
     for (int crop = 1; crop <= 6; ++crop) {
-        const std::size_t c = crop_slot(crop);
-        inputs.price[c] = 2.0 + crop + 0.01 * variant;
-        inputs.coverage_level[c] = coverage_levels[(variant + crop) % 5];
-        inputs.enterprise_coverage_level[c] = coverage_levels[(variant + 2 * crop) % 5];
-        inputs.sections[c] = 1 + (variant + crop) % 4;
+        inputs.price[crop] = 2.0 + crop + 0.01 * variant;
+        inputs.coverage_level[crop] = coverage_levels[(variant + crop) % 5];
+        inputs.enterprise_coverage_level[crop] = coverage_levels[(variant + 2 * crop) % 5];
+        inputs.sections[crop] = 1 + (variant + crop) % 4;
         for (int k = 0; k < 7; ++k) {
             insurance_unit& unit = inputs.units(crop).add();
             unit.optional_unit = (k + variant) % 2 == 1;
             unit.acres = 80.0 + 20.0 * k + 3.0 * variant;
             unit.share = (k + variant) % 3 == 0 ? 1.0 : 0.5;
-            unit.county_yield = county.county_yield[c];
+            unit.county_yield = county.county_yield[crop];
             unit.aph_yield = unit.county_yield * (0.9 + 0.05 * k + 0.002 * variant);
             unit.aph_rate = 0.04 + 0.005 * k + 0.0005 * variant;
         }

@@ -57,7 +57,7 @@ county_values lookup_county_values(const reference_data& data, int state_fips, i
     if (!county)
         return values;
     const rated_state& state = *find_rated_state(state_fips);
-    for (std::size_t crop = 0; crop < values.county_yield.size(); ++crop)
+    for (const int crop : all_crops())
         if (state.stores_yield[crop])
             values.county_yield[crop] = static_cast<double>(county->county_yield[crop]);
     if (state.region == region_kind::minnesota_north_south)
@@ -79,11 +79,11 @@ bool high_coverage_offered(const reference_data& data, int state_fips, int count
     case high_coverage_rule::per_county:
         break;
     }
-    if (!is_crop_number(crop_number) || !state->per_county_flag[crop_slot(crop_number)])
+    if (!is_crop_number(crop_number) || !state->per_county_flag[crop_number])
         return false;
     const int wanted = county_number_within_state(state_fips, county_fips);
     for (const county_record& county : *counties_of(data, state_fips))
         if (county_number_within_state(state_fips, county.county_fips) == wanted)
-            return county.high_coverage[crop_slot(crop_number)] != 0;
+            return county.high_coverage[crop_number] != 0;
     return false;
 }

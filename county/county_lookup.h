@@ -1,5 +1,6 @@
 #pragma once
 
+#include "county/crops.h"
 #include "county/reference_data.h"
 
 #include <array>
@@ -19,7 +20,7 @@ std::string county_name(const reference_data& data, int state_fips, int county_f
 struct county_values {
     bool sd_east = false;
     bool mn_north = false;
-    std::array<double, 7> county_yield{};
+    per_crop<double> county_yield{};
 };
 county_values lookup_county_values(const reference_data& data, int state_fips, int county_fips);
 

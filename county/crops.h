@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
-// Crops are numbered 1..7; every per-crop array holds crop c at position c - 1.
+// Crops are numbered 1..7.
 enum : int {
     crop_corn = 1,
     crop_soybeans = 2,
@@ -68,12 +70,37 @@ constexpr crop_numbers whole_farm_crops() {
 // A value for each crop, indexed by crop number 1..7.
 template <class T> class per_crop {
 public:
-    constexpr T& operator[](int crop_number) { return values_[crop_slot(crop_number)]; }
-    constexpr const T& operator[](int crop_number) const { return values_[crop_slot(crop_number)]; }
+    constexpr per_crop() = default;
+    // From the values in crop order, crop 1 first.
+    constexpr per_crop(const std::array<T, crop_count>& values) : values_(values) {}
+    static constexpr per_crop every(const T& value) {
+        per_crop crops;
+        crops.fill(value);
+        return crops;
+    }
+
+    constexpr T& operator[](int crop_number) {
+        assert(is_crop_number(crop_number));
+        return values_[crop_slot(crop_number)];
+    }
+    constexpr const T& operator[](int crop_number) const {
+        assert(is_crop_number(crop_number));
+        return values_[crop_slot(crop_number)];
+    }
+    // An array position is not a crop number.
+    T& operator[](std::size_t) = delete;
+    const T& operator[](std::size_t) const = delete;
+
     constexpr void fill(const T& value) { values_.fill(value); }
     // The values in crop order, crop 1 first.
     constexpr const std::array<T, crop_count>& values() const { return values_; }
-    constexpr bool operator==(const per_crop&) const = default;
+    constexpr auto begin() const { return values_.begin(); }
+    constexpr auto end() const { return values_.end(); }
+    constexpr bool operator==(const per_crop& other) const
+        requires std::equality_comparable<T>
+    {
+        return values_ == other.values_;
+    }
 
 private:
     std::array<T, crop_count> values_{};

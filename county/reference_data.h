@@ -1,6 +1,7 @@
 #pragma once
 
 #include "county/county_row_index.h"
+#include "county/crops.h"
 #include "county/state_table.h"
 
 #include <array>
@@ -14,9 +15,9 @@
 struct county_record {
     std::int32_t county_fips = 0;                // in the state's code form
     std::string name;                            // at most 17 characters
-    std::array<float, 7> county_yield{};         // crop_number order; 0 = not offered
+    per_crop<float> county_yield{};              // 0 = not offered
     std::uint8_t region_flag = 0;                // MN: 1 southern; SD: 1 eastern
-    std::array<std::uint8_t, 7> high_coverage{}; // 1 = 80% and 85% offered
+    per_crop<std::uint8_t> high_coverage{}; // 1 = 80% and 85% offered
 };
 
 // A regression coefficient table: `rows` X indexes times `columns`, row-major,

@@ -1,5 +1,7 @@
 #include "county/reference_parser.h"
 
+#include "county/crops.h"
+
 #include "text/c_format.h"
 #include "text/file_check.h"
 
@@ -199,9 +201,6 @@ constexpr std::size_t max_county_name = 17;
 constexpr int minnesota = 27;
 constexpr int south_dakota = 46;
 
-constexpr std::array<std::string_view, 7> crop_names{"Corn",      "Soybeans", "Spring Wheat", "Canola",
-                                                     "Sunflower", "Barley",   "Winter Wheat"};
-
 // Missouri lists Ste. Genevieve (186) and St. Louis City (510) after its last
 // county in code order; a Missouri table in plain code order is fine too.
 bool may_follow_the_rest(int state_fips, int county_number) {
@@ -275,9 +274,9 @@ void check_county_name(const record& r, fault_log& log, county_record& county) {
 }
 
 void check_county_yields(const record& r, const rated_state& state, fault_log& log, county_record& county) {
-    for (std::size_t crop = 0; crop < crop_names.size(); ++crop) {
-        const int field = 4 + static_cast<int>(crop);
-        const auto name = [crop] { return std::string(crop_names[crop]) + " yield"; };
+    for (const int crop : all_crops()) {
+        const int field = 3 + crop; // Corn yield is field 4
+        const auto name = [crop] { return std::string(crop_display_name(crop)) + " yield"; };
         std::string fault;
         const std::optional<float> yield = read_float(r.fields[static_cast<std::size_t>(field - 1)], fault);
         if (!yield) {
@@ -288,7 +287,7 @@ void check_county_yields(const record& r, const rated_state& state, fault_log& l
             log.field(r.line, field, name(), "negative");
         else if (*yield != 0.0f && !state.stores_yield[crop])
             log.field(r.line, field, name(),
-                      c_format("%s stores no %s yields; expected 0", state_label(state), crop_names[crop]));
+                      c_format("%s stores no %s yields; expected 0", state_label(state), crop_display_name(crop)));
         county.county_yield[crop] = *yield;
     }
 }
@@ -314,15 +313,15 @@ void check_county_flags(const record& r, const rated_state& state, fault_log& lo
     county.region_flag = read_flag(
         r, 11, [] { return std::string("region flag"); }, has_region,
         [&state] { return c_format("%s has no regions; expected 0", state_label(state)); }, log);
-    for (std::size_t crop = 0; crop < crop_names.size(); ++crop) {
+    for (const int crop : all_crops()) {
         const bool allowed =
             state.coverage_rule == high_coverage_rule::per_county && state.per_county_flag[crop];
         county.high_coverage[crop] = read_flag(
-            r, 12 + static_cast<int>(crop),
-            [crop] { return std::string(crop_names[crop]) + " high-coverage flag"; }, allowed,
+            r, 11 + crop, // Corn's flag is field 12
+            [crop] { return std::string(crop_display_name(crop)) + " high-coverage flag"; }, allowed,
             [&state, crop] {
                 return c_format("%s keeps no per-county flag for %s; expected 0", state_label(state),
-                                crop_names[crop]);
+                                crop_display_name(crop));
             },
             log);
     }

@@ -8,13 +8,13 @@ constexpr auto always = high_coverage_rule::always;
 constexpr auto never = high_coverage_rule::never;
 constexpr auto per_county = high_coverage_rule::per_county;
 
-// Crop sets in crop_number order: Corn, Soybeans, Spring Wheat, Canola,
+// Crop sets: Corn, Soybeans, Spring Wheat, Canola,
 // Sunflower, Barley, Winter Wheat.
-constexpr std::array<bool, 7> crops(bool corn, bool soybeans, bool spring_wheat, bool canola, bool sunflower,
+constexpr per_crop<bool> crops(bool corn, bool soybeans, bool spring_wheat, bool canola, bool sunflower,
                                     bool barley, bool winter_wheat) {
-    return {corn, soybeans, spring_wheat, canola, sunflower, barley, winter_wheat};
+    return {{corn, soybeans, spring_wheat, canola, sunflower, barley, winter_wheat}};
 }
-constexpr std::array<bool, 7> none{};
+constexpr per_crop<bool> none{};
 constexpr auto corn_soy = crops(true, true, false, false, false, false, false);
 constexpr auto corn_soy_ww = crops(true, true, false, false, false, false, true);
 constexpr auto sunflower_only = crops(false, false, false, false, true, false, false);
@@ -35,7 +35,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      5,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
     {8,
@@ -50,7 +50,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      8,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, 4, no_column, no_column, no_column, 6},
+     {{0, 2, 4, no_column, no_column, no_column, 6}},
      crops(true, true, true, false, false, false, true),
      none},
     {16,
@@ -65,7 +65,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      16,
      no_regions,
      whole_farm_scheme::idaho,
-     {no_column, no_column, 2, 4, no_column, 6, 0},
+     {{no_column, no_column, 2, 4, no_column, 6, 0}},
      crops(false, false, true, true, false, true, true),
      none},
     {17,
@@ -80,7 +80,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      17,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, no_column},
+     {{0, 2, no_column, no_column, no_column, no_column, no_column}},
      crops(true, true, false, false, false, false, true),
      none},
     {18,
@@ -95,7 +95,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      17,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, false, false, false, false, true),
      none},
     {19,
@@ -110,7 +110,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      19,
      no_regions,
      whole_farm_scheme::four_combinations,
-     {0, 2, 6, no_column, no_column, no_column, 4},
+     {{0, 2, 6, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
     {20,
@@ -125,7 +125,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      20,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
     {21,
@@ -140,7 +140,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      21,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
     {26,
@@ -155,7 +155,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      26,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {2, 4, no_column, no_column, no_column, no_column, 0},
+     {{2, 4, no_column, no_column, no_column, no_column, 0}},
      crops(true, true, false, false, false, false, true),
      none},
     {27,
@@ -170,7 +170,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      27,
      mn_regions,
      whole_farm_scheme::four_combinations,
-     {0, 2, 4, no_column, no_column, no_column, no_column},
+     {{0, 2, 4, no_column, no_column, no_column, no_column}},
      crops(true, true, true, false, false, false, true),
      none},
     // Missouri keeps a Spring Wheat flag though it stores no Spring Wheat yields.
@@ -186,7 +186,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      29,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
     {38,
@@ -201,7 +201,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      38,
      no_regions,
      whole_farm_scheme::every_combination,
-     {0, 2, 4, 6, 8, 10, no_column},
+     {{0, 2, 4, 6, 8, 10, no_column}},
      crops(true, true, true, true, false, true, true),
      sunflower_only},
     {39,
@@ -216,7 +216,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      39,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
     {40,
@@ -231,7 +231,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      40,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
     {46,
@@ -246,7 +246,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      46,
      sd_regions,
      whole_farm_scheme::four_combinations,
-     {2, 4, 6, no_column, no_column, no_column, 0},
+     {{2, 4, 6, no_column, no_column, no_column, 0}},
      crops(true, true, true, false, false, false, true),
      none},
     {47,
@@ -261,7 +261,7 @@ constexpr std::array<rated_state, rated_state_count> states{{
      21,
      no_regions,
      whole_farm_scheme::corn_and_soybeans,
-     {0, 2, no_column, no_column, no_column, no_column, 4},
+     {{0, 2, no_column, no_column, no_column, no_column, 4}},
      crops(true, true, true, false, false, false, true),
      none},
 }};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "county/crops.h"
+
 #include <array>
 #include <string_view>
 
@@ -25,20 +27,20 @@ struct rated_state {
     std::string_view name;
     int county_count;
     county_code_form code_form;
-    std::array<bool, 7> stores_yield; // crops with county yields, crop_number order
+    per_crop<bool> stores_yield; // crops with county yields
     high_coverage_rule coverage_rule;
-    std::array<bool, 7> per_county_flag; // crops carrying a per-county 80%/85% flag
+    per_crop<bool> per_county_flag; // crops carrying a per-county 80%/85% flag
     int single_crop_columns;             // columns of the state's 15-row B-value table
     int whole_farm_columns;              // columns of the 330-row whole-farm table it reads
     int whole_farm_table_fips;           // state whose whole-farm table it reads (itself, IL or KY)
     region_kind region;
     whole_farm_scheme whole_farm;
-    // Base (even) single-crop column of each crop, crop_number order, no_column
+    // Base (even) single-crop column of each crop, no_column
     // for a crop the state does not rate; odd columns carry the Harvest
     // Guarantee Option.
-    std::array<int, 7> base_columns;
-    std::array<bool, 7> offered_crops;  // crops the state offers where a county has a yield
-    std::array<bool, 7> offered_anyway; // crops offered in every county, whatever its yield
+    per_crop<int> base_columns;
+    per_crop<bool> offered_crops;  // crops the state offers where a county has a yield
+    per_crop<bool> offered_anyway; // crops offered in every county, whatever its yield
 };
 
 // Rows of the B-value tables.

@@ -29,7 +29,7 @@ void farm_policy::refresh_county_values() {
     county_yield = county().county_yield;
     for (const int crop : all_crops())
         for (insurance_unit& unit : units(crop))
-            unit.county_yield = county_yield[crop_slot(crop)];
+            unit.county_yield = county_yield[crop];
 }
 
 void farm_policy::copy_from(const farm_policy& other) {
@@ -49,7 +49,7 @@ void farm_policy::set_unit_count(int crop_number, int n) {
     int k = list.count();
     while (k < n) {
         // A new unit starts from the county's reference yield, as the page shows it.
-        list.add().county_yield = county_yield[static_cast<std::size_t>(crop_number - 1)];
+        list.add().county_yield = county_yield[crop_number];
         ++k;
     }
     while (k > n && k > 0) {

@@ -13,7 +13,7 @@ bool policy_rating::crop_offered_in_state(int crop_number) const {
     for (int row = 0; row < rows; ++row) {
         const county_values values = lookup_county_values(data(), inputs().state_fips,
                                                           county_fips_at(data(), inputs().state_fips, row));
-        if (values.county_yield[crop_slot(crop_number)] != 0.0)
+        if (values.county_yield[crop_number] != 0.0)
             return true;
     }
     return false;
@@ -25,14 +25,13 @@ bool policy_rating::crop_offered(int crop_number) const {
     const rated_state* state = find_rated_state(inputs().state_fips);
     if (state == nullptr)
         return false;
-    const std::size_t c = crop_slot(crop_number);
-    if (state->offered_anyway[c])
+    if (state->offered_anyway[crop_number])
         return true;
-    return state->offered_crops[c] && county().county_yield[c] != 0.0;
+    return state->offered_crops[crop_number] && county().county_yield[crop_number] != 0.0;
 }
 
 bool policy_rating::crop_rated(int crop_number) const {
-    return crop_offered(crop_number) && inputs().crop_selected[crop_slot(crop_number)];
+    return crop_offered(crop_number) && inputs().crop_selected[crop_number];
 }
 
 bool policy_rating::crop_in_whole_farm(int crop_number) const {

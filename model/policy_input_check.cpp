@@ -53,15 +53,14 @@ private:
 };
 
 void check_crop(const farm_policy& policy, int crop, problem_list& problems) {
-    const auto c = static_cast<std::size_t>(crop - 1);
     const std::string_view name = crop_display_name(crop);
-    problems.coverage(crop, c_format("Coverage %d", crop), policy.coverage_level[c]);
-    problems.coverage(crop, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[c]);
-    problems.count(crop, c_format("Sections %s", name), policy.sections[c]);
-    problems.amount(crop, c_format("Price %s", name), policy.price[c]);
-    problems.amount(crop, c_format("Price Volatility %s", name), policy.price_volatility[c]);
-    problems.amount(crop, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[c]);
-    problems.amount(crop, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[c]);
+    problems.coverage(crop, c_format("Coverage %d", crop), policy.coverage_level[crop]);
+    problems.coverage(crop, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[crop]);
+    problems.count(crop, c_format("Sections %s", name), policy.sections[crop]);
+    problems.amount(crop, c_format("Price %s", name), policy.price[crop]);
+    problems.amount(crop, c_format("Price Volatility %s", name), policy.price_volatility[crop]);
+    problems.amount(crop, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[crop]);
+    problems.amount(crop, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[crop]);
     int number = 1;
     for (const insurance_unit& unit : policy.units(crop)) {
         const auto unit_name = [&](const char* pattern) { return c_format(pattern, crop, number); };

@@ -30,20 +30,18 @@ const county_values& policy_rating::county() const {
 double policy_rating::pp_factor(int crop_number) const {
     if (!is_crop_number(crop_number))
         return 1.0;
-    const std::size_t c = crop_slot(crop_number);
     const policy_inputs& in = inputs();
-    return pp_factor_by_selection(in.pp_select[c], in.pp_factor_plus5[c], in.pp_factor_plus10[c]);
+    return pp_factor_by_selection(in.pp_select[crop_number], in.pp_factor_plus5[crop_number], in.pp_factor_plus10[crop_number]);
 }
 
 double policy_rating::pp_factor_enterprise(int crop_number) const {
     if (!is_crop_number(crop_number))
         return 1.0;
-    const std::size_t c = crop_slot(crop_number);
     const policy_inputs& in = inputs();
-    return pp_factor_by_selection(in.pp_select_enterprise[c], in.pp_factor_plus5[c], in.pp_factor_plus10[c]);
+    return pp_factor_by_selection(in.pp_select_enterprise[crop_number], in.pp_factor_plus5[crop_number], in.pp_factor_plus10[crop_number]);
 }
 
-double policy_rating::whole_farm_pp_factor(const std::array<double, 7>& weights) const {
+double policy_rating::whole_farm_pp_factor(const per_crop<double>& weights) const {
     const policy_inputs& in = inputs();
     double total = 0.0;
     double plus5_sum = 0.0;
@@ -51,10 +49,9 @@ double policy_rating::whole_farm_pp_factor(const std::array<double, 7>& weights)
     for (const int crop : all_crops()) {
         if (!crop_in_whole_farm(crop))
             continue;
-        const std::size_t c = crop_slot(crop);
-        total = total + weights[c];
-        plus5_sum = plus5_sum + in.pp_factor_plus5[c] * weights[c];
-        plus10_sum = plus10_sum + in.pp_factor_plus10[c] * weights[c];
+        total = total + weights[crop];
+        plus5_sum = plus5_sum + in.pp_factor_plus5[crop] * weights[crop];
+        plus10_sum = plus10_sum + in.pp_factor_plus10[crop] * weights[crop];
     }
     // No crop of the whole-farm unit, or no weight: nothing to raise.
     if (total == 0.0)

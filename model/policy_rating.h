@@ -46,7 +46,7 @@ public:
     double pp_factor(int crop_number) const;
     double pp_factor_enterprise(int crop_number) const;
     // Weighted mean over the crops of the whole-farm unit; 1.0 for a zero total.
-    double whole_farm_pp_factor(const std::array<double, 7>& weights) const;
+    double whole_farm_pp_factor(const per_crop<double>& weights) const;
 
     // --- county questions ---
     bool crop_offered_in_state(int crop_number) const;
@@ -88,8 +88,8 @@ public:
 
     whole_farm_results compute_whole_farm_results();
     // (arg_minimum, arg_maximum)
-    std::pair<double, double> arg_range(const std::array<double, 7>& acres, double total_acres) const;
-    bool apply_whole_farm_minimum_rate(const std::array<double, 7>& acres, double& rate);
+    std::pair<double, double> arg_range(const per_crop<double>& acres, double total_acres) const;
+    bool apply_whole_farm_minimum_rate(const per_crop<double>& acres, double& rate);
 
     // Appends the whole-farm regression listing (CR LF line ends).
     void whole_farm_dump(std::string& text);
@@ -105,7 +105,7 @@ private:
         int sections = 0;
         double result = 0.0;
     };
-    std::array<sections_memo, crop_count> sections_memo_{};
+    per_crop<sections_memo> sections_memo_{};
 
     const policy_inputs* inputs_;
     const reference_data* data_;

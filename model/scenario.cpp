@@ -33,16 +33,15 @@ void load_scenario(farm_policy& policy, profile_store& store) {
     policy.load_settings(store);
 
     for (const int crop : all_crops()) {
-        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
-        policy.crop_selected[c] =
-            read_settings_flag(store, c_format("Crop Selected %s", name), policy.crop_selected[c]);
-        policy.enterprise_coverage_level[c] = read_settings_int_text(
-            store, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[c]);
-        policy.pp_factor_plus5[c] =
-            read_extra_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[c]);
-        policy.pp_factor_plus10[c] =
-            read_extra_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[c]);
+        policy.crop_selected[crop] =
+            read_settings_flag(store, c_format("Crop Selected %s", name), policy.crop_selected[crop]);
+        policy.enterprise_coverage_level[crop] = read_settings_int_text(
+            store, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[crop]);
+        policy.pp_factor_plus5[crop] =
+            read_extra_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[crop]);
+        policy.pp_factor_plus10[crop] =
+            read_extra_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[crop]);
     }
     policy.whole_farm_coverage_level =
         read_settings_int_text(store, "Whole Farm Coverage", policy.whole_farm_coverage_level);
@@ -52,14 +51,13 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
     policy.save_settings(store);
 
     for (const int crop : all_crops()) {
-        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
         store.write_integer(settings_section, c_format("Crop Selected %s", name),
-                            policy.crop_selected[c] ? 1 : 0);
+                            policy.crop_selected[crop] ? 1 : 0);
         write_settings_int_text(store, c_format("Enterprise Coverage %d", crop),
-                                policy.enterprise_coverage_level[c]);
-        write_settings_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[c]);
-        write_settings_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[c]);
+                                policy.enterprise_coverage_level[crop]);
+        write_settings_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[crop]);
+        write_settings_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[crop]);
     }
     write_settings_int_text(store, "Whole Farm Coverage", policy.whole_farm_coverage_level);
 }

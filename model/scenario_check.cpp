@@ -144,7 +144,7 @@ std::vector<std::string> scenario_warnings(const farm_policy& policy,
                 out.push_back(
                     c_format("%s: the county does not offer %s", given(value), crop_display_name(crop)));
         } else if (const int covered = crop_of_coverage_name(value.name)) {
-            const int percent = policy.coverage_level[static_cast<std::size_t>(covered - 1)];
+            const int percent = policy.coverage_level[covered];
             const bool high =
                 high_coverage_offered(policy.data(), policy.state_fips, policy.county_fips, covered);
             if (percent >= 1 && percent <= 100 && !is_offered_level(percent, high))

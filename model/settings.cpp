@@ -51,14 +51,13 @@ void farm_policy::load_settings(profile_store& store) {
     refresh_county_values();
 
     for (const int crop : all_crops()) {
-        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
-        harvest_guarantee[c] =
-            read_settings_flag(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[c]);
-        sections[c] = read_int(store, c_format("Sections %s", name), sections[c]);
-        price[c] = read_settings_double(store, c_format("Price %s", name), price[c]);
-        price_volatility[c] =
-            read_settings_double(store, c_format("Price Volatility %s", name), price_volatility[c]);
+        harvest_guarantee[crop] =
+            read_settings_flag(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[crop]);
+        sections[crop] = read_int(store, c_format("Sections %s", name), sections[crop]);
+        price[crop] = read_settings_double(store, c_format("Price %s", name), price[crop]);
+        price_volatility[crop] =
+            read_settings_double(store, c_format("Price Volatility %s", name), price_volatility[crop]);
 
         // A crop holds at most seven units, however large the stored count.
         const int stored_units =
@@ -68,10 +67,10 @@ void farm_policy::load_settings(profile_store& store) {
              ++unit_number)
             list.add().load_unit_settings(store, crop, unit_number);
 
-        coverage_level[c] = read_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[c]);
-        pp_select[c] = read_int(store, c_format("Prevented Planting Select %d", crop), pp_select[c]);
-        pp_select_enterprise[c] = read_int(store, c_format("Prevented Planting Select Enterprise %d", crop),
-                                           pp_select_enterprise[c]);
+        coverage_level[crop] = read_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[crop]);
+        pp_select[crop] = read_int(store, c_format("Prevented Planting Select %d", crop), pp_select[crop]);
+        pp_select_enterprise[crop] = read_int(store, c_format("Prevented Planting Select Enterprise %d", crop),
+                                           pp_select_enterprise[crop]);
     }
 
     harvest_guarantee_whole_farm =
@@ -84,12 +83,11 @@ void farm_policy::save_settings(profile_store& store) const {
     write_int(store, "County FIPS", county_fips);
 
     for (const int crop : all_crops()) {
-        const std::size_t c = crop_slot(crop);
         const std::string_view name = crop_display_name(crop);
-        write_int(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[c] ? 1 : 0);
-        write_int(store, c_format("Sections %s", name), sections[c]);
-        write_settings_double(store, c_format("Price %s", name), price[c]);
-        write_settings_double(store, c_format("Price Volatility %s", name), price_volatility[c]);
+        write_int(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[crop] ? 1 : 0);
+        write_int(store, c_format("Sections %s", name), sections[crop]);
+        write_settings_double(store, c_format("Price %s", name), price[crop]);
+        write_settings_double(store, c_format("Price Volatility %s", name), price_volatility[crop]);
 
         const unit_list& list = units(crop);
         write_int(store, c_format("Units %s", name), list.count());
@@ -97,9 +95,9 @@ void farm_policy::save_settings(profile_store& store) const {
         for (const insurance_unit& unit : list)
             unit.save_unit_settings(store, crop, unit_number++);
 
-        write_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[c]);
-        write_int(store, c_format("Prevented Planting Select %d", crop), pp_select[c]);
-        write_int(store, c_format("Prevented Planting Select Enterprise %d", crop), pp_select_enterprise[c]);
+        write_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[crop]);
+        write_int(store, c_format("Prevented Planting Select %d", crop), pp_select[crop]);
+        write_int(store, c_format("Prevented Planting Select Enterprise %d", crop), pp_select_enterprise[crop]);
     }
 
     write_int(store, "Harvest Guarantee Whole Farm", harvest_guarantee_whole_farm ? 1 : 0);

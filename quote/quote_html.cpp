@@ -20,10 +20,6 @@
 
 namespace {
 
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 std::string escaped(std::string_view text) {
     std::string out;
     for (char ch : text) {
@@ -112,14 +108,13 @@ std::string header_section(const farm_policy& policy, const quote_context& conte
 }
 
 std::string crop_section(const farm_policy& policy, int crop) {
-    const auto c = at(crop);
     std::string out = "<h2 style=\"font-size: 12pt;\">" + escaped(crop_display_name(crop)) + "</h2>";
-    out += "<p>Price <b>$" + money(policy.price[c], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
-           money(policy.price_volatility[c], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
-           level_text(policy.coverage_level[c]) +
-           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(policy.pp_select[c]) +
+    out += "<p>Price <b>$" + money(policy.price[crop], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
+           money(policy.price_volatility[crop], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
+           level_text(policy.coverage_level[crop]) +
+           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(policy.pp_select[crop]) +
            "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
-           (policy.harvest_guarantee[c] ? "yes" : "no") + "</b></p>";
+           (policy.harvest_guarantee[crop] ? "yes" : "no") + "</b></p>";
 
     const checked_crop_page checked = rate_checked_crop_page(policy, crop, silent_alert_sink::instance());
     const crop_page_results& page = checked.results;
@@ -179,9 +174,9 @@ std::string summary_section(const farm_policy& policy, const coverage_comparison
     };
     for (int crop = 1; crop <= crop_count; ++crop)
         if (policy.crop_rated(crop))
-            out += row_html(figures.rows[at(crop)], policy.enterprise_coverage_level[at(crop)]);
+            out += row_html(figures.crop_row(crop), policy.enterprise_coverage_level[crop]);
     if (comparison.whole_farm_note.empty())
-        out += row_html(figures.rows[crop_count], policy.whole_farm_coverage_level);
+        out += row_html(figures.farm_row(), policy.whole_farm_coverage_level);
     out += "</table>";
     for (const std::string& problem : checked.problems)
         out += notice(problem);

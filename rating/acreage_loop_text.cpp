@@ -17,7 +17,7 @@ struct default_unit_values {
     double aph_rate;
     double aph_yield;
 };
-constexpr std::array<default_unit_values, 7> default_units{{
+constexpr per_crop<default_unit_values> default_units{{{
     {0.112, 140},  // Corn
     {0.072, 70},   // Soybeans
     {0.1, 48},     // Spring Wheat
@@ -25,7 +25,7 @@ constexpr std::array<default_unit_values, 7> default_units{{
     {0.171, 1134}, // Sunflower
     {0.093, 48},   // Barley
     {0.035, 35},   // Winter Wheat
-}};
+}}};
 
 // Gives every crop of the copy exactly one unit of 300 acres; warns of each
 // crop that had none to copy.
@@ -36,8 +36,8 @@ void give_one_unit_per_crop(const farm_policy& policy, farm_policy& copy, std::s
             unit->copy_values(*first);
         } else {
             unit->share = 1.0;
-            unit->aph_rate = default_units[crop_slot(c)].aph_rate;
-            unit->aph_yield = default_units[crop_slot(c)].aph_yield;
+            unit->aph_rate = default_units[c].aph_rate;
+            unit->aph_yield = default_units[c].aph_yield;
             c_append(text, "WARNING, No unit provided for crop %s; using defaults.\r\n",
                      crop_compact_name(c));
         }
@@ -67,7 +67,7 @@ void append_crop_loop(farm_policy& copy, int crop_number, std::string& text) {
         unit.acres = acres;
         // Rated three times over to show the rate is stable from run to run.
         const double first_rate = copy.compute_whole_farm_results().premium_rate;
-        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres, copy.liability_share[crop_slot(crop_number)],
+        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres, copy.liability_share[crop_number],
                  first_rate);
         c_append(text, "\t%lf", copy.compute_whole_farm_results().premium_rate);
         c_append(text, "\t%lf\r\n", copy.compute_whole_farm_results().premium_rate);

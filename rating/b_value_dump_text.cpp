@@ -36,7 +36,7 @@ void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_col
                 skipped = true;
                 break;
             }
-            copy.crop_selected[crop_slot(c)] = true;
+            copy.crop_selected[c] = true;
             code += digit;
         }
         if (skipped)

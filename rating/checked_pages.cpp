@@ -82,8 +82,8 @@ checked_whole_farm_page checked_whole_farm_page_of(const farm_policy& policy, Ra
     take_texts(whole_farm_input_problems(policy, check_policy_inputs(policy)), page.problems);
     if (!page.problems.empty()) {
         for (int c = 1; c <= crop_count; ++c)
-            page.figures.rows[static_cast<std::size_t>(c - 1)].label = crop_display_name(c);
-        page.figures.rows[crop_count].label = "Whole Farm";
+            page.figures.crop_row(c).label = crop_display_name(c);
+        page.figures.farm_row().label = "Whole Farm";
         for (whole_farm_page_row& row : page.figures.rows)
             row.blank = true;
         return page;

@@ -56,7 +56,7 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
         header += '\t';
         header += pattern_label(pattern, policy.harvest_guarantee_whole_farm);
         for (const int c : whole_farm_crops())
-            policy.crop_selected[crop_slot(c)] = (pattern & (1 << (6 - c))) != 0;
+            policy.crop_selected[c] = (pattern & (1 << (6 - c))) != 0;
 
         const county_values county = policy.county();
         policy.county_yield = county.county_yield;
@@ -69,16 +69,16 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
 
         const whole_farm_results results = policy.compute_whole_farm_results();
         for (const int c : all_crops()) {
-            const double mean_yield = results.mean_aph_yield[crop_slot(c)];
-            const double price = policy.price[crop_slot(c)];
+            const double mean_yield = results.mean_aph_yield[c];
+            const double price = policy.price[c];
             // No per-crop minimum is rated; the 65% guarantee of the mean yield stands in.
             append_cells(&rows[crop_slot(c) * rows_per_unit],
                          {round_to_places(0.65 * mean_yield * price, 2),
                           arg_maximum_factor * mean_yield * price,
-                          policy.enterprise_guarantee_per_acre[crop_slot(c)],
-                          policy.enterprise_premium_per_acre[crop_slot(c)],
-                          policy.enterprise_premium[crop_slot(c)], results.enterprise_subsidy[crop_slot(c)],
-                          results.enterprise_producer_premium[crop_slot(c)]});
+                          policy.enterprise_guarantee_per_acre[c],
+                          policy.enterprise_premium_per_acre[c],
+                          policy.enterprise_premium[c], results.enterprise_subsidy[c],
+                          results.enterprise_producer_premium[c]});
         }
         append_cells(&rows[whole_farm_row],
                      {results.arg_minimum, results.arg_maximum, policy.whole_farm_guarantee_per_acre,

@@ -211,7 +211,7 @@ void rate_crop_cells(const farm_policy& rated, int crop, const checked_whole_far
     add_notices(problems, page.problems);
     row.units = page.problems.empty() ? units_cell(rated.inputs(), page.results, crop, reasons.crop)
                                       : refused_cell(page.problems);
-    const whole_farm_page_row& enterprise = farm.figures.rows[crop_slot(crop)];
+    const whole_farm_page_row& enterprise = farm.figures.crop_row(crop);
     row.enterprise = enterprise.blank
                          ? refused_row_cell(farm, enterprise)
                          : page_row_cell(enterprise, insured_acres(rated.inputs(), crop), reasons.crop);
@@ -219,7 +219,7 @@ void rate_crop_cells(const farm_policy& rated, int crop, const checked_whole_far
 
 coverage_cell whole_farm_cell(const checked_whole_farm_page& farm, double acres,
                               const page_reasons& reasons) {
-    const whole_farm_page_row& row = farm.figures.rows[crop_count];
+    const whole_farm_page_row& row = farm.figures.farm_row();
     return row.blank ? refused_row_cell(farm, row) : page_row_cell(row, acres, reasons.whole_farm);
 }
 
@@ -314,11 +314,10 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
     }
 
     for (crop_coverage_table& table : comparison.crops) {
-        const std::size_t c = crop_slot(table.crop_number);
         std::vector<coverage_cell*> cells;
         for (crop_coverage_row& row : table.rows) {
-            row.units.chosen = row.coverage_level == inputs.coverage_level[c];
-            row.enterprise.chosen = row.coverage_level == inputs.enterprise_coverage_level[c];
+            row.units.chosen = row.coverage_level == inputs.coverage_level[table.crop_number];
+            row.enterprise.chosen = row.coverage_level == inputs.enterprise_coverage_level[table.crop_number];
             cells.push_back(&row.units);
             cells.push_back(&row.enterprise);
         }
@@ -372,14 +371,13 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
         if (!questions.policy.crop_rated(crop))
             continue;
         any_rated = true;
-        const std::size_t c = crop_slot(crop);
         crop_coverage_row row;
         rate_crop_cells(rated, crop, farm, reasons, sink, row, problems);
         row.units.chosen = true;
         row.enterprise.chosen = true;
-        records.push_back({crop, unit_structure::units, inputs.coverage_level[c], row.units});
+        records.push_back({crop, unit_structure::units, inputs.coverage_level[crop], row.units});
         records.push_back(
-            {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[c], row.enterprise});
+            {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[crop], row.enterprise});
     }
     const bool whole_farm_unit = questions.whole_farm_crop_count() >= 2;
     if (whole_farm_unit) {

@@ -31,9 +31,8 @@ row_results compute_unit_results(policy_rating& policy, int crop_number, const i
     row_results row;
     if (!is_crop_number(crop_number))
         return row;
-    const auto c = crop_slot(crop_number);
-    const int coverage = policy.inputs().coverage_level[c];
-    row.revenue_guarantee = round_to_places(coverage / 100.0 * policy.inputs().price[c] * unit.aph_yield, 2);
+    const int coverage = policy.inputs().coverage_level[crop_number];
+    row.revenue_guarantee = round_to_places(coverage / 100.0 * policy.inputs().price[crop_number] * unit.aph_yield, 2);
     const double factor = premium_factor(policy, crop_number, unit);
     row.premium_per_acre =
         round_to_places(policy.premium_rate_of_unit(crop_number, unit) * row.revenue_guarantee * factor, 2);
@@ -53,7 +52,6 @@ crop_page_results rate_crop_page_in_place(policy_rating& policy, int crop_number
     page.missing_data = missing_for_crop_page(page.availability);
     if (!is_crop_number(crop_number))
         return page;
-    const auto c = crop_slot(crop_number);
     const unit_list& units = policy.inputs().units(crop_number);
 
     int row = 0;
@@ -69,12 +67,12 @@ crop_page_results rate_crop_page_in_place(policy_rating& policy, int crop_number
         const double factor = policy.pp_factor(crop_number);
         page.rate_summary_line =
             page.premiums_rated()
-                ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf", policy.county_yield[c], factor,
+                ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf", policy.county_yield[crop_number], factor,
                            premium, enterprise)
-                : c_format("CtyYld=%lf ppfactc=%lf Premium1= Ent Prem=", policy.county_yield[c], factor);
+                : c_format("CtyYld=%lf ppfactc=%lf Premium1= Ent Prem=", policy.county_yield[crop_number], factor);
     }
     page.averages_line =
-        c_format("aph_bar=%lf yldbar=%lf sub=%lf", policy.aph_bar[c], policy.yldbar[c], policy.sub[c]);
+        c_format("aph_bar=%lf yldbar=%lf sub=%lf", policy.aph_bar[crop_number], policy.yldbar[crop_number], policy.sub[crop_number]);
     return page;
 }
 

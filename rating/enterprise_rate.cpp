@@ -29,15 +29,14 @@ double sections_factor(int crop_number, int sections) {
 // the percent of indexes 3, 4 and 9, coverage_product the fraction of 12 and 13.
 single_crop_terms crop_terms(const policy_rating& policy, int crop_number, int coverage,
                              double coverage_product, bool coverage_product_needs_yield) {
-    const auto c = crop_slot(crop_number);
-    const double r = policy.aph_bar_sections[c];
-    const double ybar = round_to_places(policy.yldbar[c], 1);
-    const double m = policy.county_yield_max[c];
-    const double v = policy.inputs().price_volatility[c];
+    const double r = policy.aph_bar_sections[crop_number];
+    const double ybar = round_to_places(policy.yldbar[crop_number], 1);
+    const double m = policy.county_yield_max[crop_number];
+    const double v = policy.inputs().price_volatility[crop_number];
     const double cov = coverage / 100.0;
     const bool has_max = m != 0.0;
     const double y = has_max ? ybar / m : 0.0;
-    const bool has_yldbar = policy.yldbar[c] != 0.0;
+    const bool has_yldbar = policy.yldbar[crop_number] != 0.0;
 
     single_crop_terms x{};
     x[0] = 1.0;
@@ -60,17 +59,16 @@ single_crop_terms crop_terms(const policy_rating& policy, int crop_number, int c
 
 // K: the selected guarantee over price x mean yield, to 4 places; 0 when that product is 0.
 double effective_coverage(const policy_rating& policy, int crop_number) {
-    const auto c = crop_slot(crop_number);
-    const double revenue = policy.inputs().price[c] * policy.yldbar[c];
+    const double revenue = policy.inputs().price[crop_number] * policy.yldbar[crop_number];
     if (revenue == 0.0)
         return 0.0;
-    return round_to_places(policy.enterprise_guarantee_per_acre[c] / revenue, 4);
+    return round_to_places(policy.enterprise_guarantee_per_acre[crop_number] / revenue, 4);
 }
 
 } // namespace
 
 single_crop_terms enterprise_terms(const policy_rating& policy, int crop_number) {
-    const int coverage = policy.inputs().enterprise_coverage_level[crop_slot(crop_number)];
+    const int coverage = policy.inputs().enterprise_coverage_level[crop_number];
     return crop_terms(policy, crop_number, coverage, effective_coverage(policy, crop_number), true);
 }
 
@@ -82,47 +80,45 @@ single_crop_terms whole_farm_crop_terms(const policy_rating& policy, int crop_nu
 void policy_rating::build_enterprise_unit(int crop_number) {
     if (!is_crop_number(crop_number))
         return;
-    const auto c = crop_slot(crop_number);
-    county_yield_max[c] = 0.0;
-    sub[c] = 0.0;
-    yldbar[c] = 0.0;
-    aph_bar[c] = 0.0;
+    county_yield_max[crop_number] = 0.0;
+    sub[crop_number] = 0.0;
+    yldbar[crop_number] = 0.0;
+    aph_bar[crop_number] = 0.0;
     double total_weight = 0.0;
     for (const insurance_unit& unit : inputs().units(crop_number)) {
         const double w = unit.insured_acres();
-        aph_bar[c] += unit.base_rate() * w;
-        yldbar[c] += w * unit.aph_yield;
-        if (unit.county_yield > county_yield_max[c])
-            county_yield_max[c] = unit.county_yield;
+        aph_bar[crop_number] += unit.base_rate() * w;
+        yldbar[crop_number] += w * unit.aph_yield;
+        if (unit.county_yield > county_yield_max[crop_number])
+            county_yield_max[crop_number] = unit.county_yield;
         total_weight += w;
     }
     if (total_weight != 0.0) {
-        aph_bar[c] = aph_bar[c] / total_weight * enterprise_rate_factor;
-        yldbar[c] = yldbar[c] / total_weight;
+        aph_bar[crop_number] = aph_bar[crop_number] / total_weight * enterprise_rate_factor;
+        yldbar[crop_number] = yldbar[crop_number] / total_weight;
     } else {
-        aph_bar[c] = 0.0;
-        yldbar[c] = 0.0;
+        aph_bar[crop_number] = 0.0;
+        yldbar[crop_number] = 0.0;
     }
     // The selected revenue guarantee follows the current inputs, whichever
     // page rates the enterprise unit first.
-    enterprise_guarantee_per_acre[c] =
-        inputs().price[c] * yldbar[c] * (inputs().enterprise_coverage_level[c] / 100.0);
+    enterprise_guarantee_per_acre[crop_number] =
+        inputs().price[crop_number] * yldbar[crop_number] * (inputs().enterprise_coverage_level[crop_number] / 100.0);
 }
 
 void policy_rating::apply_sections_factor() {
     for (const int crop : all_crops()) {
-        const auto c = crop_slot(crop);
-        sections_memo& memo = sections_memo_[c];
+        sections_memo& memo = sections_memo_[crop];
         // Every crop rate applies the factor to all crops again; a crop whose
         // mean rate and sections are as last time gets last time's result.
-        if (!memo.valid || std::bit_cast<std::uint64_t>(aph_bar[c]) != memo.aph_bar_bits ||
-            inputs().sections[c] != memo.sections) {
-            memo.aph_bar_bits = std::bit_cast<std::uint64_t>(aph_bar[c]);
-            memo.sections = inputs().sections[c];
-            memo.result = round_to_places(aph_bar[c] * sections_factor(crop, memo.sections), 4);
+        if (!memo.valid || std::bit_cast<std::uint64_t>(aph_bar[crop]) != memo.aph_bar_bits ||
+            inputs().sections[crop] != memo.sections) {
+            memo.aph_bar_bits = std::bit_cast<std::uint64_t>(aph_bar[crop]);
+            memo.sections = inputs().sections[crop];
+            memo.result = round_to_places(aph_bar[crop] * sections_factor(crop, memo.sections), 4);
             memo.valid = true;
         }
-        aph_bar_sections[c] = memo.result;
+        aph_bar_sections[crop] = memo.result;
     }
 }
 
@@ -161,7 +157,7 @@ double crop_rate(policy_rating& policy, int crop_number, crop_rate_kind kind) {
     policy.build_enterprise_unit(crop_number);
     policy.apply_sections_factor();
     const bool option = kind == crop_rate_kind::enterprise
-                            ? policy.inputs().harvest_guarantee[crop_slot(crop_number)]
+                            ? policy.inputs().harvest_guarantee[crop_number]
                             : policy.inputs().harvest_guarantee_whole_farm;
     const int column = policy.b_value_column(crop_number, county.sd_east, county.mn_north, option);
     if (column == -1)

@@ -17,7 +17,7 @@ int policy_rating::b_value_column(int crop_number, bool sd_east, bool mn_north,
     const rated_state* state = find_rated_state(inputs().state_fips);
     if (state == nullptr)
         return no_column;
-    int column = state->base_columns[crop_slot(crop_number)];
+    int column = state->base_columns[crop_number];
     if (column == no_column)
         return no_column;
     if (state->region == region_kind::minnesota_north_south && !mn_north)

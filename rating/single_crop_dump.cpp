@@ -28,7 +28,6 @@ void policy_rating::single_crop_dump(std::string& text, int crop_number) {
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return;
-    const auto c = crop_slot(crop_number);
 
     // The unit block and the Premium figure describe the first unit; a crop
     // without units shows neither a unit block nor a premium other than 0.
@@ -37,7 +36,7 @@ void policy_rating::single_crop_dump(std::string& text, int crop_number) {
     const double enterprise = enterprise_premium_rate(crop_number);
 
     const int column =
-        b_value_column(crop_number, county.sd_east, county.mn_north, inputs().harvest_guarantee[c]);
+        b_value_column(crop_number, county.sd_east, county.mn_north, inputs().harvest_guarantee[crop_number]);
     if (column != -1 && first_unit != nullptr) {
         text += block_header;
         append_term_block(text, *this, column, unit_terms(*this, crop_number, *first_unit));
@@ -49,10 +48,10 @@ void policy_rating::single_crop_dump(std::string& text, int crop_number) {
     }
 
     // The effective coverage is not a number when price x yldbar is 0; it is shown as 0 then.
-    const double revenue = inputs().price[c] * yldbar[c];
-    const double coverage = revenue == 0.0 ? 0.0 : enterprise_guarantee_per_acre[c] / revenue;
+    const double revenue = inputs().price[crop_number] * yldbar[crop_number];
+    const double coverage = revenue == 0.0 ? 0.0 : enterprise_guarantee_per_acre[crop_number] / revenue;
     text += "\r\ncbot\tYield_bar\tSRG\tCOV=SRG/(price_cbot*yield_bar)\r\n";
-    c_append(text, "%lf\t%lf\t%lf\t%lf\r\n", inputs().price[c], yldbar[c], enterprise_guarantee_per_acre[c],
+    c_append(text, "%lf\t%lf\t%lf\t%lf\r\n", inputs().price[crop_number], yldbar[crop_number], enterprise_guarantee_per_acre[crop_number],
              coverage);
     text += "Column Index\tPremium\tEnterprise Premium\r\n";
     c_append(text, "%d\t%lf\t%lf\r\n", column, premium, enterprise);

@@ -5,9 +5,8 @@
 #include "text/rounding.h"
 
 single_crop_terms unit_terms(const policy_rating& policy, int crop_number, const insurance_unit& unit) {
-    const auto c = crop_slot(crop_number);
-    const int coverage = policy.inputs().coverage_level[c];
-    const double v = policy.inputs().price_volatility[c];
+    const int coverage = policy.inputs().coverage_level[crop_number];
+    const double v = policy.inputs().price_volatility[crop_number];
     const double r = unit.base_rate() * 0.9;
     const double cov = coverage / 100.0;
     // The yield terms need a reference yield; without one they stay 0.
@@ -39,7 +38,7 @@ double policy_rating::premium_rate_of_unit(int crop_number, const insurance_unit
     if (!is_crop_number(crop_number))
         return 0.0;
     const int column = b_value_column(crop_number, county.sd_east, county.mn_north,
-                                      inputs().harvest_guarantee[crop_slot(crop_number)]);
+                                      inputs().harvest_guarantee[crop_number]);
     const double sum = column == -1 ? 0.0 : sum_terms_of_unit(column, crop_number, unit);
     return round_to_places(sum, 4);
 }

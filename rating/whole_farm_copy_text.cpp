@@ -5,12 +5,12 @@
 #include "text/c_format.h"
 
 std::string whole_farm_copy_text(farm_policy& policy) {
-    std::array<double, 7> acres{};
+    per_crop<double> acres{};
     for (const int c : all_crops()) {
         if (!policy.crop_in_whole_farm(c))
             continue;
         for (const insurance_unit& unit : policy.units(c))
-            acres[crop_slot(c)] += unit.insured_acres();
+            acres[c] += unit.insured_acres();
     }
 
     std::string text;
@@ -25,7 +25,7 @@ std::string whole_farm_copy_text(farm_policy& policy) {
     c_append(text, "Base Premium Whole Farm\t%lf\r\n", policy.whole_farm_premium_per_acre);
     c_append(text, "Preventeded Planning Coverage\t%lf\r\n", policy.whole_farm_pp_factor(acres));
     const auto& yield_max = policy.county_yield_max;
-    c_append(text, "County Yield Used Bar\t%lf\t%lf\t%lf\t%lf\t%lf\t%lf\r\n", yield_max[0], yield_max[1],
-             yield_max[2], yield_max[3], yield_max[4], yield_max[5]);
+    c_append(text, "County Yield Used Bar\t%lf\t%lf\t%lf\t%lf\t%lf\t%lf\r\n", yield_max[1], yield_max[2],
+             yield_max[3], yield_max[4], yield_max[5], yield_max[6]);
     return text;
 }

@@ -21,7 +21,7 @@ std::string whole_farm_column_label(const farm_policy& policy, bool sd_east, boo
     std::string crops = "000000";
     const char set_letter = policy.harvest_guarantee_whole_farm ? 'C' : 'R';
     for (const int c : whole_farm_crops())
-        if (policy.crop_selected[crop_slot(c)])
+        if (policy.crop_selected[c])
             crops[crop_slot(c)] = set_letter;
 
     if (policy.state_fips == minnesota)

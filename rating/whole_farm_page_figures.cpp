@@ -25,8 +25,9 @@ std::string status_line(policy_rating& policy) {
     const int column = policy.whole_farm_b_value_column(county.sd_east, county.mn_north);
     return c_format("%d covwf=%d subwf=%lf aph=%lf,%lf,%lf per=%lf,%lf,%lf net=%lf,%lf,%lf", column,
                     policy.inputs().whole_farm_coverage_level, policy.whole_farm_sub,
-                    policy.aph_bar_sections[0], policy.aph_bar_sections[1], policy.aph_bar_sections[2],
-                    policy.liability_share[0], policy.liability_share[1], policy.liability_share[2],
+                    policy.aph_bar_sections[crop_corn], policy.aph_bar_sections[crop_soybeans],
+                    policy.aph_bar_sections[crop_spring_wheat], policy.liability_share[crop_corn],
+                    policy.liability_share[crop_soybeans], policy.liability_share[crop_spring_wheat],
                     whole_farm_acres(policy, 1), whole_farm_acres(policy, 2), whole_farm_acres(policy, 3));
 }
 
@@ -50,17 +51,17 @@ whole_farm_page_figures rate_whole_farm_in_place(policy_rating& policy) {
     }
 
     for (const int c : all_crops()) {
-        whole_farm_page_row& row = figures.rows[crop_slot(c)];
+        whole_farm_page_row& row = figures.crop_row(c);
         row.label = crop_display_name(c);
-        row.guarantee_per_acre = policy.enterprise_guarantee_per_acre[crop_slot(c)];
-        row.premium_per_acre = policy.enterprise_premium_per_acre[crop_slot(c)];
+        row.guarantee_per_acre = policy.enterprise_guarantee_per_acre[c];
+        row.premium_per_acre = policy.enterprise_premium_per_acre[c];
         if (policy.crop_rated(c))
-            row.total_premium = policy.enterprise_premium[crop_slot(c)];
-        row.subsidy = results.enterprise_subsidy[crop_slot(c)];
-        row.producer_premium = results.enterprise_producer_premium[crop_slot(c)];
+            row.total_premium = policy.enterprise_premium[c];
+        row.subsidy = results.enterprise_subsidy[c];
+        row.producer_premium = results.enterprise_producer_premium[c];
         row.premiums_rated = crop_premiums;
     }
-    whole_farm_page_row& farm = figures.rows[crop_count];
+    whole_farm_page_row& farm = figures.farm_row();
     farm.label = "Whole Farm";
     farm.guarantee_per_acre = policy.whole_farm_guarantee_per_acre;
     farm.premium_per_acre = policy.whole_farm_premium_per_acre;

@@ -36,7 +36,11 @@ inline constexpr int whole_farm_page_row_count = 8;
 // premium that cannot be rated is never replaced by the minimum rate: its
 // cells and the limited line stay empty.
 struct whole_farm_page_figures {
-    std::array<whole_farm_page_row, whole_farm_page_row_count> rows;
+    std::array<whole_farm_page_row, whole_farm_page_row_count> rows; // in page order
+    whole_farm_page_row& crop_row(int crop_number) { return rows[crop_slot(crop_number)]; }
+    const whole_farm_page_row& crop_row(int crop_number) const { return rows[crop_slot(crop_number)]; }
+    whole_farm_page_row& farm_row() { return rows[crop_count]; }
+    const whole_farm_page_row& farm_row() const { return rows[crop_count]; }
     std::string limited_line; // "Limited %.3f->%.3f", or empty
     std::string status_line;  // "%d covwf=%d subwf=%lf aph=... per=... net=..."
     whole_farm_results results;

@@ -32,55 +32,53 @@ double minimum_rate_factor(int crops) {
 
 whole_farm_results policy_rating::compute_whole_farm_results() {
     whole_farm_results results;
-    std::array<double, 7> acres{};
+    per_crop<double> acres{};
     double whole_farm_acres = 0.0;
     enterprise_premium_per_acre.fill(0.0);
     enterprise_premium.fill(0.0);
 
     for (const int crop : all_crops()) {
-        const auto c = crop_slot(crop);
         if (!crop_rated(crop)) {
             // A crop that is not rated has no guarantee.
-            enterprise_guarantee_per_acre[c] = 0.0;
+            enterprise_guarantee_per_acre[crop] = 0.0;
             continue;
         }
         build_enterprise_unit(crop);
         const double per_acre = round_to_places(
-            enterprise_premium_rate(crop) * enterprise_guarantee_per_acre[c] * pp_factor_enterprise(crop), 2);
+            enterprise_premium_rate(crop) * enterprise_guarantee_per_acre[crop] * pp_factor_enterprise(crop), 2);
         const bool in_whole_farm = crop_in_whole_farm(crop);
         for (const insurance_unit& unit : inputs().units(crop)) {
             const double w = unit.insured_acres();
-            acres[c] += w;
+            acres[crop] += w;
             if (in_whole_farm)
                 whole_farm_acres += w;
-            results.mean_aph_yield[c] += w * unit.aph_yield;
-            enterprise_premium[c] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
+            results.mean_aph_yield[crop] += w * unit.aph_yield;
+            enterprise_premium[crop] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
         }
         // A crop whose units carry no acres has no premium per acre: 0.
         if (!inputs().units(crop).empty())
-            enterprise_premium_per_acre[c] =
-                acres[c] == 0.0 ? 0.0 : round_to_places(enterprise_premium[c] / acres[c], 2);
+            enterprise_premium_per_acre[crop] =
+                acres[crop] == 0.0 ? 0.0 : round_to_places(enterprise_premium[crop] / acres[crop], 2);
     }
 
     for (const int crop : all_crops())
-        if (acres[crop_slot(crop)] != 0.0)
-            results.mean_aph_yield[crop_slot(crop)] =
-                results.mean_aph_yield[crop_slot(crop)] / acres[crop_slot(crop)];
+        if (acres[crop] != 0.0)
+            results.mean_aph_yield[crop] =
+                results.mean_aph_yield[crop] / acres[crop];
 
     std::tie(results.arg_minimum, results.arg_maximum) = arg_range(acres, whole_farm_acres);
 
     for (const int crop : all_crops()) {
-        const auto c = crop_slot(crop);
-        const double share = subsidy_rate(inputs().enterprise_coverage_level[c]);
-        results.enterprise_subsidy[c] = 0.0;
+        const double share = subsidy_rate(inputs().enterprise_coverage_level[crop]);
+        results.enterprise_subsidy[crop] = 0.0;
         if (crop_rated(crop)) {
             for (const insurance_unit& unit : inputs().units(crop)) {
                 const double unit_premium =
-                    round_to_places(enterprise_premium_per_acre[c] * unit.acres * unit.share, 0);
-                results.enterprise_subsidy[c] += round_to_places(unit_premium * share, 0);
+                    round_to_places(enterprise_premium_per_acre[crop] * unit.acres * unit.share, 0);
+                results.enterprise_subsidy[crop] += round_to_places(unit_premium * share, 0);
             }
         }
-        results.enterprise_producer_premium[c] = enterprise_premium[c] - results.enterprise_subsidy[c];
+        results.enterprise_producer_premium[crop] = enterprise_premium[crop] - results.enterprise_subsidy[crop];
     }
 
     results.premium_rate = whole_farm_premium_rate();
@@ -106,7 +104,7 @@ whole_farm_results policy_rating::compute_whole_farm_results() {
     return results;
 }
 
-std::pair<double, double> policy_rating::arg_range(const std::array<double, 7>& acres,
+std::pair<double, double> policy_rating::arg_range(const per_crop<double>& acres,
                                                    double total_acres) const {
     // Without whole-farm acres there is no guarantee per acre: both bounds are 0.
     if (total_acres == 0.0)
@@ -114,12 +112,12 @@ std::pair<double, double> policy_rating::arg_range(const std::array<double, 7>& 
     double expected_revenue = 0.0;
     for (const int crop : whole_farm_crops())
         expected_revenue +=
-            yldbar[crop_slot(crop)] * inputs().price[crop_slot(crop)] * acres[crop_slot(crop)];
+            yldbar[crop] * inputs().price[crop] * acres[crop];
     return {round_to_places(0.65 * expected_revenue / total_acres, 2),
             arg_maximum_factor * expected_revenue / total_acres};
 }
 
-bool policy_rating::apply_whole_farm_minimum_rate(const std::array<double, 7>& acres, double& rate) {
+bool policy_rating::apply_whole_farm_minimum_rate(const per_crop<double>& acres, double& rate) {
     int crops = 0;
     for (const int crop : all_crops())
         if (crop_in_whole_farm(crop))
@@ -137,7 +135,7 @@ bool policy_rating::apply_whole_farm_minimum_rate(const std::array<double, 7>& a
             inputs().units(crop).empty() ? 0.0 : round_to_places(whole_farm_crop_premium_rate(crop), 4);
         for (const insurance_unit& unit : inputs().units(crop))
             rounded_products += round_to_places(crop_rate * unit.acres * unit.share, 0);
-        crop_acres += acres[crop_slot(crop)];
+        crop_acres += acres[crop];
     }
     // Crops without acres give no mean rate: S / T counts as 0 and so does the minimum.
     const double mean_rate = crop_acres == 0.0 ? 0.0 : rounded_products / crop_acres;

@@ -9,24 +9,24 @@ double policy_rating::whole_farm_premium_rate() {
     apply_sections_factor();
 
     // Insured acres and the guarantee at 65% per crop; liability of the whole-farm crops.
-    std::array<double, 7> acres{};
+    per_crop<double> acres{};
     double total_liability = 0.0;
     for (const int crop : all_crops()) {
         if (!crop_rated(crop))
             continue;
         double yield_sum = 0.0;
         for (const insurance_unit& unit : inputs().units(crop)) {
-            acres[crop_slot(crop)] += unit.insured_acres();
+            acres[crop] += unit.insured_acres();
             yield_sum += unit.insured_acres() * unit.aph_yield;
         }
         // A rated crop without acres has no guarantee per acre: 0.
-        guarantee_65_per_acre[crop_slot(crop)] =
-            acres[crop_slot(crop)] == 0.0
+        guarantee_65_per_acre[crop] =
+            acres[crop] == 0.0
                 ? 0.0
-                : round_to_places(inputs().price[crop_slot(crop)] * yield_sum / acres[crop_slot(crop)] * 0.65,
+                : round_to_places(inputs().price[crop] * yield_sum / acres[crop] * 0.65,
                                   2);
         if (crop_in_whole_farm(crop))
-            total_liability += guarantee_65_per_acre[crop_slot(crop)] * acres[crop_slot(crop)];
+            total_liability += guarantee_65_per_acre[crop] * acres[crop];
     }
 
     double expected_revenue = 0.0;
@@ -34,9 +34,9 @@ double policy_rating::whole_farm_premium_rate() {
     double whole_farm_acres = 0.0;
     for (const int crop : whole_farm_crops()) {
         expected_revenue +=
-            yldbar[crop_slot(crop)] * inputs().price[crop_slot(crop)] * acres[crop_slot(crop)];
-        sub_sum += acres[crop_slot(crop)] * sub[crop_slot(crop)];
-        whole_farm_acres += acres[crop_slot(crop)];
+            yldbar[crop] * inputs().price[crop] * acres[crop];
+        sub_sum += acres[crop] * sub[crop];
+        whole_farm_acres += acres[crop];
     }
     // Without whole-farm acres there is nothing to average: both figures are 0.
     const double k = inputs().whole_farm_coverage_level / 100.0;
@@ -46,8 +46,8 @@ double policy_rating::whole_farm_premium_rate() {
 
     if (total_liability != 0.0) {
         for (const int crop : whole_farm_crops())
-            liability_share[crop_slot(crop)] = round_to_places(
-                acres[crop_slot(crop)] * guarantee_65_per_acre[crop_slot(crop)] / total_liability, 4);
+            liability_share[crop] = round_to_places(
+                acres[crop] * guarantee_65_per_acre[crop] / total_liability, 4);
     } else {
         liability_share.fill(0.0);
     }

@@ -44,9 +44,9 @@ whole_farm_variables read_whole_farm_variables(const policy_rating& policy) {
     whole_farm_variables vars;
     for (const int crop : whole_farm_crops()) {
         const auto c = at(crop - 1);
-        vars.r[c] = policy.aph_bar_sections[c];
-        vars.s[c] = policy.liability_share[c];
-        vars.v[c] = policy.inputs().price_volatility[c];
+        vars.r[c] = policy.aph_bar_sections[crop];
+        vars.s[c] = policy.liability_share[crop];
+        vars.v[c] = policy.inputs().price_volatility[crop];
         vars.y[c] = policy.yield_ratio(crop);
     }
     vars.k = policy.inputs().whole_farm_coverage_level / 100.0;
@@ -139,12 +139,11 @@ double policy_rating::sum_whole_farm_terms(int column) const {
 }
 
 double policy_rating::yield_ratio(int crop_number) const {
-    if (crop_number < 1 || crop_number > 6)
+    if (crop_number < 1 || crop_number > whole_farm_crop_count)
         return 0.0;
-    const auto c = at(crop_number - 1);
-    if (county_yield_max[c] == 0.0)
+    if (county_yield_max[crop_number] == 0.0)
         return 0.0;
-    return round_to_places(yldbar[c], 1) / county_yield_max[c];
+    return round_to_places(yldbar[crop_number], 1) / county_yield_max[crop_number];
 }
 
 double policy_rating::yield_ratio_squared(int crop_number) const {
@@ -152,11 +151,11 @@ double policy_rating::yield_ratio_squared(int crop_number) const {
 }
 
 double policy_rating::share_ratio(int i, int j) const {
-    if (i < 1 || i > 6 || j < 1 || j > 6)
+    if (i < 1 || i > whole_farm_crop_count || j < 1 || j > whole_farm_crop_count)
         return 0.0;
-    std::array<double, 6> s{};
-    for (int c = 0; c < 6; ++c)
-        s[at(c)] = liability_share[at(c)];
+    std::array<double, whole_farm_crop_count> s{};
+    for (const int crop : whole_farm_crops())
+        s[crop_slot(crop)] = liability_share[crop];
     return share_quotient(s, i, j);
 }
 

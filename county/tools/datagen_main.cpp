@@ -50,11 +50,11 @@ void write_counties(std::ostream& out, const reference_data& data) {
         for (const county_record& county : data.counties[slot]) {
             out << "    {" << slot << ", " << county.county_fips << ", " << string_literal(county.name)
                 << ", {";
-            for (std::size_t crop = 0; crop < county.county_yield.size(); ++crop)
-                out << (crop ? ", " : "") << float_literal(county.county_yield[crop]);
+            for (const int crop : all_crops())
+                out << (crop > 1 ? ", " : "") << float_literal(county.county_yield[crop]);
             unsigned high_coverage_bits = 0;
-            for (std::size_t crop = 0; crop < county.high_coverage.size(); ++crop)
-                high_coverage_bits |= static_cast<unsigned>(county.high_coverage[crop] != 0) << crop;
+            for (const int crop : all_crops())
+                high_coverage_bits |= static_cast<unsigned>(county.high_coverage[crop] != 0) << (crop - 1);
             out << "}, " << static_cast<unsigned>(county.region_flag) << ", " << high_coverage_bits << "},\n";
         }
     }
@@ -125,9 +125,9 @@ reference_data build() {
         county_record county;
         county.county_fips = row.county_fips;
         county.name = row.name;
-        for (std::size_t crop = 0; crop < county.county_yield.size(); ++crop) {
-            county.county_yield[crop] = row.county_yield[crop];
-            county.high_coverage[crop] = static_cast<std::uint8_t>((row.high_coverage_bits >> crop) & 1u);
+        for (const int crop : all_crops()) {
+            county.county_yield[crop] = row.county_yield[crop - 1];
+            county.high_coverage[crop] = static_cast<std::uint8_t>((row.high_coverage_bits >> (crop - 1)) & 1u);
         }
         county.region_flag = static_cast<std::uint8_t>(row.region_flag);
         data.counties[row.slot].push_back(std::move(county));

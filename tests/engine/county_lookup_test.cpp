@@ -125,7 +125,7 @@ TEST(CountyValues, CropsTheStateDoesNotStoreReadAsZero) {
     county_record county;
     county.county_fips = 1;
     county.name = "Adams";
-    county.county_yield = {116, 37, 10, 10, 10, 10, 10};
+    county.county_yield = {{116, 37, 10, 10, 10, 10, 10}};
     county.region_flag = 1; // Illinois has no regions
     data.counties[static_cast<std::size_t>(state_slot(17))].push_back(county);
     const county_values values = lookup_county_values(data, 17, 1);
@@ -186,7 +186,7 @@ TEST(HighCoverage, FlagOfACropWithoutAPerCountyFlagIsIgnored) {
     county_record county;
     county.county_fips = 8001;
     county.name = "Adams";
-    county.high_coverage = {1, 1, 1, 1, 1, 1, 1};
+    county.high_coverage = {{1, 1, 1, 1, 1, 1, 1}};
     data.counties[static_cast<std::size_t>(state_slot(8))].push_back(county);
     EXPECT_TRUE(high_coverage_offered(data, 8, 8001, crop_corn));
     EXPECT_FALSE(high_coverage_offered(data, 8, 8001, crop_soybeans));
@@ -234,7 +234,7 @@ TEST(PolicyCounty, RatedNeedsTheTick) {
     farm_policy policy(data);
     policy.state_fips = 17;
     policy.county_fips = 1;
-    policy.crop_selected = {false, true, true, true, true, true, true};
+    policy.crop_selected = {{false, true, true, true, true, true, true}};
     EXPECT_TRUE(policy.crop_offered(crop_corn));
     EXPECT_FALSE(policy.crop_rated(crop_corn));
     EXPECT_FALSE(policy.crop_in_whole_farm(crop_corn));

@@ -24,7 +24,7 @@ county_record county_with_code(int code) {
     county_record county;
     county.county_fips = code;
     county.name = "County " + std::to_string(code);
-    county.county_yield = {100.0f + static_cast<float>(code), 30.0f, 0, 0, 0, 0, 0};
+    county.county_yield = {{100.0f + static_cast<float>(code), 30.0f, 0, 0, 0, 0, 0}};
     return county;
 }
 
@@ -67,26 +67,26 @@ TEST(CountyRowIndex, FollowsAListChangedAfterItsFirstLookup) {
 
     const reference_data copy = data; // a copy indexes its own rows
     EXPECT_EQ(find_county_row(copy, 17, 7), 2);
-    EXPECT_EQ(lookup_county_values(copy, 17, 7).county_yield[0], 107.0);
+    EXPECT_EQ(lookup_county_values(copy, 17, 7).county_yield[crop_corn], 107.0);
 }
 
 TEST(CountyRowIndex, PolicyLooksTheCountyUpAgainWhenItMoves) {
     reference_data data;
     illinois_rows(data) = {county_with_code(1), county_with_code(3)};
     farm_policy policy(data);
-    EXPECT_EQ(policy.county().county_yield[0], 101.0);
+    EXPECT_EQ(policy.county().county_yield[crop_corn], 101.0);
     policy.county_fips = 3;
-    EXPECT_EQ(policy.county().county_yield[0], 103.0);
+    EXPECT_EQ(policy.county().county_yield[crop_corn], 103.0);
     policy.state_fips = 18; // Indiana has no rows here
-    EXPECT_EQ(policy.county().county_yield[0], 0.0);
+    EXPECT_EQ(policy.county().county_yield[crop_corn], 0.0);
     policy.state_fips = 17;
-    EXPECT_EQ(policy.county().county_yield[0], 103.0);
+    EXPECT_EQ(policy.county().county_yield[crop_corn], 103.0);
 
     reference_data other;
     illinois_rows(other) = {county_with_code(3)};
-    other.counties[static_cast<std::size_t>(state_slot(17))][0].county_yield[0] = 250.0f;
+    other.counties[static_cast<std::size_t>(state_slot(17))][0].county_yield[crop_corn] = 250.0f;
     policy.rate_on(other); // a new data set: the same county reads its values there
-    EXPECT_EQ(policy.county().county_yield[0], 250.0);
+    EXPECT_EQ(policy.county().county_yield[crop_corn], 250.0);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct page_sum {
 page_sum crop_page_at(const farm_policy& policy, int crop, int level) {
     farm_policy page(policy.data());
     page.copy_from(policy);
-    page.coverage_level[static_cast<std::size_t>(crop - 1)] = level;
+    page.coverage_level[crop] = level;
     const crop_page_results results = compute_crop_page_results(page, crop);
     page_sum sum;
     std::size_t k = 0;
@@ -42,7 +42,7 @@ whole_farm_page_row whole_farm_page_at(const farm_policy& policy, int crop, int 
     if (crop == 0)
         page.whole_farm_coverage_level = level;
     else
-        page.enterprise_coverage_level[static_cast<std::size_t>(crop - 1)] = level;
+        page.enterprise_coverage_level[crop] = level;
     const whole_farm_page_figures figures = compute_whole_farm_page_figures(page);
     return figures.rows[static_cast<std::size_t>(crop == 0 ? crop_count : crop - 1)];
 }
@@ -119,8 +119,8 @@ protected:
         fixtures::add_unit(farm, crop_soybeans, 90, 1.0, 35, 30, 0.07);
         fixtures::add_unit(farm, crop_spring_wheat, 60, 1.0, 40, 35, 0.08).fn_or_fo_factor = 1.1;
         fixtures::add_unit(farm, crop_winter_wheat, 70, 1.0, 45, 40, 0.09).short_rate_factor = 0.9;
-        farm.coverage_level = {70, 80, 65, 65, 65, 65, 85};
-        farm.enterprise_coverage_level = {65, 80, 70, 65, 65, 65, 75};
+        farm.coverage_level = {{70, 80, 65, 65, 65, 65, 85}};
+        farm.enterprise_coverage_level = {{65, 80, 70, 65, 65, 65, 75}};
         farm.whole_farm_coverage_level = 75;
     }
 };
@@ -136,7 +136,7 @@ TEST_F(CoverageComparison, EveryCellIsWhatThePagesShowForThatChoice) {
 
 TEST_F(CoverageComparison, WorkedIllinoisFiguresAndMarks) {
     fixtures::load_whole_farm_example(policy);
-    policy.coverage_level[0] = 75;
+    policy.coverage_level[crop_corn] = 75;
     const std::vector<std::string> before_alerts = alerts.texts;
     const coverage_comparison comparison = compare_coverage(policy);
     EXPECT_EQ(alerts.texts, before_alerts); // nothing reaches the document's sink
@@ -259,7 +259,7 @@ TEST_F(CoverageComparison, MissingTablesGiveAbsentPremiumsWithTheReason) {
 
 TEST_F(CoverageComparison, OneCropHasNoWholeFarmTable) {
     fixtures::add_corn_example_units(policy);
-    policy.crop_selected[crop_soybeans - 1] = false;
+    policy.crop_selected[crop_soybeans] = false;
     const coverage_comparison comparison = compare_coverage(policy);
     EXPECT_EQ(comparison.crops.size(), 1u);
     EXPECT_TRUE(comparison.whole_farm.empty());
@@ -335,7 +335,7 @@ TEST_F(CoverageComparison, InputsThatCannotBeMeantRefuseTheirCells) {
 // its cells at every level.
 TEST_F(CoverageComparison, RefusedLevelsAndFiguresTooLargeToShow) {
     fixtures::load_whole_farm_example(policy);
-    policy.coverage_level[crop_corn - 1] = 2000000000;
+    policy.coverage_level[crop_corn] = 2000000000;
     const coverage_comparison comparison = compare_coverage(policy);
     EXPECT_TRUE(comparison.problems.empty());
     for (const crop_coverage_row& row : comparison.crops[0].rows)
@@ -347,8 +347,8 @@ TEST_F(CoverageComparison, RefusedLevelsAndFiguresTooLargeToShow) {
     expect_refused(records.at(0).cell, "Coverage 1 = 2000000000 is not a coverage level");
     EXPECT_TRUE(records.at(2).cell.premiums); // Soybeans' units as they stand
 
-    policy.coverage_level[crop_corn - 1] = 75;
-    policy.price[crop_corn - 1] = 1e300;
+    policy.coverage_level[crop_corn] = 75;
+    policy.price[crop_corn] = 1e300;
     const coverage_comparison huge = compare_coverage(policy);
     for (const crop_coverage_row& row : huge.crops[0].rows)
         expect_refused(row.units, "Corn unit 1: the revenue guarantee is too large to show");

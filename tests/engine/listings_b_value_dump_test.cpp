@@ -92,14 +92,14 @@ TEST_F(BValueDump, ColumnCountsAndLabelsByState) {
 
 TEST_F(BValueDump, SingleCropTableAndThePolicyUntouched) {
     policy.state_fips = 17;
-    policy.crop_selected[0] = false;
+    policy.crop_selected[crop_corn] = false;
     const std::vector<std::string> lines = crlf_lines(b_value_dump_text(policy));
     ASSERT_GE(lines.size(), 16u);
     EXPECT_EQ(lines[0], "Single Crop B Values for Illinois");
     EXPECT_EQ(lines[1], "1\t-0.07727\t-0.09442\t-0.06656\t-0.06977\t");
     EXPECT_EQ(lines[15], "15\t-0.01249\t-0.02682\t-0.02219\t-0.03377\t");
     EXPECT_EQ(lines[16], "");
-    EXPECT_FALSE(policy.crop_selected[0]);
+    EXPECT_FALSE(policy.crop_selected[crop_corn]);
     EXPECT_FALSE(policy.harvest_guarantee_whole_farm);
 }
 

@@ -26,7 +26,7 @@ TEST(WholeFarmColumnLabel, NamesTheTickedCropsAndTheRegionOrState) {
     const auto tick_only = [&policy](std::initializer_list<int> crops) {
         policy.crop_selected.fill(false);
         for (int c : crops)
-            policy.crop_selected[static_cast<std::size_t>(c - 1)] = true;
+            policy.crop_selected[c] = true;
     };
 
     policy.state_fips = 19;

@@ -27,7 +27,7 @@ TEST_F(CombinationTest, CornAndSoybeansPatternShowsTheWorkedFigures) {
     EXPECT_EQ(lines[2], "\t\tRR0000");
 
     const double corn_mean_yield = 124.0;
-    const double corn_price = policy.price[0];
+    const double corn_price = policy.price[crop_corn];
     const std::vector<std::string> corn(lines.begin() + 3, lines.begin() + 10);
     EXPECT_EQ(corn,
               (std::vector<std::string>{

@@ -51,7 +51,7 @@ TEST_F(WholeFarmPage, ShowsTheWorkedIllinoisExample) {
 
 TEST_F(WholeFarmPage, SingleWholeFarmCropHasNoRateNoLimitAndNoMessage) {
     fixtures::load_whole_farm_example(policy);
-    policy.crop_selected[1] = false; // Corn alone
+    policy.crop_selected[crop_soybeans] = false; // Corn alone
     const whole_farm_page_figures figures = compute_whole_farm_page_figures(policy);
 
     EXPECT_EQ(whole_farm_page_row_texts(figures.rows[7])[2], "0");

@@ -26,10 +26,10 @@ TEST(PolicyInputCheck, NamesEachInputThatCannotBeMeant) {
     insurance_unit& unit = *policy.units(crop_corn).head();
     unit.aph_yield = std::numeric_limits<double>::quiet_NaN();
     unit.written_agreement_rate = -0.01;
-    policy.price[1] = std::numeric_limits<double>::infinity();
-    policy.coverage_level[0] = 101;
-    policy.enterprise_coverage_level[6] = 0;
-    policy.sections[2] = -1;
+    policy.price[crop_soybeans] = std::numeric_limits<double>::infinity();
+    policy.coverage_level[crop_corn] = 101;
+    policy.enterprise_coverage_level[crop_winter_wheat] = 0;
+    policy.sections[crop_spring_wheat] = -1;
     policy.whole_farm_coverage_level = -2147483647 - 1;
     const std::vector<input_problem> problems = check_policy_inputs(policy);
     EXPECT_EQ(texts(problems), (std::vector<std::string>{
@@ -50,8 +50,8 @@ TEST(PolicyInputCheck, LimitsThatCanBeMeantStillRate) {
     const reference_data data = fixtures::illinois_fixture();
     farm_policy policy(data);
     fixtures::add_corn_example_units(policy);
-    policy.coverage_level[0] = 100;
-    policy.sections[0] = 0;
+    policy.coverage_level[crop_corn] = 100;
+    policy.sections[crop_corn] = 0;
     policy.units(crop_corn).head()->share = 1.0;
     policy.units(crop_corn).head()->acres = 0.0;
     const checked_crop_page page = rate_checked_crop_page(policy, crop_corn);

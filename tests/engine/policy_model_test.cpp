@@ -34,10 +34,10 @@ void expect_defaults(const farm_policy& p) {
     EXPECT_FALSE(p.harvest_guarantee_whole_farm);
     EXPECT_EQ(p.whole_farm_coverage_level, 65);
     EXPECT_EQ(p.pp_select_whole_farm, 0);
-    const double price[] = {2.799999952316284, 6.599999904632568, 3.0, 1.0, 1.0, 1.0, 1.0};
-    const double volatility[] = {0.2, 0.18, 0.17, 0.1, 0.1, 0.1, 0.1};
-    for (std::size_t c = 0; c < 7; ++c) {
-        SCOPED_TRACE(c + 1);
+    const per_crop<double> price{{2.799999952316284, 6.599999904632568, 3.0, 1.0, 1.0, 1.0, 1.0}};
+    const per_crop<double> volatility{{0.2, 0.18, 0.17, 0.1, 0.1, 0.1, 0.1}};
+    for (const int c : all_crops()) {
+        SCOPED_TRACE(c);
         EXPECT_TRUE(p.crop_selected[c]);
         EXPECT_FALSE(p.harvest_guarantee[c]);
         EXPECT_EQ(p.unit_lists[c].count(), 0);
@@ -72,30 +72,30 @@ TEST(FarmPolicy, NewPolicyHasTheDefaultsAndItsCountyYields) {
 TEST(FarmPolicy, BuiltInTablesGiveIllinoisCountyOneItsYields) {
     const farm_policy p;
     EXPECT_EQ(&p.data(), &builtin_reference_data());
-    EXPECT_EQ(p.county_yield[0], 116.0);
-    EXPECT_EQ(p.county_yield[1], 37.0);
+    EXPECT_EQ(p.county_yield[crop_corn], 116.0);
+    EXPECT_EQ(p.county_yield[crop_soybeans], 37.0);
 }
 
 TEST(FarmPolicy, ResetDefaultsUndoesEveryChange) {
     farm_policy p(fixture());
     p.county_fips = 5;
-    p.crop_selected[3] = false;
-    p.harvest_guarantee[0] = true;
+    p.crop_selected[crop_canola] = false;
+    p.harvest_guarantee[crop_corn] = true;
     p.harvest_guarantee_whole_farm = true;
-    p.price[0] = 9.0;
-    p.price_volatility[6] = 0.5;
-    p.coverage_level[2] = 80;
-    p.enterprise_coverage_level[2] = 80;
+    p.price[crop_corn] = 9.0;
+    p.price_volatility[crop_winter_wheat] = 0.5;
+    p.coverage_level[crop_spring_wheat] = 80;
+    p.enterprise_coverage_level[crop_spring_wheat] = 80;
     p.whole_farm_coverage_level = 85;
-    p.pp_factor_plus5[1] = 2.0;
-    p.pp_select[4] = 2;
+    p.pp_factor_plus5[crop_soybeans] = 2.0;
+    p.pp_select[crop_sunflower] = 2;
     p.pp_select_whole_farm = 1;
-    p.sections[5] = 4;
+    p.sections[crop_barley] = 4;
     p.set_unit_count(crop_corn, 3);
-    p.aph_bar[0] = 0.1;
-    p.enterprise_premium[6] = 100.0;
+    p.aph_bar[crop_corn] = 0.1;
+    p.enterprise_premium[crop_winter_wheat] = 100.0;
     p.whole_farm_sub = 3.0;
-    p.county_yield[4] = 12.0;
+    p.county_yield[crop_sunflower] = 12.0;
 
     p.reset_defaults();
     expect_defaults(p);
@@ -176,7 +176,7 @@ TEST(FarmPolicy, RefreshCountyValuesCarriesTheNewYieldsIntoEveryUnit) {
     EXPECT_EQ(p.county_yield, (std::array<double, 7>{120.5, 38.25, 0, 0, 0, 0, 0}));
     for (int crop = 1; crop <= crop_count; ++crop)
         for (const insurance_unit& unit : p.units(crop))
-            EXPECT_EQ(unit.county_yield, p.county_yield[static_cast<std::size_t>(crop - 1)]) << crop;
+            EXPECT_EQ(unit.county_yield, p.county_yield[crop]) << crop;
 
     // A county the tables do not have gives no yields.
     p.county_fips = 77;
@@ -189,23 +189,23 @@ TEST(FarmPolicy, CopyFromIsDeep) {
     fixtures::recorded_alerts sink;
     source.set_alert_sink(&sink);
     source.county_fips = 5;
-    source.crop_selected[2] = false;
-    source.harvest_guarantee[1] = true;
+    source.crop_selected[crop_spring_wheat] = false;
+    source.harvest_guarantee[crop_soybeans] = true;
     source.harvest_guarantee_whole_farm = true;
-    source.price[0] = 3.1;
-    source.coverage_level[0] = 75;
-    source.enterprise_coverage_level[1] = 80;
+    source.price[crop_corn] = 3.1;
+    source.coverage_level[crop_corn] = 75;
+    source.enterprise_coverage_level[crop_soybeans] = 80;
     source.whole_farm_coverage_level = 70;
-    source.pp_factor_plus10[3] = 1.2;
-    source.pp_select_enterprise[0] = 2;
+    source.pp_factor_plus10[crop_canola] = 1.2;
+    source.pp_select_enterprise[crop_corn] = 2;
     source.pp_select_whole_farm = 1;
-    source.sections[0] = 3;
-    source.aph_bar[0] = 0.07;
-    source.county_yield[0] = 130.0;
-    source.liability_share[1] = 0.25;
+    source.sections[crop_corn] = 3;
+    source.aph_bar[crop_corn] = 0.07;
+    source.county_yield[crop_corn] = 130.0;
+    source.liability_share[crop_soybeans] = 0.25;
     source.whole_farm_sub = 1.5;
     source.whole_farm_premium_per_acre = 12.5;
-    source.enterprise_premium[6] = 640.0;
+    source.enterprise_premium[crop_winter_wheat] = 640.0;
     source.set_unit_count(crop_corn, 2);
     source.units(crop_corn).at(0)->aph_yield = 140.0;
     source.units(crop_corn).at(1)->optional_unit = true;
@@ -256,16 +256,16 @@ TEST(FarmPolicy, CopyFromIsDeep) {
 
 TEST(FarmPolicy, PpFactorFollowsTheSelection) {
     farm_policy p(fixture());
-    p.pp_factor_plus5[2] = 1.07;
-    p.pp_factor_plus10[2] = 1.13;
+    p.pp_factor_plus5[crop_spring_wheat] = 1.07;
+    p.pp_factor_plus10[crop_spring_wheat] = 1.13;
     const std::pair<int, double> cases[] = {{0, 1.0}, {1, 1.07}, {2, 1.13}, {5, 1.0}, {-1, 1.0}, {3, 1.0}};
     for (const auto& [selection, expected] : cases) {
-        p.pp_select[2] = selection;
-        p.pp_select_enterprise[2] = 0;
+        p.pp_select[crop_spring_wheat] = selection;
+        p.pp_select_enterprise[crop_spring_wheat] = 0;
         EXPECT_EQ(p.pp_factor(crop_spring_wheat), expected) << selection;
         EXPECT_EQ(p.pp_factor_enterprise(crop_spring_wheat), 1.0) << selection;
-        p.pp_select[2] = 0;
-        p.pp_select_enterprise[2] = selection;
+        p.pp_select[crop_spring_wheat] = 0;
+        p.pp_select_enterprise[crop_spring_wheat] = selection;
         EXPECT_EQ(p.pp_factor(crop_spring_wheat), 1.0) << selection;
         EXPECT_EQ(p.pp_factor_enterprise(crop_spring_wheat), expected) << selection;
     }
@@ -276,9 +276,9 @@ TEST(FarmPolicy, PpFactorFollowsTheSelection) {
 TEST(FarmPolicy, WholeFarmPpFactorWeighsTheCropsOfTheWholeFarmUnit) {
     // Illinois offers corn and soybeans only; the other weights do not count.
     farm_policy p(fixture());
-    p.pp_factor_plus5 = {1.1, 1.2, 5.0, 5.0, 5.0, 5.0, 5.0};
-    p.pp_factor_plus10 = {1.3, 1.4, 5.0, 5.0, 5.0, 5.0, 5.0};
-    const std::array<double, 7> weights{100.0, 50.0, 1000.0, 1000.0, 1000.0, 1000.0, 1000.0};
+    p.pp_factor_plus5 = {{1.1, 1.2, 5.0, 5.0, 5.0, 5.0, 5.0}};
+    p.pp_factor_plus10 = {{1.3, 1.4, 5.0, 5.0, 5.0, 5.0, 5.0}};
+    const per_crop<double> weights{{100.0, 50.0, 1000.0, 1000.0, 1000.0, 1000.0, 1000.0}};
 
     p.pp_select_whole_farm = 0;
     EXPECT_EQ(p.whole_farm_pp_factor(weights), 1.0);
@@ -291,14 +291,14 @@ TEST(FarmPolicy, WholeFarmPpFactorWeighsTheCropsOfTheWholeFarmUnit) {
 
     // An unticked crop leaves the unit.
     p.pp_select_whole_farm = 1;
-    p.crop_selected[1] = false;
+    p.crop_selected[crop_soybeans] = false;
     EXPECT_EQ(p.whole_farm_pp_factor(weights), 1.1 * 100.0 / 100.0);
 
     // No crop, or no weight: 1.0 rather than a division by zero.
-    p.crop_selected[0] = false;
+    p.crop_selected[crop_corn] = false;
     EXPECT_EQ(p.whole_farm_pp_factor(weights), 1.0);
     p.crop_selected.fill(true);
-    EXPECT_EQ(p.whole_farm_pp_factor({0, 0, 9, 9, 9, 9, 9}), 1.0);
+    EXPECT_EQ(p.whole_farm_pp_factor({{0, 0, 9, 9, 9, 9, 9}}), 1.0);
 }
 
 TEST(InsuranceUnit, CopyValuesTakesTheNineFields) {

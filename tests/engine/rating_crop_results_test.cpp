@@ -30,7 +30,7 @@ TEST(SubsidyRate, ByCoverageLevel) {
 class CropResults : public ::testing::Test {
 protected:
     CropResults() : data(illinois_fixture()), policy(data) {
-        policy.coverage_level[0] = 75;
+        policy.coverage_level[crop_corn] = 75;
         unit = &add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
     }
     reference_data data;
@@ -48,18 +48,18 @@ TEST_F(CropResults, OptionalUnitLoadsTheUnroundedTotal) {
 }
 
 TEST_F(CropResults, PreventedPlantingFactorScalesThePerAcrePremium) {
-    policy.pp_factor_plus5[0] = 3.0; // ignored while pp_select is 0
+    policy.pp_factor_plus5[crop_corn] = 3.0; // ignored while pp_select is 0
     EXPECT_EQ(compute_unit_results(policy, crop_corn, *unit).premium_per_acre, 16.33);
-    policy.pp_factor_plus5[0] = static_cast<double>(1.02f);
-    policy.pp_select[0] = 1;
+    policy.pp_factor_plus5[crop_corn] = static_cast<double>(1.02f);
+    policy.pp_select[crop_corn] = 1;
     EXPECT_EQ(compute_unit_results(policy, crop_corn, *unit).premium_per_acre, 16.66);
-    policy.pp_select[0] = 2; // 16.3296 x 1.05f
+    policy.pp_select[crop_corn] = 2; // 16.3296 x 1.05f
     EXPECT_EQ(compute_unit_results(policy, crop_corn, *unit).premium_per_acre, 17.15);
 }
 
 TEST_F(CropResults, GuaranteeAndZeroAcres) {
-    policy.coverage_level[0] = 70;
-    policy.price[0] = 2.0;
+    policy.coverage_level[crop_corn] = 70;
+    policy.price[crop_corn] = 2.0;
     unit->aph_yield = 150;
     unit->acres = 0.0;
     const row_results row = compute_unit_results(policy, crop_corn, *unit);
@@ -119,8 +119,8 @@ TEST_F(CropResults, NineUnitsFillSevenRows) {
 }
 
 TEST_F(CropResults, NoUnitsGiveEmptyRowsAndStoredAverages) {
-    policy.aph_bar[1] = 0.25;
-    policy.yldbar[1] = 42;
+    policy.aph_bar[crop_soybeans] = 0.25;
+    policy.yldbar[crop_soybeans] = 42;
     const crop_page_results page = compute_crop_page_results(policy, crop_soybeans);
     for (const auto& row : page.rows)
         EXPECT_FALSE(row.has_value());

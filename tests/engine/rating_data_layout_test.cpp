@@ -115,7 +115,7 @@ TEST(ColumnLayout, WholeFarmColumnsCoverTheTableWithTheDumpLabels) {
     const reference_data no_data; // the label reads no rating data
     farm_policy policy(no_data);
     policy.state_fips = 27;
-    policy.crop_selected = {true, true, true, false, false, false, false};
+    policy.crop_selected = {{true, true, true, false, false, false, false}};
     policy.harvest_guarantee_whole_farm = true;
     EXPECT_EQ(whole_farm_column_label(policy, false, true), minnesota[9].label);
 }

@@ -32,9 +32,9 @@ class SingleCropDump : public ::testing::Test {
 protected:
     SingleCropDump() : data(illinois_fixture()), policy(data) {
         add_corn_example_units(policy);
-        policy.coverage_level[0] = 75;
-        policy.enterprise_coverage_level[0] = 75;
-        policy.enterprise_guarantee_per_acre[0] = policy.price[0] * 124 * 0.75;
+        policy.coverage_level[crop_corn] = 75;
+        policy.enterprise_coverage_level[crop_corn] = 75;
+        policy.enterprise_guarantee_per_acre[crop_corn] = policy.price[crop_corn] * 124 * 0.75;
     }
     reference_data data;
     farm_policy policy;
@@ -60,7 +60,7 @@ TEST_F(SingleCropDump, WorkedExampleListing) {
 }
 
 TEST_F(SingleCropDump, OptionUsesTheOddColumnInBothBlocks) {
-    policy.harvest_guarantee[0] = true;
+    policy.harvest_guarantee[crop_corn] = true;
     std::string text;
     policy.single_crop_dump(text, crop_corn);
     const auto lines = lines_of(text);

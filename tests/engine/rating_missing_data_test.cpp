@@ -98,7 +98,7 @@ TEST(MissingData, CropPageWithoutSingleCropTableRatesGuaranteesOnly) {
     for (const bool table_present : {true, false}) {
         reference_data data = illinois_without(!table_present, false);
         farm_policy policy(data);
-        policy.coverage_level[0] = 75;
+        policy.coverage_level[crop_corn] = 75;
         fixtures::add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
         const crop_page_results page = compute_crop_page_results(policy, crop_corn);
         ASSERT_TRUE(page.rows[0].has_value());

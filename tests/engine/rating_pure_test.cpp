@@ -67,7 +67,7 @@ TEST_F(PureRating, ThePageTextsStartFromTheirPage) {
 TEST(EnterpriseGuarantee, CropPageShowsTheSameEnterpriseRateBeforeAndAfterTheWholeFarmPage) {
     const reference_data data = illinois_fixture();
     farm_policy policy(data);
-    policy.coverage_level[0] = 75;
+    policy.coverage_level[crop_corn] = 75;
     add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
     const std::string expected = "CtyYld=116.000000 ppfactc=1.000000 Premium1=0.064800 Ent Prem=0.042900";
 
@@ -86,11 +86,11 @@ TEST(EnterpriseGuarantee, CropPageShowsTheSameEnterpriseRateBeforeAndAfterTheWho
 
 TEST_F(PureRating, ACropThatIsNotRatedShowsNoGuarantee) {
     EXPECT_EQ(compute_whole_farm_page_figures(policy).rows[1].guarantee_per_acre, 171.59999752044678);
-    policy.crop_selected[1] = false;
+    policy.crop_selected[crop_soybeans] = false;
     const whole_farm_page_figures page = compute_whole_farm_page_figures(policy);
     EXPECT_EQ(page.rows[1].guarantee_per_acre, 0.0);
     EXPECT_FALSE(page.rows[1].total_premium.has_value());
-    EXPECT_EQ(policy.enterprise_guarantee_per_acre[1], 0.0);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[crop_soybeans], 0.0);
 }
 
 } // namespace

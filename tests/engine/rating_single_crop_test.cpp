@@ -71,7 +71,7 @@ class UnitRate : public ::testing::Test {
 protected:
     UnitRate() : data(illinois_fixture()), policy(data) {
         policy.set_alert_sink(&alerts);
-        policy.coverage_level[0] = 75;
+        policy.coverage_level[crop_corn] = 75;
         unit = &add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
     }
     reference_data data;
@@ -97,12 +97,12 @@ TEST_F(UnitRate, WorkedExampleRoundsEachProductToNinePlaces) {
 TEST_F(UnitRate, RefreshesThePolicysCountyYields) {
     policy.county_yield.fill(0.0);
     policy.premium_rate_of_unit(crop_corn, *unit);
-    EXPECT_EQ(policy.county_yield[0], 116.0);
-    EXPECT_EQ(policy.county_yield[1], 37.0);
+    EXPECT_EQ(policy.county_yield[crop_corn], 116.0);
+    EXPECT_EQ(policy.county_yield[crop_soybeans], 37.0);
 }
 
 TEST_F(UnitRate, HarvestGuaranteeOptionUsesTheOddColumn) {
-    policy.harvest_guarantee[0] = true;
+    policy.harvest_guarantee[crop_corn] = true;
     // The worked unit's fifteen X terms against the reference table's column 1
     // (Corn with the option), each product to 9 places: 0.087314012.
     EXPECT_EQ(c_format("%.9lf", policy.sum_terms_of_unit(1, crop_corn, *unit)), "0.087314012");
@@ -119,7 +119,7 @@ TEST_F(UnitRate, PositiveWrittenAgreementReplacesTheBaseRate) {
 }
 
 TEST_F(UnitRate, CoverageTerms) {
-    policy.coverage_level[0] = 85;
+    policy.coverage_level[crop_corn] = 85;
     EXPECT_EQ(policy.x_term_of_unit(3, crop_corn, *unit), 0.85);
     EXPECT_EQ(policy.x_term_of_unit(4, crop_corn, *unit), 0.7225);
 }

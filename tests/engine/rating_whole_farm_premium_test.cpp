@@ -31,18 +31,18 @@ protected:
 TEST_F(WholeFarmPremium, IllinoisWorkedExample) {
     const whole_farm_results results = policy.compute_whole_farm_results();
 
-    EXPECT_EQ(policy.enterprise_guarantee_per_acre[0], 225.6799961566925);
-    EXPECT_EQ(policy.enterprise_guarantee_per_acre[1], 171.59999752044678);
-    EXPECT_EQ(policy.enterprise_premium[0], 1160);
-    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 9.28);
-    EXPECT_EQ(results.enterprise_subsidy[0], 685); // 548 + 137
-    EXPECT_EQ(results.enterprise_producer_premium[0], 475);
-    EXPECT_EQ(policy.enterprise_premium[1], 784);
-    EXPECT_EQ(policy.enterprise_premium_per_acre[1], 9.8);
-    EXPECT_EQ(results.enterprise_subsidy[1], 463);
-    EXPECT_EQ(results.enterprise_producer_premium[1], 321);
-    EXPECT_EQ(results.mean_aph_yield[0], 124);
-    EXPECT_EQ(results.mean_aph_yield[1], 40);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[crop_corn], 225.6799961566925);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[crop_soybeans], 171.59999752044678);
+    EXPECT_EQ(policy.enterprise_premium[crop_corn], 1160);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_corn], 9.28);
+    EXPECT_EQ(results.enterprise_subsidy[crop_corn], 685); // 548 + 137
+    EXPECT_EQ(results.enterprise_producer_premium[crop_corn], 475);
+    EXPECT_EQ(policy.enterprise_premium[crop_soybeans], 784);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_soybeans], 9.8);
+    EXPECT_EQ(results.enterprise_subsidy[crop_soybeans], 463);
+    EXPECT_EQ(results.enterprise_producer_premium[crop_soybeans], 321);
+    EXPECT_EQ(results.mean_aph_yield[crop_corn], 124);
+    EXPECT_EQ(results.mean_aph_yield[crop_soybeans], 40);
 
     EXPECT_EQ(results.arg_minimum, 204.58);
     EXPECT_EQ(results.arg_maximum, 267.52195439338675);
@@ -61,13 +61,13 @@ TEST_F(WholeFarmPremium, IllinoisWorkedExample) {
 
 TEST_F(WholeFarmPremium, CropsNotRatedHaveZeroFigures) {
     add_unit(policy, crop_barley, 100, 1.0, 60, 50, 0.05); // Illinois offers no Barley
-    policy.enterprise_premium[5] = 99;
+    policy.enterprise_premium[crop_barley] = 99;
     const whole_farm_results results = policy.compute_whole_farm_results();
-    EXPECT_EQ(policy.enterprise_premium[5], 0);
-    EXPECT_EQ(policy.enterprise_premium_per_acre[5], 0);
-    EXPECT_EQ(results.enterprise_subsidy[5], 0);
-    EXPECT_EQ(results.enterprise_producer_premium[5], 0);
-    EXPECT_EQ(results.mean_aph_yield[5], 0);
+    EXPECT_EQ(policy.enterprise_premium[crop_barley], 0);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_barley], 0);
+    EXPECT_EQ(results.enterprise_subsidy[crop_barley], 0);
+    EXPECT_EQ(results.enterprise_producer_premium[crop_barley], 0);
+    EXPECT_EQ(results.mean_aph_yield[crop_barley], 0);
     EXPECT_EQ(results.total_premium, 1983);
 }
 
@@ -83,13 +83,13 @@ TEST_F(WholeFarmPremium, MinimumRateFromTheCropsRoundedProducts) {
 }
 
 TEST_F(WholeFarmPremium, EnterpriseCoverageSetsTheSubsidyShare) {
-    policy.enterprise_coverage_level[0] = 75;
+    policy.enterprise_coverage_level[crop_corn] = 75;
     policy.whole_farm_coverage_level = 85;
     const whole_farm_results results = policy.compute_whole_farm_results();
     // Corn units of 100 and 50 x 0.5 acres at 16.30 per acre, 55% at coverage 75:
     // 1630 x 0.55 = 896.5 -> 897 and 407.5 -> 408 x 0.55 = 224.4 -> 224.
-    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 16.3);
-    EXPECT_EQ(results.enterprise_subsidy[0], 1121);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_corn], 16.3);
+    EXPECT_EQ(results.enterprise_subsidy[crop_corn], 1121);
     // Whole farm at 85%: 267.52 x 0.0463 = 12.386 -> 12.39 per acre, 38% of each
     // unit's premium: 1239 -> 471, 309.75 -> 310 -> 118, 991.2 -> 991 -> 377.
     EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 267.52);
@@ -117,7 +117,7 @@ TEST(WholeFarmMinimumRate, RaisesOnlyARateBelowTheCropsShare) {
         add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
         add_unit(policy, crop_soybeans, 100, 1.0, 40, 38, 0.06);
         double rate = c.rate;
-        EXPECT_EQ(policy.apply_whole_farm_minimum_rate({100, 100, 0, 0, 0, 0, 0}, rate), c.limited);
+        EXPECT_EQ(policy.apply_whole_farm_minimum_rate({{100, 100, 0, 0, 0, 0, 0}}, rate), c.limited);
         EXPECT_EQ(rate, c.expected_rate);
     }
 }
@@ -137,10 +137,10 @@ TEST(WholeFarmMinimumRate, NoCropAcresMeansNoMinimum) {
 TEST(WholeFarmMinimumRate, SingleCropHasNoMinimum) {
     const reference_data data = illinois_fixture();
     farm_policy policy(data);
-    policy.crop_selected[1] = false;
+    policy.crop_selected[crop_soybeans] = false;
     add_corn_example_units(policy);
     double rate = 0.0;
-    EXPECT_FALSE(policy.apply_whole_farm_minimum_rate({125, 0, 0, 0, 0, 0, 0}, rate));
+    EXPECT_FALSE(policy.apply_whole_farm_minimum_rate({{125, 0, 0, 0, 0, 0, 0}}, rate));
     EXPECT_EQ(rate, 0.0);
     const whole_farm_results results = policy.compute_whole_farm_results();
     EXPECT_EQ(results.premium_rate, 0.0);
@@ -179,10 +179,10 @@ TEST_F(NorthDakotaPremium, FnOrFoFactorScalesUnitPremiumsButNotTheEnterpriseSubs
 
     // Spring Wheat: 0.05 x 97.50 = 4.875 -> 4.88 per acre, x 1.1 x 100 acres =
     // 536.8 -> 537; 5.37 per acre; subsidy 59%: 537 x 0.59 = 316.83 -> 317.
-    EXPECT_EQ(policy.enterprise_guarantee_per_acre[2], 97.5);
-    EXPECT_EQ(policy.enterprise_premium[2], 537);
-    EXPECT_EQ(policy.enterprise_premium_per_acre[2], 5.37);
-    EXPECT_EQ(results.enterprise_subsidy[2], 317);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[crop_spring_wheat], 97.5);
+    EXPECT_EQ(policy.enterprise_premium[crop_spring_wheat], 537);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_spring_wheat], 5.37);
+    EXPECT_EQ(results.enterprise_subsidy[crop_spring_wheat], 317);
 
     // Whole farm: 121.55 x 0.04 = 4.862 -> 4.86 per acre; Corn 486, Spring Wheat
     // 4.86 x 1.1 x 100 = 534.6 -> 535; subsidies 286.74 -> 287 and 315.65 -> 316.
@@ -196,13 +196,13 @@ TEST_F(NorthDakotaPremium, FnOrFoFactorScalesUnitPremiumsButNotTheEnterpriseSubs
 TEST_F(NorthDakotaPremium, PreventedPlantingFactorsOfEnterpriseAndWholeFarm) {
     add_unit(policy, crop_corn, 100, 1.0, 80, 74, 0.05);
     add_unit(policy, crop_soybeans, 300, 1.0, 30, 26, 0.05);
-    policy.pp_select_enterprise[0] = 2;
+    policy.pp_select_enterprise[crop_corn] = 2;
     policy.pp_select_whole_farm = 1;
-    policy.pp_factor_plus5[1] = 1.2;
+    policy.pp_factor_plus5[crop_soybeans] = 1.2;
     const whole_farm_results results = policy.compute_whole_farm_results();
     // Corn's enterprise unit at plus 10 (1.05f): 0.05 x 145.60 x 1.05 = 7.644 -> 7.64.
-    EXPECT_EQ(policy.enterprise_guarantee_per_acre[0], 145.59999752044678);
-    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 7.64);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[crop_corn], 145.59999752044678);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_corn], 7.64);
     // Whole farm at plus 5: factor (1.02f x 100 + 1.2 x 300) / 400 = 1.1549999952,
     // x 132.92 x 0.04 = 6.1409 -> 6.14 per acre; 614 + 1842.
     EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 132.92);
@@ -236,7 +236,7 @@ TEST(WholeFarmPremiumWinterWheat, HasEnterpriseFiguresButNoWholeFarmPart) {
     farm_policy policy(data);
     policy.state_fips = 8;
     policy.county_fips = 8001;
-    policy.crop_selected[2] = false; // Corn and Soybeans: column 0
+    policy.crop_selected[crop_spring_wheat] = false; // Corn and Soybeans: column 0
     add_unit(policy, crop_corn, 100, 1.0, 120, 100, 0.05);
     add_unit(policy, crop_soybeans, 100, 1.0, 40, 30, 0.05);
     const whole_farm_results without = policy.compute_whole_farm_results();
@@ -245,9 +245,9 @@ TEST(WholeFarmPremiumWinterWheat, HasEnterpriseFiguresButNoWholeFarmPart) {
     wheat.short_rate_factor = 0.5;
     const whole_farm_results with = policy.compute_whole_farm_results();
     // 0.06 x 32.50 = 1.95 per acre, short rate 0.5 x 100 acres: 97.5 -> 98.
-    EXPECT_EQ(policy.enterprise_guarantee_per_acre[6], 32.5);
-    EXPECT_EQ(policy.enterprise_premium[6], 98);
-    EXPECT_GT(with.enterprise_subsidy[6], 0.0);
+    EXPECT_EQ(policy.enterprise_guarantee_per_acre[crop_winter_wheat], 32.5);
+    EXPECT_EQ(policy.enterprise_premium[crop_winter_wheat], 98);
+    EXPECT_GT(with.enterprise_subsidy[crop_winter_wheat], 0.0);
     EXPECT_EQ(with.total_premium, without.total_premium);
     EXPECT_EQ(with.subsidy, without.subsidy);
     EXPECT_EQ(with.arg_minimum, without.arg_minimum);
@@ -260,13 +260,13 @@ TEST(WholeFarmPremiumZeroAcres, DivisionsByZeroGiveZero) {
     add_unit(policy, crop_corn, 0, 1.0, 120, 116, 0.05);
     add_unit(policy, crop_soybeans, 80, 0.0, 40, 38, 0.06);
     const whole_farm_results results = policy.compute_whole_farm_results();
-    EXPECT_EQ(policy.enterprise_premium_per_acre[0], 0.0);
-    EXPECT_EQ(policy.enterprise_premium_per_acre[1], 0.0);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_corn], 0.0);
+    EXPECT_EQ(policy.enterprise_premium_per_acre[crop_soybeans], 0.0);
     EXPECT_EQ(results.arg_minimum, 0.0);
     EXPECT_EQ(results.arg_maximum, 0.0);
     EXPECT_EQ(policy.whole_farm_premium_per_acre, 0.0);
     EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 0.0);
-    EXPECT_EQ(results.mean_aph_yield[0], 0.0);
+    EXPECT_EQ(results.mean_aph_yield[crop_corn], 0.0);
     EXPECT_EQ(results.total_premium, 0.0);
     EXPECT_FALSE(std::isnan(results.premium_rate));
     EXPECT_EQ(policy.arg_range({}, 0.0), std::make_pair(0.0, 0.0));

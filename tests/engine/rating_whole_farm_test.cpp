@@ -16,7 +16,7 @@ using namespace fixtures;
 void tick_only(farm_policy& policy, std::initializer_list<int> crops) {
     policy.crop_selected.fill(false);
     for (int crop : crops)
-        policy.crop_selected[static_cast<std::size_t>(crop - 1)] = true;
+        policy.crop_selected[crop] = true;
 }
 
 struct whole_farm_column_case {
@@ -133,18 +133,18 @@ class WholeFarmTerms : public ::testing::Test {
 protected:
     WholeFarmTerms() : policy(data) {
         policy.set_alert_sink(&alerts);
-        for (std::size_t c = 0; c < 6; ++c) {
-            policy.aph_bar_sections[c] = 0.01 * static_cast<double>(c + 1); // r
-            policy.liability_share[c] = 0.1 * static_cast<double>(c + 1);   // s
-            policy.price_volatility[c] = 0.2 + 0.01 * static_cast<double>(c);
-            policy.yldbar[c] = 100.04 + static_cast<double>(c);
+        for (const int c : whole_farm_crops()) {
+            policy.aph_bar_sections[c] = 0.01 * c; // r
+            policy.liability_share[c] = 0.1 * c;   // s
+            policy.price_volatility[c] = 0.2 + 0.01 * (c - 1);
+            policy.yldbar[c] = 100.04 + (c - 1);
             policy.county_yield_max[c] = 90.0;
         }
         policy.whole_farm_coverage_level = 75;
     }
-    double r(int c) const { return policy.aph_bar_sections[static_cast<std::size_t>(c - 1)]; }
-    double s(int c) const { return policy.liability_share[static_cast<std::size_t>(c - 1)]; }
-    double v(int c) const { return policy.price_volatility[static_cast<std::size_t>(c - 1)]; }
+    double r(int c) const { return policy.aph_bar_sections[c]; }
+    double s(int c) const { return policy.liability_share[c]; }
+    double v(int c) const { return policy.price_volatility[c]; }
     reference_data data;
     farm_policy policy;
     recorded_alerts alerts;
@@ -185,7 +185,7 @@ TEST_F(WholeFarmTerms, IndexMapping) {
 }
 
 TEST_F(WholeFarmTerms, ShareTermsOfIndex264To293NeverInvolveTheSixthCrop) {
-    for (std::size_t c = 0; c < 5; ++c)
+    for (int c = crop_corn; c < crop_barley; ++c)
         policy.liability_share[c] = 0.0;
     for (int i = 264; i <= 293; ++i)
         EXPECT_EQ(policy.whole_farm_x_term(i), 0.0) << i;
@@ -193,10 +193,10 @@ TEST_F(WholeFarmTerms, ShareTermsOfIndex264To293NeverInvolveTheSixthCrop) {
 }
 
 TEST_F(WholeFarmTerms, ZeroDivisorsGiveZeroRatios) {
-    policy.county_yield_max[1] = 0.0;
-    policy.liability_share[2] = 0.0;
-    policy.liability_share[3] = -0.1;
-    policy.liability_share[4] = std::numeric_limits<double>::quiet_NaN();
+    policy.county_yield_max[crop_soybeans] = 0.0;
+    policy.liability_share[crop_spring_wheat] = 0.0;
+    policy.liability_share[crop_canola] = -0.1;
+    policy.liability_share[crop_sunflower] = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(policy.yield_ratio(2), 0.0);
     EXPECT_EQ(policy.yield_ratio_squared(2), 0.0);
     EXPECT_EQ(policy.whole_farm_x_term(139), 0.0);
@@ -232,15 +232,15 @@ TEST_F(WholeFarmRate, IllinoisWorkedExample) {
     load_whole_farm_example(policy);
     build_rated_crops();
     EXPECT_EQ(policy.whole_farm_premium_rate(), 0.0439);
-    EXPECT_EQ(policy.aph_bar_sections[0], 0.0432);
-    EXPECT_EQ(policy.aph_bar_sections[1], 0.054);
-    EXPECT_EQ(policy.guarantee_65_per_acre[0], 225.68);
-    EXPECT_EQ(policy.guarantee_65_per_acre[1], 171.6);
-    EXPECT_EQ(125 * policy.guarantee_65_per_acre[0] + 80 * policy.guarantee_65_per_acre[1], 41938);
+    EXPECT_EQ(policy.aph_bar_sections[crop_corn], 0.0432);
+    EXPECT_EQ(policy.aph_bar_sections[crop_soybeans], 0.054);
+    EXPECT_EQ(policy.guarantee_65_per_acre[crop_corn], 225.68);
+    EXPECT_EQ(policy.guarantee_65_per_acre[crop_soybeans], 171.6);
+    EXPECT_EQ(125 * policy.guarantee_65_per_acre[crop_corn] + 80 * policy.guarantee_65_per_acre[crop_soybeans], 41938);
     EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 220.31);
     EXPECT_EQ(policy.whole_farm_sub, 0.0);
-    EXPECT_EQ(policy.liability_share[0], 0.6727);
-    EXPECT_EQ(policy.liability_share[1], 0.3273);
+    EXPECT_EQ(policy.liability_share[crop_corn], 0.6727);
+    EXPECT_EQ(policy.liability_share[crop_soybeans], 0.3273);
     EXPECT_EQ(policy.yield_ratio(1), 124.0 / 116.0);
     EXPECT_EQ(policy.yield_ratio(2), 40.0 / 38.0);
     EXPECT_EQ(policy.share_ratio(1, 2), 0.6727 / 0.3273);
@@ -263,13 +263,13 @@ TEST_F(WholeFarmRate, WinterWheatKeepsItsGuaranteeButStaysOut) {
     const auto shares = policy.liability_share;
     const double guarantee = policy.whole_farm_guarantee_per_acre;
 
-    policy.crop_selected[6] = true;
+    policy.crop_selected[crop_winter_wheat] = true;
     build_rated_crops();
     const double rate = policy.whole_farm_premium_rate();
     EXPECT_EQ(policy.whole_farm_combination_code(), 110000);
     EXPECT_EQ(policy.liability_share, shares);
     EXPECT_EQ(policy.whole_farm_guarantee_per_acre, guarantee);
-    EXPECT_EQ(policy.guarantee_65_per_acre[6], 32.5); // 1.0 x 50 x 0.65
+    EXPECT_EQ(policy.guarantee_65_per_acre[crop_winter_wheat], 32.5); // 1.0 x 50 x 0.65
     EXPECT_EQ(rate, rate_without);
     EXPECT_TRUE(alerts.texts.empty());
 }
@@ -300,9 +300,9 @@ TEST_F(WholeFarmRate, RatedCropsWithoutAcresGiveZeroFigures) {
     policy.liability_share.fill(0.3);
     policy.guarantee_65_per_acre.fill(7.0);
     EXPECT_EQ(policy.whole_farm_premium_rate(), 0.0439); // only the constant term
-    EXPECT_EQ(policy.guarantee_65_per_acre[0], 0.0);
-    EXPECT_EQ(policy.guarantee_65_per_acre[1], 0.0);
-    EXPECT_EQ(policy.guarantee_65_per_acre[6], 7.0); // not rated: left as it was
+    EXPECT_EQ(policy.guarantee_65_per_acre[crop_corn], 0.0);
+    EXPECT_EQ(policy.guarantee_65_per_acre[crop_soybeans], 0.0);
+    EXPECT_EQ(policy.guarantee_65_per_acre[crop_winter_wheat], 7.0); // not rated: left as it was
     EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 0.0);
     EXPECT_EQ(policy.whole_farm_sub, 0.0);
     for (double share : policy.liability_share)

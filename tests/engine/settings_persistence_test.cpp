@@ -39,13 +39,13 @@ void fill_unit(insurance_unit& unit, double seed) {
 void change_every_stored_input(farm_policy& p) {
     p.county_fips = 5;
     p.refresh_county_values();
-    p.harvest_guarantee[0] = true;
-    p.sections[1] = 3;
-    p.price[0] = 3.1234567;
-    p.price_volatility[2] = 0.25;
-    p.coverage_level[3] = 70;
-    p.pp_select[0] = 2;
-    p.pp_select_enterprise[5] = 1;
+    p.harvest_guarantee[crop_corn] = true;
+    p.sections[crop_soybeans] = 3;
+    p.price[crop_corn] = 3.1234567;
+    p.price_volatility[crop_spring_wheat] = 0.25;
+    p.coverage_level[crop_canola] = 70;
+    p.pp_select[crop_corn] = 2;
+    p.pp_select_enterprise[crop_barley] = 1;
     p.harvest_guarantee_whole_farm = true;
     p.pp_select_whole_farm = 2;
     p.set_unit_count(crop_corn, 2);
@@ -125,11 +125,11 @@ TEST(Settings, LoadRebuildsTheSavedPolicy) {
     loaded.load_settings(store);
     EXPECT_EQ(loaded.state_fips, 17);
     EXPECT_EQ(loaded.county_fips, 5);
-    EXPECT_EQ(loaded.county_yield[0], 120.5);
+    EXPECT_EQ(loaded.county_yield[crop_corn], 120.5);
     EXPECT_EQ(loaded.harvest_guarantee, original.harvest_guarantee);
     EXPECT_EQ(loaded.sections, original.sections);
-    EXPECT_EQ(loaded.price[0], 3.123457);
-    EXPECT_EQ(loaded.price[1], 6.6); // the widened float default comes back as the double nearest 6.6
+    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
+    EXPECT_EQ(loaded.price[crop_soybeans], 6.6); // the widened float default comes back as the double nearest 6.6
     EXPECT_EQ(loaded.price_volatility, original.price_volatility);
     EXPECT_EQ(loaded.coverage_level, original.coverage_level);
     EXPECT_EQ(loaded.pp_select, original.pp_select);
@@ -163,17 +163,17 @@ TEST(Settings, FirstRunKeepsTheDefaultsThroughTheirOwnText) {
     p.load_settings(empty);
     EXPECT_EQ(p.state_fips, 17);
     EXPECT_EQ(p.county_fips, 1);
-    EXPECT_EQ(p.county_yield[0], 116.0);
+    EXPECT_EQ(p.county_yield[crop_corn], 116.0);
     for (int crop = 1; crop <= crop_count; ++crop)
         EXPECT_EQ(p.units(crop).count(), 0);
-    EXPECT_EQ(p.coverage_level[0], 65);
-    EXPECT_EQ(p.sections[0], 1);
+    EXPECT_EQ(p.coverage_level[crop_corn], 65);
+    EXPECT_EQ(p.sections[crop_corn], 1);
     // "2.800000" read back: the double nearest 2.8, no longer the widened float.
-    EXPECT_EQ(p.price[0], 2.8);
-    EXPECT_EQ(p.price[1], 6.6);
-    EXPECT_EQ(p.price_volatility[1], 0.18);
+    EXPECT_EQ(p.price[crop_corn], 2.8);
+    EXPECT_EQ(p.price[crop_soybeans], 6.6);
+    EXPECT_EQ(p.price_volatility[crop_soybeans], 0.18);
     // Not stored, so untouched.
-    EXPECT_EQ(p.pp_factor_plus5[0], 1.0199999809265137);
+    EXPECT_EQ(p.pp_factor_plus5[crop_corn], 1.0199999809265137);
     EXPECT_TRUE(empty.section("Settings").empty());
 }
 
@@ -210,7 +210,7 @@ TEST(Settings, UnreadableIntegersKeepTheCurrentValue) {
         store.set_raw("Settings", "Sections Corn", c.text, kind::integer);
         farm_policy p(fixture());
         p.load_settings(store);
-        EXPECT_EQ(p.sections[0], c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(p.sections[crop_corn], c.expected) << '"' << c.text << '"';
     }
 }
 
@@ -230,7 +230,7 @@ TEST(Settings, StringsReadByPrefixAndNonFiniteAsZero) {
         store.set_raw("Settings", "APH Yield 1 01", c.text);
         farm_policy p(fixture());
         p.load_settings(store);
-        EXPECT_EQ(p.price[0], c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(p.price[crop_corn], c.expected) << '"' << c.text << '"';
         ASSERT_EQ(p.units(crop_corn).count(), 1);
         EXPECT_EQ(p.units(crop_corn).at(0)->aph_yield, c.expected) << '"' << c.text << '"';
     }
@@ -242,7 +242,7 @@ TEST(Settings, StringsReadByPrefixAndNonFiniteAsZero) {
         store.set_raw("Settings", "Coverage 4", text);
         farm_policy p(fixture());
         p.load_settings(store);
-        EXPECT_EQ(p.coverage_level[3], expected) << '"' << text << '"';
+        EXPECT_EQ(p.coverage_level[crop_canola], expected) << '"' << text << '"';
     }
 }
 
@@ -309,7 +309,7 @@ TEST(Settings, StoredTextsDoNotDependOnTheLocale) {
 
     farm_policy loaded(fixture());
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[0], 3.123457);
+    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
     EXPECT_EQ(loaded.units(crop_corn).at(0)->acres, 101.0);
 }
 

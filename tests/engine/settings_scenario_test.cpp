@@ -13,12 +13,12 @@ using kind = memory_profile_store::value_kind;
 TEST(Scenario, ExtrasRoundTripBesideTheSettings) {
     const reference_data data;
     farm_policy p(data);
-    p.crop_selected[1] = false;
-    p.enterprise_coverage_level[1] = 75;
+    p.crop_selected[crop_soybeans] = false;
+    p.enterprise_coverage_level[crop_soybeans] = 75;
     p.whole_farm_coverage_level = 80;
-    p.pp_factor_plus5[0] = 1.07;
-    p.pp_factor_plus10[6] = 1.1234567;
-    p.price[2] = 4.25;
+    p.pp_factor_plus5[crop_corn] = 1.07;
+    p.pp_factor_plus10[crop_winter_wheat] = 1.1234567;
+    p.price[crop_spring_wheat] = 4.25;
     p.set_unit_count(crop_corn, 2);
     p.units(crop_corn).at(1)->acres = 80.0;
 
@@ -42,13 +42,13 @@ TEST(Scenario, ExtrasRoundTripBesideTheSettings) {
 
     farm_policy loaded(data);
     load_scenario(loaded, store);
-    EXPECT_FALSE(loaded.crop_selected[1]);
-    EXPECT_TRUE(loaded.crop_selected[0]);
-    EXPECT_EQ(loaded.enterprise_coverage_level[1], 75);
+    EXPECT_FALSE(loaded.crop_selected[crop_soybeans]);
+    EXPECT_TRUE(loaded.crop_selected[crop_corn]);
+    EXPECT_EQ(loaded.enterprise_coverage_level[crop_soybeans], 75);
     EXPECT_EQ(loaded.whole_farm_coverage_level, 80);
-    EXPECT_EQ(loaded.pp_factor_plus5[0], 1.07);
-    EXPECT_EQ(loaded.pp_factor_plus10[6], 1.123457);
-    EXPECT_EQ(loaded.price[2], 4.25);
+    EXPECT_EQ(loaded.pp_factor_plus5[crop_corn], 1.07);
+    EXPECT_EQ(loaded.pp_factor_plus10[crop_winter_wheat], 1.123457);
+    EXPECT_EQ(loaded.price[crop_spring_wheat], 4.25);
     ASSERT_EQ(loaded.units(crop_corn).count(), 2);
     EXPECT_EQ(loaded.units(crop_corn).at(1)->acres, 80.0);
 }
@@ -60,16 +60,16 @@ TEST(Scenario, AbsentExtrasKeepTheirFieldsExactly) {
     store.set_raw("Settings", "PP Factor Plus10 Soybeans", "1");
     store.set_raw("Settings", "Enterprise Coverage 3", "abc");
     farm_policy p(data);
-    p.crop_selected[4] = false;
+    p.crop_selected[crop_sunflower] = false;
     load_scenario(p, store);
 
-    EXPECT_FALSE(p.crop_selected[4]);
-    EXPECT_EQ(p.pp_factor_plus5[0], 1.0199999809265137);
-    EXPECT_EQ(p.pp_factor_plus10[0], 1.0499999523162842);
-    EXPECT_EQ(p.pp_factor_plus5[1], 0.0);
-    EXPECT_EQ(p.pp_factor_plus10[1], 1.0);
-    EXPECT_EQ(p.enterprise_coverage_level[2], 0);
-    EXPECT_EQ(p.enterprise_coverage_level[0], 65);
+    EXPECT_FALSE(p.crop_selected[crop_sunflower]);
+    EXPECT_EQ(p.pp_factor_plus5[crop_corn], 1.0199999809265137);
+    EXPECT_EQ(p.pp_factor_plus10[crop_corn], 1.0499999523162842);
+    EXPECT_EQ(p.pp_factor_plus5[crop_soybeans], 0.0);
+    EXPECT_EQ(p.pp_factor_plus10[crop_soybeans], 1.0);
+    EXPECT_EQ(p.enterprise_coverage_level[crop_spring_wheat], 0);
+    EXPECT_EQ(p.enterprise_coverage_level[crop_corn], 65);
     EXPECT_EQ(p.whole_farm_coverage_level, 65);
 }
 

@@ -21,7 +21,7 @@ const reference_data& builtin() {
 }
 
 std::array<double, 7> yields_of(int state_fips, int county_fips) {
-    return lookup_county_values(builtin(), state_fips, county_fips).county_yield;
+    return lookup_county_values(builtin(), state_fips, county_fips).county_yield.values();
 }
 
 } // namespace

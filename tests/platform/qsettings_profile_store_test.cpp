@@ -48,8 +48,8 @@ private:
 
 // A price, a coverage level, two Corn units and a Barley unit changed.
 void change_a_few_inputs(farm_policy& p) {
-    p.price[0] = 3.1234567;
-    p.coverage_level[3] = 70;
+    p.price[crop_corn] = 3.1234567;
+    p.coverage_level[crop_canola] = 70;
     p.set_unit_count(crop_corn, 2);
     p.units(crop_corn).at(0)->aph_yield = 150.5;
     p.units(crop_corn).at(1)->optional_unit = true;
@@ -76,9 +76,9 @@ TEST_F(QSettingsStore, SettingsRoundTripThroughAnIniFile) {
     ASSERT_TRUE(store.ok());
     farm_policy loaded(data_);
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[0], 3.123457);
-    EXPECT_EQ(loaded.price[1], 6.6);
-    EXPECT_EQ(loaded.coverage_level[3], 70);
+    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
+    EXPECT_EQ(loaded.price[crop_soybeans], 6.6);
+    EXPECT_EQ(loaded.coverage_level[crop_canola], 70);
     ASSERT_EQ(loaded.units(crop_corn).count(), 2);
     EXPECT_EQ(loaded.units(crop_corn).at(0)->aph_yield, 150.5);
     EXPECT_TRUE(loaded.units(crop_corn).at(1)->optional_unit);
@@ -107,15 +107,15 @@ TEST_F(QSettingsStore, HandWrittenValuesReadByTheRules) {
     p.load_settings(store);
     EXPECT_EQ(p.state_fips, 99);
     EXPECT_EQ(p.county_fips, 5);
-    EXPECT_EQ(p.price[0], 1.0);
-    EXPECT_EQ(p.price[1], 0.0);
-    EXPECT_EQ(p.price_volatility[0], 0.0);
-    EXPECT_EQ(p.sections[0], 1);
-    EXPECT_EQ(p.sections[1], 4);
+    EXPECT_EQ(p.price[crop_corn], 1.0);
+    EXPECT_EQ(p.price[crop_soybeans], 0.0);
+    EXPECT_EQ(p.price_volatility[crop_corn], 0.0);
+    EXPECT_EQ(p.sections[crop_corn], 1);
+    EXPECT_EQ(p.sections[crop_soybeans], 4);
     EXPECT_EQ(p.units(crop_corn).count(), 7);
     EXPECT_EQ(p.units(crop_barley).count(), 0);
     EXPECT_EQ(p.units(crop_corn).at(0)->aph_yield, 12.5);
-    EXPECT_EQ(p.coverage_level[3], 70);
+    EXPECT_EQ(p.coverage_level[crop_canola], 70);
 }
 
 TEST_F(QSettingsStore, UnreadableFilesAreReportedNotShownAsDefaults) {
@@ -180,9 +180,9 @@ TEST_F(QSettingsStore, UpdateKeepsOtherValuesAndReplaceStartsEmpty) {
 TEST_F(QSettingsStore, ScenarioExtrasRoundTrip) {
     farm_policy original(data_);
     change_a_few_inputs(original);
-    original.crop_selected[4] = false;
+    original.crop_selected[crop_sunflower] = false;
     original.whole_farm_coverage_level = 75;
-    original.pp_factor_plus5[2] = 1.08;
+    original.pp_factor_plus5[crop_spring_wheat] = 1.08;
     {
         qsettings_profile_store store(path("scenario.ini"), access::replace);
         save_scenario(original, store);
@@ -190,9 +190,9 @@ TEST_F(QSettingsStore, ScenarioExtrasRoundTrip) {
     qsettings_profile_store store(path("scenario.ini"), access::read);
     farm_policy loaded(data_);
     load_scenario(loaded, store);
-    EXPECT_FALSE(loaded.crop_selected[4]);
+    EXPECT_FALSE(loaded.crop_selected[crop_sunflower]);
     EXPECT_EQ(loaded.whole_farm_coverage_level, 75);
-    EXPECT_EQ(loaded.pp_factor_plus5[2], 1.08);
+    EXPECT_EQ(loaded.pp_factor_plus5[crop_spring_wheat], 1.08);
     EXPECT_EQ(loaded.units(crop_corn).count(), 2);
 }
 
@@ -216,7 +216,7 @@ TEST_F(QSettingsStore, GermanLocaleDoesNotChangeTheStoredTexts) {
     qsettings_profile_store store(path("german.ini"), access::read);
     farm_policy loaded(data_);
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[0], 3.123457);
+    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
     EXPECT_EQ(loaded.state_fips, 38000);
 
     QLocale::setDefault(saved_qt);
@@ -236,7 +236,7 @@ TEST_F(QSettingsStore, UserStoreIsTheApplicationsOwnFile) {
     qsettings_profile_store store;
     farm_policy loaded(data_);
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[0], 3.123457);
+    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
     EXPECT_EQ(loaded.units(crop_corn).count(), 2);
     EXPECT_NE(read_file(qpath("config/Tolvan/Zavo Calculator 2002.conf")).find("[Settings]"),
               std::string::npos);

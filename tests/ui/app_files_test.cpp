@@ -30,10 +30,6 @@
 
 namespace {
 
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 QByteArray bytes_of(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
@@ -47,7 +43,7 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
 
 QString write_scenario(const QString& path, double corn_price) {
     farm_policy policy;
-    policy.price[at(crop_corn)] = corn_price;
+    policy.price[crop_corn] = corn_price;
     QString error;
     if (!write_scenario_file(policy, path, error))
         qFatal("cannot write %s", qPrintable(error));
@@ -61,11 +57,11 @@ double stored_corn_price(const QString& path) {
     QStringList warnings;
     if (!read_scenario_file(read_back, path, error, warnings))
         return std::numeric_limits<double>::quiet_NaN();
-    return read_back.price[at(crop_corn)];
+    return read_back.price[crop_corn];
 }
 
 QLineEdit& corn_price(const CChildFrame& frame) {
-    return control_at<QLineEdit>(*frame.view(), form_101::price_edit[at(crop_corn)]);
+    return control_at<QLineEdit>(*frame.view(), form_101::price_edit[crop_corn]);
 }
 
 void enter(QLineEdit& edit, const QString& text) {

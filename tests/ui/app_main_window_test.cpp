@@ -31,12 +31,8 @@
 #include <memory>
 
 namespace {
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 QLineEdit& corn_price(const CChildFrame& frame) {
-    return control_at<QLineEdit>(*frame.view(), form_101::price_edit[at(crop_corn)]);
+    return control_at<QLineEdit>(*frame.view(), form_101::price_edit[crop_corn]);
 }
 
 std::string stored(memory_profile_store& store, const char* name) {
@@ -132,12 +128,12 @@ private slots:
         CChildFrame* original = frame().child_frames().front();
         farm_policy& policy = original->document()->policy;
         type_into(corn_price(*original), "4.1");
-        type_into(control_at<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "2");
+        type_into(control_at<QLineEdit>(*original->view(), form_101::units_edit[crop_corn]), "2");
         original->view()->save_to_policy();
         policy.units(crop_corn).at(1)->aph_yield = 181.5;
         policy.units(crop_corn).at(1)->optional_unit = true;
-        policy.enterprise_coverage_level[at(crop_soybeans)] = 80;
-        policy.crop_selected[at(crop_barley)] = false;
+        policy.enterprise_coverage_level[crop_soybeans] = 80;
+        policy.crop_selected[crop_barley] = false;
 
         QString error;
         QVERIFY(frame().save_document(*original->document(), path, error));
@@ -151,7 +147,7 @@ private slots:
         QCOMPARE(scenario_of(opened), scenario_of(policy));
 
         // Saving again replaces the file rather than merging into it.
-        type_into(control_at<QLineEdit>(*original->view(), form_101::units_edit[at(crop_corn)]), "1");
+        type_into(control_at<QLineEdit>(*original->view(), form_101::units_edit[crop_corn]), "1");
         QVERIFY(frame().save_document(*original->document(), path, error));
         farm_policy reopened;
         QVERIFY(read_scenario_file(reopened, path, error, warnings));
@@ -191,7 +187,7 @@ private slots:
         });
         command(command_id::show_crops).trigger();
         QCOMPARE(sheet_title, "Parameters");
-        QCOMPARE(child->document()->policy.price[at(crop_corn)], 4.4); // the form went in first
+        QCOMPARE(child->document()->policy.price[crop_corn], 4.4); // the form went in first
         QCOMPARE(control_at<QComboBox>(*child->view(), form_101::state_combo).currentText(), "Indiana");
     }
 

@@ -30,10 +30,6 @@
 
 namespace {
 
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 QString cell_text(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
     return item ? item->text() : QString("(none)");
@@ -65,7 +61,7 @@ class compare_quote_test : public QObject {
         policy.state_fips = 17;
         policy.county_fips = 1;
         fixtures::load_whole_farm_example(policy);
-        policy.coverage_level[at(crop_corn)] = 75;
+        policy.coverage_level[crop_corn] = 75;
         policy.enterprise_coverage_level.fill(65);
         policy.refresh_county_values();
         frame().child_frames().front()->view()->fill_from_policy();
@@ -133,15 +129,15 @@ private slots:
         coverage_compare_window* window = frame().on_compare_coverage();
         QVERIFY(window);
         QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "225.68");
-        const double price_before = document().policy.price[at(crop_corn)];
+        const double price_before = document().policy.price[crop_corn];
         QLineEdit& price = control_at<QLineEdit>(*frame().child_frames().front()->view(),
-                                                 form_101::price_edit[at(crop_corn)]);
+                                                 form_101::price_edit[crop_corn]);
         type_into(price, "4.00");
         QTest::keyClick(&price, Qt::Key_Return);
         // 4.00 x mean APH yield 124 x 0.65
         QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "322.40");
         // The form's price is not written into the document by the comparison.
-        QCOMPARE(document().policy.price[at(crop_corn)], price_before);
+        QCOMPARE(document().policy.price[crop_corn], price_before);
     }
 
     void double_click_and_enter_choose_the_level() {
@@ -152,7 +148,7 @@ private slots:
         const QRect cell = corn->visualRect(corn->model()->index(3, 2));
         QTest::mouseClick(corn->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(corn->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(document().policy.coverage_level[at(crop_corn)], 80);
+        QCOMPARE(document().policy.coverage_level[crop_corn], 80);
         corn = window->crop_table(crop_corn); // rebuilt with the new marks
         QVERIFY(corn->item(3, 1)->data(coverage_compare_window::chosen_role).toBool());
 
@@ -160,7 +156,7 @@ private slots:
         corn->setFocus();
         corn->setCurrentCell(4, 12);
         QTest::keyClick(corn, Qt::Key_Return);
-        QCOMPARE(document().policy.enterprise_coverage_level[at(crop_corn)], 85);
+        QCOMPARE(document().policy.enterprise_coverage_level[crop_corn], 85);
 
         QTableWidget* farm = window->whole_farm_table();
         farm->setFocus();

@@ -24,17 +24,12 @@ constexpr int illinois = 17;
 constexpr int indiana = 18;
 constexpr int idaho = 16;
 
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 // The controls a crop's row enables and disables together.
 QList<QWidget*> crop_row(const QWidget& form, int crop_number) {
-    const auto i = at(crop_number);
     QList<QWidget*> row;
-    row.append(find_control<QCheckBox>(form, form_101::harvest_guarantee_box[i]));
-    for (int id : {form_101::price_edit[i], form_101::volatility_edit[i], form_101::units_edit[i],
-                   form_101::pp_plus5_edit[i], form_101::pp_plus10_edit[i]})
+    row.append(find_control<QCheckBox>(form, form_101::harvest_guarantee_box[crop_number]));
+    for (int id : {form_101::price_edit[crop_number], form_101::volatility_edit[crop_number], form_101::units_edit[crop_number],
+                   form_101::pp_plus5_edit[crop_number], form_101::pp_plus10_edit[crop_number]})
         row.append(find_control<QLineEdit>(form, id));
     return row;
 }
@@ -53,10 +48,10 @@ class form_main_view_test : public QObject {
     QComboBox& state_combo() const { return control_at<QComboBox>(*view_, form_101::state_combo); }
     QComboBox& county_combo() const { return control_at<QComboBox>(*view_, form_101::county_combo); }
     QCheckBox& crop_box(int crop) const {
-        return control_at<QCheckBox>(*view_, form_101::crop_box[at(crop)]);
+        return control_at<QCheckBox>(*view_, form_101::crop_box[crop]);
     }
-    QLineEdit& edit(const std::array<int, 7>& ids, int crop) const {
-        return control_at<QLineEdit>(*view_, ids[at(crop)]);
+    QLineEdit& edit(const per_crop<int>& ids, int crop) const {
+        return control_at<QLineEdit>(*view_, ids[crop]);
     }
 
 private slots:
@@ -78,7 +73,7 @@ private slots:
         for (int c = 1; c <= crop_count; ++c) {
             const auto name = QString::fromUtf8(crop_display_name(c).data());
             QCOMPARE(crop_box(c).text(), name);
-            QCOMPARE(control_at<QCheckBox>(*view_, form_101::harvest_guarantee_box[at(c)]).text(),
+            QCOMPARE(control_at<QCheckBox>(*view_, form_101::harvest_guarantee_box[c]).text(),
                      "Harvest Guarantee Option for " + name);
             for (const auto* ids : {&form_101::price_edit, &form_101::volatility_edit,
                                     &form_101::pp_plus5_edit, &form_101::pp_plus10_edit})
@@ -123,11 +118,11 @@ private slots:
             QVERIFY(!control->isEnabled());
         for (QWidget* control : crop_row(*view_, crop_soybeans))
             QVERIFY(control->isEnabled());
-        QVERIFY(!policy().crop_selected[at(crop_corn)]);
-        QCOMPARE(policy().price[at(crop_soybeans)], 6.5);
+        QVERIFY(!policy().crop_selected[crop_corn]);
+        QCOMPARE(policy().price[crop_soybeans], 6.5);
 
         click_box(crop_box(crop_corn));
-        QVERIFY(policy().crop_selected[at(crop_corn)]);
+        QVERIFY(policy().crop_selected[crop_corn]);
         QVERIFY(edit(form_101::price_edit, crop_corn).isEnabled());
     }
 
@@ -141,7 +136,7 @@ private slots:
         QCOMPARE(county_combo().currentIndex(), 2);
         QCOMPARE(county_combo().count(), county_count(indiana));
         const county_values values = lookup_county_values(policy().data(), indiana, policy().county_fips);
-        QCOMPARE(policy().county_yield[at(crop_corn)], values.county_yield[at(crop_corn)]);
+        QCOMPARE(policy().county_yield[crop_corn], values.county_yield[crop_corn]);
     }
 
     void a_position_the_new_state_lacks_selects_its_first_county() {
@@ -161,23 +156,23 @@ private slots:
         crop_box(crop_corn).setChecked(false);
         QCOMPARE(policy().state_fips, illinois);
         QCOMPARE(policy().county_fips, 1);
-        QVERIFY(policy().crop_selected[at(crop_corn)]);
+        QVERIFY(policy().crop_selected[crop_corn]);
         QVERIFY(edit(form_101::price_edit, crop_corn).isEnabled());
     }
 
     void typed_text_reaches_the_policy() {
         type_into(edit(form_101::price_edit, crop_corn), "1,250.5");
-        const double volatility = policy().price_volatility[at(crop_corn)];
-        const double pp_plus5 = policy().pp_factor_plus5[at(crop_soybeans)];
+        const double volatility = policy().price_volatility[crop_corn];
+        const double pp_plus5 = policy().pp_factor_plus5[crop_soybeans];
         type_into(edit(form_101::volatility_edit, crop_corn), "abc");
         type_into(edit(form_101::pp_plus5_edit, crop_soybeans), "  7.25xyz");
         type_into(edit(form_101::units_edit, crop_corn), "3.9");
         type_into(edit(form_101::units_edit, crop_soybeans), "12");
         view_->save_to_policy();
-        QCOMPARE(policy().price[at(crop_corn)], 1250.5);
+        QCOMPARE(policy().price[crop_corn], 1250.5);
         // Text that is not a number in full is refused; the value stays.
-        QCOMPARE(policy().price_volatility[at(crop_corn)], volatility);
-        QCOMPARE(policy().pp_factor_plus5[at(crop_soybeans)], pp_plus5);
+        QCOMPARE(policy().price_volatility[crop_corn], volatility);
+        QCOMPARE(policy().pp_factor_plus5[crop_soybeans], pp_plus5);
         QCOMPARE(policy().units(crop_corn).count(), 3);
         // A crop holds at most seven units, and the form says so.
         QCOMPARE(policy().units(crop_soybeans).count(), 7);
@@ -188,7 +183,7 @@ private slots:
         type_into(edit(form_101::price_edit, crop_corn), "9.99");
         policy().state_fips = indiana;
         policy().county_fips = county_fips_at(policy().data(), indiana, 4);
-        policy().price[at(crop_corn)] = 1.0;
+        policy().price[crop_corn] = 1.0;
         document().update_all_views();
         QCOMPARE(state_combo().currentData().toInt(), indiana);
         QCOMPARE(county_combo().currentIndex(), 4);

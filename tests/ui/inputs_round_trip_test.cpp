@@ -16,10 +16,6 @@
 
 namespace {
 
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 insurance_unit& add_unit(farm_policy& policy, int crop_number) {
     policy.set_unit_count(crop_number, policy.units(crop_number).count() + 1);
     return *policy.units(crop_number).at(policy.units(crop_number).count() - 1);
@@ -27,15 +23,15 @@ insurance_unit& add_unit(farm_policy& policy, int crop_number) {
 
 // Inputs with more decimals than their fields show, and large figures.
 void plant_awkward_inputs(farm_policy& policy) {
-    policy.price[at(crop_corn)] = 3.14159;
-    policy.price_volatility[at(crop_corn)] = 0.175;
-    policy.price_volatility[at(crop_soybeans)] = 0.2125;
-    policy.sections[at(crop_corn)] = 2;
-    policy.coverage_level[at(crop_corn)] = 75;
-    policy.pp_select[at(crop_soybeans)] = 1;
+    policy.price[crop_corn] = 3.14159;
+    policy.price_volatility[crop_corn] = 0.175;
+    policy.price_volatility[crop_soybeans] = 0.2125;
+    policy.sections[crop_corn] = 2;
+    policy.coverage_level[crop_corn] = 75;
+    policy.pp_select[crop_soybeans] = 1;
     // Choices outside the lists, as a hand-edited file may hold them.
-    policy.pp_select[at(crop_canola)] = 7;
-    policy.pp_select_enterprise[at(crop_barley)] = 5;
+    policy.pp_select[crop_canola] = 7;
+    policy.pp_select_enterprise[crop_barley] = 5;
     policy.pp_select_whole_farm = -1;
     insurance_unit& first = add_unit(policy, crop_corn);
     first.aph_yield = 123.45;
@@ -116,7 +112,7 @@ private slots:
         QVERIFY(restarted);
         const farm_policy& again = restarted->main_frame().active_document()->policy;
         QVERIFY(inputs_of(again) == inputs_of(loaded));
-        QCOMPARE(again.price_volatility[at(crop_corn)], 0.175);
+        QCOMPARE(again.price_volatility[crop_corn], 0.175);
         QCOMPARE(again.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
     }
 
@@ -129,21 +125,21 @@ private slots:
         CChildFrame* window = frame.child_frames().front();
         doc_zavo_calc& document = *window->document();
         // The inputs a scenario keeps beyond the settings, typed and chosen as a user would.
-        auto& pp_plus5 = control_at<QLineEdit>(*window->view(), form_101::pp_plus5_edit[at(crop_corn)]);
+        auto& pp_plus5 = control_at<QLineEdit>(*window->view(), form_101::pp_plus5_edit[crop_corn]);
         pp_plus5.setFocus();
         type_into(pp_plus5, "1.0375");
         QTest::keyClick(&pp_plus5, Qt::Key_Tab);
         QCOMPARE(pp_plus5.text(), QString("1.04"));
-        document.policy.enterprise_coverage_level[at(crop_corn)] = 80;
+        document.policy.enterprise_coverage_level[crop_corn] = 80;
         document.policy.whole_farm_coverage_level = 75;
-        document.policy.pp_select_enterprise[at(crop_soybeans)] = 2;
+        document.policy.pp_select_enterprise[crop_soybeans] = 2;
         document.policy.harvest_guarantee_whole_farm = true;
         QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) {
             switch_every_tab(sheet, dialog_button_ids::ok_button);
         }));
         farm_policy expected;
         copy_inputs(expected, document.policy);
-        QCOMPARE(expected.pp_factor_plus5[at(crop_corn)], 1.0375);
+        QCOMPARE(expected.pp_factor_plus5[crop_corn], 1.0375);
 
         QTemporaryDir folder;
         const QString path = folder.filePath("awkward.ini");

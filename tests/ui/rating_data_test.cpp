@@ -226,7 +226,7 @@ private slots:
         zavo_calc_2002_app app(settings);
         QVERIFY(app.init_instance({}));
         doc_zavo_calc& document = *app.main_frame().child_frames().front()->document();
-        document.policy.coverage_level[0] = 75;
+        document.policy.coverage_level[crop_corn] = 75;
         fixtures::add_unit(document.policy, crop_corn, 100, 1.0, 120, 116, 0.05);
 
         property_page_crop page(document.policy, &document, crop_corn);

@@ -66,7 +66,7 @@ private slots:
     void worked_row_appears_in_row_one() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);
-        f.policy.coverage_level[0] = 75;
+        f.policy.coverage_level[crop_corn] = 75;
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
         page.load_inputs();
@@ -129,7 +129,7 @@ private slots:
     void every_input_event_stores_and_recomputes() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);
-        f.policy.coverage_level[0] = 75;
+        f.policy.coverage_level[crop_corn] = 75;
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
         page.load_inputs();
@@ -145,18 +145,18 @@ private slots:
         // A combo, when the user picks an item: 0.70 gives 235.20 per acre.
         auto& coverage = control_at<QComboBox>(page, coverage_level_combo);
         choose_by_keyboard(coverage, 1);
-        QCOMPARE(f.policy.coverage_level[0], 70);
+        QCOMPARE(f.policy.coverage_level[crop_corn], 70);
         QCOMPARE(text_at(page, figure_ids[0][0]), QString("235.20"));
         auto& pp_level = control_at<QComboBox>(page, pp_level_combo);
         choose_by_keyboard(pp_level, 1);
-        QCOMPARE(f.policy.pp_select[0], 1);
+        QCOMPARE(f.policy.pp_select[crop_corn], 1);
 
         // The number of sections alone is stored with the next event.
         auto& sections = control_at<QLineEdit>(page, sections_edit);
         type_into(sections, "4");
-        QCOMPARE(f.policy.sections[0], 1);
+        QCOMPARE(f.policy.sections[crop_corn], 1);
         page.store_inputs();
-        QCOMPARE(f.policy.sections[0], 4);
+        QCOMPARE(f.policy.sections[crop_corn], 4);
     }
 
     void coverage_lists_follow_the_county() {
@@ -170,7 +170,7 @@ private slots:
         fixture_policy colorado(fixtures::multi_state_fixture());
         colorado.policy.state_fips = 8;
         colorado.policy.county_fips = 8001;
-        colorado.policy.coverage_level[1] = 80;
+        colorado.policy.coverage_level[crop_soybeans] = 80;
         colorado.policy.set_unit_count(crop_soybeans, 1);
         property_page_crop soybeans(colorado.policy, nullptr, crop_soybeans);
         show_active(soybeans);
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(coverage.currentIndex(), -1);
         soybeans.store_inputs();
         enter_text(soybeans, aph_yield_edit[0], "30");
-        QCOMPARE(colorado.policy.coverage_level[1], 80);
+        QCOMPARE(colorado.policy.coverage_level[crop_soybeans], 80);
     }
 
     void spring_wheat_factor_column() {

@@ -32,7 +32,7 @@ private slots:
     void eight_tabs_on_corn_without_apply() {
         fixture_policy f(fixtures::illinois_fixture());
         f.policy.crop_selected.fill(false);
-        f.policy.crop_selected[0] = true;
+        f.policy.crop_selected[crop_corn] = true;
         propsheet_calculator sheet(f.policy, nullptr);
         QVERIFY(show_active(sheet));
 
@@ -78,7 +78,7 @@ private slots:
                     .contains("net=225.000000,80.000000,0.000000"));
 
         // A change of ticks elsewhere shows on the next activation.
-        f.policy.crop_selected[1] = false;
+        f.policy.crop_selected[crop_soybeans] = false;
         click_tab(sheet, 1);
         QVERIFY(!control_at<QLineEdit>(sheet.page(1), crop_page_ids::aph_yield_edit[0]).isEnabled());
         click_tab(sheet, 7);

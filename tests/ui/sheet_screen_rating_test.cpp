@@ -24,10 +24,6 @@
 
 namespace {
 
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
-}
-
 constexpr int reference_yield_row_1 = crop_page_ids::reference_yield_edit[0];
 constexpr int aph_yield_row_1 = crop_page_ids::aph_yield_edit[0];
 
@@ -50,9 +46,9 @@ private slots:
         auto app = start_app(store);
         QVERIFY(app);
         CChildFrame& window = *app->main_frame().child_frames().front();
-        enter_text(*window.view(), form_101::units_edit[at(crop_corn)], "1");
+        enter_text(*window.view(), form_101::units_edit[crop_corn], "1");
         const farm_policy& policy = window.document()->policy;
-        const double county_yield = policy.county_yield[at(crop_corn)];
+        const double county_yield = policy.county_yield[crop_corn];
         QVERIFY(county_yield > 0);
         QVERIFY(with_sheet(app->main_frame(), [&](propsheet_calculator& sheet) {
             QCOMPARE(control_at<QLineEdit>(sheet.page(0), reference_yield_row_1).text(),
@@ -70,7 +66,7 @@ private slots:
         auto app = start_app(store);
         QVERIFY(app);
         CChildFrame& window = *app->main_frame().child_frames().front();
-        const int id = form_101::units_edit[at(crop_corn)];
+        const int id = form_101::units_edit[crop_corn];
         enter_text(*window.view(), id, typed);
         window.view()->save_to_policy();
         QCOMPARE(control_at<QLineEdit>(*window.view(), id).text(), shown);
@@ -139,7 +135,7 @@ private slots:
         const QString before =
             text_at(page, crop_page_ids::rate_summary_line) + text_at(page, crop_page_ids::averages_line);
         enter_text(page, crop_page_ids::sections_edit, "3");
-        QCOMPARE(f.policy.sections[at(crop_corn)], 3);
+        QCOMPARE(f.policy.sections[crop_corn], 3);
         QVERIFY(text_at(page, crop_page_ids::rate_summary_line) +
                     text_at(page, crop_page_ids::averages_line) !=
                 before);
@@ -202,7 +198,7 @@ private slots:
     void the_test_tool_leaves_the_ticks_and_the_page_as_they_were() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::load_whole_farm_example(f.policy);
-        f.policy.crop_selected[at(crop_spring_wheat)] = false;
+        f.policy.crop_selected[crop_spring_wheat] = false;
         const auto ticks = f.policy.crop_selected;
         property_page_whole_farm page(f.policy, nullptr);
         QVERIFY(show_active(page));

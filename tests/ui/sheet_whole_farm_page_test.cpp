@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f.policy.whole_farm_coverage_level, 85);
         QVERIFY(text_at(page, status_line).contains("covwf=85"));
         choose_by_keyboard(control_at<QComboBox>(page, pp_level_combo[1]), 2);
-        QCOMPARE(f.policy.pp_select_enterprise[1], 2);
+        QCOMPARE(f.policy.pp_select_enterprise[crop_soybeans], 2);
         QTest::mouseClick(&control_at<QCheckBox>(page, harvest_option_box), Qt::LeftButton);
         QVERIFY(f.policy.harvest_guarantee_whole_farm);
         QVERIFY(text_at(page, status_line).startsWith("1 covwf=85"));
@@ -86,7 +86,7 @@ private slots:
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::load_whole_farm_example(f.policy);
         f.policy.crop_selected.fill(false);
-        f.policy.crop_selected[0] = true;
+        f.policy.crop_selected[crop_corn] = true;
         property_page_whole_farm page(f.policy, nullptr);
         QVERIFY(show_active(page));
         page.load_inputs();
@@ -100,16 +100,16 @@ private slots:
 
     void a_stored_choice_outside_the_list_shows_nothing_and_stays() {
         fixture_policy f(fixtures::illinois_fixture());
-        f.policy.pp_select_enterprise[0] = 5;
-        f.policy.enterprise_coverage_level[1] = 72;
+        f.policy.pp_select_enterprise[crop_corn] = 5;
+        f.policy.enterprise_coverage_level[crop_soybeans] = 72;
         property_page_whole_farm page(f.policy, nullptr);
         page.load_inputs();
         QCOMPARE(control_at<QComboBox>(page, pp_level_combo[0]).currentIndex(), -1);
         QCOMPARE(control_at<QComboBox>(page, coverage_level_combo[1]).currentIndex(), -1);
         page.store_inputs();
         // Leaving the page is no edit: both keep what they held.
-        QCOMPARE(f.policy.pp_select_enterprise[0], 5);
-        QCOMPARE(f.policy.enterprise_coverage_level[1], 72);
+        QCOMPARE(f.policy.pp_select_enterprise[crop_corn], 5);
+        QCOMPARE(f.policy.enterprise_coverage_level[crop_soybeans], 72);
     }
 
     void copy_puts_the_whole_farm_text_on_the_clipboard() {

@@ -258,11 +258,10 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
         if (crop == comparison_.crops.end() || row >= static_cast<int>(crop->rows.size()))
             return false;
         const int level = crop->rows[static_cast<std::size_t>(row)].coverage_level;
-        const auto c = static_cast<std::size_t>(crop->crop_number - 1);
         if (column > figure_columns)
-            policy.enterprise_coverage_level[c] = level;
+            policy.enterprise_coverage_level[crop->crop_number] = level;
         else
-            policy.coverage_level[c] = level;
+            policy.coverage_level[crop->crop_number] = level;
     }
     // Recomputing here rebuilds the tables, so the table is not touched after this.
     document_->notify_inputs_changed();

@@ -215,15 +215,14 @@ void crop_unit_page::build_controls() {
 }
 
 void crop_unit_page::load_inputs() {
-    const std::size_t c = static_cast<std::size_t>(crop_number_ - 1);
     copy_->show();
-    fill_coverage_choices_county(*coverage_level_, policy_.coverage_level[c], policy_.data(),
+    fill_coverage_choices_county(*coverage_level_, policy_.coverage_level[crop_number_], policy_.data(),
                                  policy_.state_fips, policy_.county_fips, crop_number_);
     pp_level_->clear();
     for (const std::string_view label : pp_choice_labels)
         pp_level_->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
-    pp_level_->setCurrentIndex(pp_entry_of(policy_.pp_select[c]));
-    sections_->write(policy_.sections[c], true);
+    pp_level_->setCurrentIndex(pp_entry_of(policy_.pp_select[crop_number_]));
+    sections_->write(policy_.sections[crop_number_], true);
 
     const unit_list& units = policy_.units(crop_number_);
     for (int k = 0; k < unit_rows; ++k) {
@@ -266,14 +265,13 @@ void crop_unit_page::enable_inputs(int unit_count) {
 }
 
 void crop_unit_page::store_inputs() {
-    const std::size_t c = static_cast<std::size_t>(crop_number_ - 1);
-    coverage_choice_percent(*coverage_level_, policy_.coverage_level[c]);
+    coverage_choice_percent(*coverage_level_, policy_.coverage_level[crop_number_]);
     const int pp_entry = pp_level_->currentIndex();
     // An odd stored choice shows as entry 2; it changes only when the user picks.
-    if (pp_entry != pp_entry_of(policy_.pp_select[c])) {
-        policy_.pp_select[c] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
+    if (pp_entry != pp_entry_of(policy_.pp_select[crop_number_])) {
+        policy_.pp_select[crop_number_] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
     }
-    policy_.sections[c] = sections_->read();
+    policy_.sections[crop_number_] = sections_->read();
     unit_list& units = policy_.units(crop_number_);
     for (int k = 0; k < unit_rows; ++k) {
         if (insurance_unit* unit = units.at(k)) {

@@ -181,10 +181,10 @@ void property_page_whole_farm::build_controls() {
 
 void property_page_whole_farm::load_inputs() {
     int whole_farm_crops = 0;
-    for (int c = 1; c <= crop_count; ++c) {
-        const std::size_t i = static_cast<std::size_t>(c - 1);
-        fill_coverage_choices_all(*coverage_level_[i], policy_.enterprise_coverage_level[i]);
-        coverage_level_[i]->setEnabled(policy_.crop_rated(c));
+    for (const int c : all_crops()) {
+        QComboBox& coverage_level = *coverage_level_[crop_slot(c)];
+        fill_coverage_choices_all(coverage_level, policy_.enterprise_coverage_level[c]);
+        coverage_level.setEnabled(policy_.crop_rated(c));
         if (policy_.crop_in_whole_farm(c)) {
             ++whole_farm_crops;
         }
@@ -199,7 +199,7 @@ void property_page_whole_farm::load_inputs() {
             pp_level.addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
         const int stored = row == whole_farm_row
                                ? policy_.pp_select_whole_farm
-                               : policy_.pp_select_enterprise[static_cast<std::size_t>(row)];
+                               : policy_.pp_select_enterprise[row + 1]; // crop rows first
         pp_level.setCurrentIndex(pp_entry_of(stored));
     }
     harvest_option_->setChecked(policy_.harvest_guarantee_whole_farm);
@@ -207,9 +207,8 @@ void property_page_whole_farm::load_inputs() {
 }
 
 void property_page_whole_farm::store_inputs() {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(crop_count); ++i) {
-        coverage_choice_percent(*coverage_level_[i], policy_.enterprise_coverage_level[i]);
-    }
+    for (const int c : all_crops())
+        coverage_choice_percent(*coverage_level_[crop_slot(c)], policy_.enterprise_coverage_level[c]);
     coverage_choice_percent(*coverage_level_[whole_farm_row], policy_.whole_farm_coverage_level);
     // A stored choice outside the list shows no entry; it changes only when
     // the user picks one.
@@ -218,9 +217,8 @@ void property_page_whole_farm::store_inputs() {
             stored = combo.currentIndex();
         }
     };
-    for (std::size_t i = 0; i < static_cast<std::size_t>(crop_count); ++i) {
-        store_pp(*pp_level_[i], policy_.pp_select_enterprise[i]);
-    }
+    for (const int c : all_crops())
+        store_pp(*pp_level_[crop_slot(c)], policy_.pp_select_enterprise[c]);
     store_pp(*pp_level_[whole_farm_row], policy_.pp_select_whole_farm);
     policy_.harvest_guarantee_whole_farm = harvest_option_->isChecked();
 }

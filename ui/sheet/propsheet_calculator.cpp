@@ -20,8 +20,8 @@ propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* d
       alert_guard_(policy, alert_sink_), whole_farm_page_(policy, document) {
     setWindowTitle("Parameters");
     setModal(true);
-    for (int c = 1; c <= crop_count; ++c) {
-        std::unique_ptr<crop_unit_page>& page = crop_pages_[static_cast<std::size_t>(c - 1)];
+    for (const int c : all_crops()) {
+        std::unique_ptr<crop_unit_page>& page = crop_pages_[c];
         if (c == crop_spring_wheat || c == crop_barley) {
             page = std::make_unique<property_page_crop_barley_spring_wheat>(policy, document, c);
         } else if (c == crop_winter_wheat) {
@@ -73,7 +73,7 @@ propsheet_calculator::~propsheet_calculator() {
 
 sheet_page& propsheet_calculator::page(int index) {
     if (index >= 0 && index < crop_count) {
-        return *crop_pages_[static_cast<std::size_t>(index)];
+        return *crop_pages_[index + 1]; // the crop pages come first, in crop order
     }
     return whole_farm_page_;
 }

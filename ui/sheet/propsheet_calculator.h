@@ -1,11 +1,12 @@
 #pragma once
 
+#include "county/crops.h"
 #include "ui/sheet/message_box_alert_sink.h"
 #include "ui/sheet/property_page_whole_farm.h"
 
 #include <QDialog>
 
-#include <array>
+
 #include <memory>
 
 class QTabWidget;
@@ -45,7 +46,7 @@ private:
     doc_zavo_calc* document_;
     message_box_alert_sink alert_sink_;
     scoped_alert_sink alert_guard_;
-    std::array<std::unique_ptr<crop_unit_page>, 7> crop_pages_;
+    per_crop<std::unique_ptr<crop_unit_page>> crop_pages_;
     property_page_whole_farm whole_farm_page_;
     QTabWidget* tabs_ = nullptr;
     int active_page_ = -1;

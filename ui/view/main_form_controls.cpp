@@ -69,13 +69,12 @@ QLayout* build_crop_rows(main_form_controls& controls) {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(24);
-    for (int c = 1; c <= crop_count; ++c) {
-        auto& crop = controls.crops[static_cast<std::size_t>(c - 1)];
-        const auto i = static_cast<std::size_t>(c - 1);
-        crop.crop_box = with_id(new QCheckBox(crop_name(c)), form_101::crop_box[i]);
+    for (const int c : all_crops()) {
+        auto& crop = controls.crops[c];
+        crop.crop_box = with_id(new QCheckBox(crop_name(c)), form_101::crop_box[c]);
         crop.harvest_guarantee_box =
             with_id(new QCheckBox(QStringLiteral("Harvest Guarantee Option for ") + crop_name(c)),
-                    form_101::harvest_guarantee_box[i]);
+                    form_101::harvest_guarantee_box[c]);
         grid->addWidget(crop.crop_box, c - 1, 0);
         grid->addWidget(crop.harvest_guarantee_box, c - 1, 1);
     }
@@ -116,18 +115,17 @@ QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
         grid->addWidget(new QLabel(QString::fromUtf8(text)), r, label_column);
 
     const int width = crop_column_width(form);
-    for (int c = 1; c <= crop_count; ++c) {
-        const auto i = static_cast<std::size_t>(c - 1);
-        auto& crop = controls.crops[i];
+    for (const int c : all_crops()) {
+        auto& crop = controls.crops[c];
         const int column = first_crop_column + c - 1;
         auto* heading = new QLabel(crop_name(c));
         heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(heading, row::headings, column);
-        crop.price = make_edit<decimal_edit>(form_101::price_edit[i], width);
-        crop.volatility = make_edit<decimal_edit>(form_101::volatility_edit[i], width);
-        crop.units = make_edit<integer_edit>(form_101::units_edit[i], width);
-        crop.pp_plus5 = make_edit<decimal_edit>(form_101::pp_plus5_edit[i], width);
-        crop.pp_plus10 = make_edit<decimal_edit>(form_101::pp_plus10_edit[i], width);
+        crop.price = make_edit<decimal_edit>(form_101::price_edit[c], width);
+        crop.volatility = make_edit<decimal_edit>(form_101::volatility_edit[c], width);
+        crop.units = make_edit<integer_edit>(form_101::units_edit[c], width);
+        crop.pp_plus5 = make_edit<decimal_edit>(form_101::pp_plus5_edit[c], width);
+        crop.pp_plus10 = make_edit<decimal_edit>(form_101::pp_plus10_edit[c], width);
         crop.price->set_limits(input_limits("The price", input_kind::amount));
         crop.volatility->set_limits(input_limits("The price volatility", input_kind::amount));
         crop.units->set_limits(input_limits("The number of units", input_kind::count));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include "county/crops.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ struct crop_controls {
 struct main_form_controls {
     QComboBox* state = nullptr;
     QComboBox* county = nullptr;
-    std::array<crop_controls, 7> crops; // crop c at c - 1
+    per_crop<crop_controls> crops;
 };
 
 // Lays out form 101 on `form`: state and county on top, a row per crop with its

@@ -15,11 +15,7 @@
 namespace {
 
 crop_controls& controls_of(main_form_controls& controls, int crop_number) {
-    return controls.crops[static_cast<std::size_t>(crop_number - 1)];
-}
-
-std::size_t at(int crop_number) {
-    return static_cast<std::size_t>(crop_number - 1);
+    return controls.crops[crop_number];
 }
 
 int county_rows(const reference_data& data, int state_fips) {
@@ -81,9 +77,9 @@ void view_zavo_calc_2002::fill_from_policy() {
     }
     for (int c = 1; c <= crop_count; ++c) {
         auto& crop = controls_of(controls_, c);
-        if (policy().crop_selected[at(c)])
+        if (policy().crop_selected[c])
             crop.crop_box->setChecked(true);
-        if (policy().harvest_guarantee[at(c)])
+        if (policy().harvest_guarantee[c])
             crop.harvest_guarantee_box->setChecked(true);
     }
     refresh_crop_boxes();
@@ -91,11 +87,11 @@ void view_zavo_calc_2002::fill_from_policy() {
     refresh_location_lists();
     for (int c = 1; c <= crop_count; ++c) {
         auto& crop = controls_of(controls_, c);
-        crop.price->write(policy().price[at(c)], 2);
-        crop.volatility->write(policy().price_volatility[at(c)], 2);
+        crop.price->write(policy().price[c], 2);
+        crop.volatility->write(policy().price_volatility[c], 2);
         crop.units->write(policy().units(c).count(), true);
-        crop.pp_plus5->write(policy().pp_factor_plus5[at(c)], 2);
-        crop.pp_plus10->write(policy().pp_factor_plus10[at(c)], 2);
+        crop.pp_plus5->write(policy().pp_factor_plus5[c], 2);
+        crop.pp_plus10->write(policy().pp_factor_plus10[c], 2);
     }
 }
 
@@ -111,13 +107,13 @@ void view_zavo_calc_2002::save_to_policy() {
 
 void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
     const main_form_controls& controls = controls_;
-    const auto of = [&controls](int c) -> const crop_controls& { return controls.crops[at(c)]; };
+    const auto of = [&controls](int c) -> const crop_controls& { return controls.crops[c]; };
     for (int c = 1; c <= crop_count; ++c)
-        target.crop_selected[at(c)] = of(c).crop_box->isChecked();
+        target.crop_selected[c] = of(c).crop_box->isChecked();
     for (int c = 1; c <= crop_count; ++c)
-        target.price[at(c)] = of(c).price->read();
+        target.price[c] = of(c).price->read();
     for (int c = 1; c <= crop_count; ++c)
-        target.price_volatility[at(c)] = of(c).volatility->read();
+        target.price_volatility[c] = of(c).volatility->read();
     for (int c = 1; c <= crop_count; ++c) {
         // An unchanged count leaves the units as they are.
         const int typed = of(c).units->read();
@@ -125,11 +121,11 @@ void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
             target.set_unit_count(c, typed);
     }
     for (int c = 1; c <= crop_count; ++c)
-        target.harvest_guarantee[at(c)] = of(c).harvest_guarantee_box->isChecked();
+        target.harvest_guarantee[c] = of(c).harvest_guarantee_box->isChecked();
     for (int c = 1; c <= crop_count; ++c)
-        target.pp_factor_plus5[at(c)] = of(c).pp_plus5->read();
+        target.pp_factor_plus5[c] = of(c).pp_plus5->read();
     for (int c = 1; c <= crop_count; ++c)
-        target.pp_factor_plus10[at(c)] = of(c).pp_plus10->read();
+        target.pp_factor_plus10[c] = of(c).pp_plus10->read();
 }
 
 void view_zavo_calc_2002::refresh_crop_boxes() {
