@@ -62,12 +62,12 @@ policy_inputs six_crop_inputs(const reference_data& data, int variant) {
     inputs.county_fips = bench_county;
     inputs.whole_farm_coverage_level = coverage_levels[variant % 5];
     inputs.harvest_guarantee_whole_farm = variant % 7 == 3;
-    for (int crop = 1; crop <= 6; ++crop) {
+    for (const int crop : whole_farm_crops()) {
         inputs.price[crop] = 2.0 + crop + 0.01 * variant;
         inputs.coverage_level[crop] = coverage_levels[(variant + crop) % 5];
         inputs.enterprise_coverage_level[crop] = coverage_levels[(variant + 2 * crop) % 5];
         inputs.sections[crop] = 1 + (variant + crop) % 4;
-        for (int k = 0; k < 7; ++k) {
+        for (int k = 0; k < farm_policy::max_units_per_crop; ++k) {
             insurance_unit& unit = inputs.units(crop).add();
             unit.optional_unit = (k + variant) % 2 == 1;
             unit.acres = 80.0 + 20.0 * k + 3.0 * variant;

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "county/crops.h"
+
 #include "text/number_text.h"
 
 namespace {
@@ -89,7 +91,7 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
             return usage_error("missing crop number (1 to 7)");
         if (words.size() > at + 1)
             return usage_error("too many arguments");
-        const std::optional<int> crop = number_in(words[at], 1, 7);
+        const std::optional<int> crop = number_in(words[at], 1, crop_count);
         if (!crop)
             return usage_error("crop number must be 1 to 7, not \"" + words[at] + "\"");
         request.command = command;

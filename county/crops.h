@@ -31,7 +31,8 @@ inline constexpr bool is_crop_number(int crop_number) {
     return crop_number >= 1 && crop_number <= crop_count;
 }
 
-// Position of a crop in a per-crop array.
+// Position of a crop in anything laid out in crop order (a page row, a
+// character of a column label); per_crop indexes by crop number itself.
 constexpr std::size_t crop_slot(int crop_number) {
     return static_cast<std::size_t>(crop_number - 1);
 }
@@ -96,9 +97,7 @@ public:
     constexpr const std::array<T, crop_count>& values() const { return values_; }
     constexpr auto begin() const { return values_.begin(); }
     constexpr auto end() const { return values_.end(); }
-    constexpr bool operator==(const per_crop& other) const
-        requires std::equality_comparable<T>
-    {
+    constexpr bool operator==(const per_crop& other) const requires std::equality_comparable<T> {
         return values_ == other.values_;
     }
 

@@ -13,10 +13,10 @@
 
 // One county of a state's table, in the layout the county file supplies.
 struct county_record {
-    std::int32_t county_fips = 0;                // in the state's code form
-    std::string name;                            // at most 17 characters
-    per_crop<float> county_yield{};              // 0 = not offered
-    std::uint8_t region_flag = 0;                // MN: 1 southern; SD: 1 eastern
+    std::int32_t county_fips = 0;           // in the state's code form
+    std::string name;                       // at most 17 characters
+    per_crop<float> county_yield{};         // 0 = not offered
+    std::uint8_t region_flag = 0;           // MN: 1 southern; SD: 1 eastern
     per_crop<std::uint8_t> high_coverage{}; // 1 = 80% and 85% offered
 };
 

@@ -286,8 +286,9 @@ void check_county_yields(const record& r, const rated_state& state, fault_log& l
         if (*yield < 0.0f)
             log.field(r.line, field, name(), "negative");
         else if (*yield != 0.0f && !state.stores_yield[crop])
-            log.field(r.line, field, name(),
-                      c_format("%s stores no %s yields; expected 0", state_label(state), crop_display_name(crop)));
+            log.field(
+                r.line, field, name(),
+                c_format("%s stores no %s yields; expected 0", state_label(state), crop_display_name(crop)));
         county.county_yield[crop] = *yield;
     }
 }

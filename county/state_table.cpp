@@ -11,7 +11,7 @@ constexpr auto per_county = high_coverage_rule::per_county;
 // Crop sets: Corn, Soybeans, Spring Wheat, Canola,
 // Sunflower, Barley, Winter Wheat.
 constexpr per_crop<bool> crops(bool corn, bool soybeans, bool spring_wheat, bool canola, bool sunflower,
-                                    bool barley, bool winter_wheat) {
+                               bool barley, bool winter_wheat) {
     return {{corn, soybeans, spring_wheat, canola, sunflower, barley, winter_wheat}};
 }
 constexpr per_crop<bool> none{};

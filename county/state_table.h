@@ -30,9 +30,9 @@ struct rated_state {
     per_crop<bool> stores_yield; // crops with county yields
     high_coverage_rule coverage_rule;
     per_crop<bool> per_county_flag; // crops carrying a per-county 80%/85% flag
-    int single_crop_columns;             // columns of the state's 15-row B-value table
-    int whole_farm_columns;              // columns of the 330-row whole-farm table it reads
-    int whole_farm_table_fips;           // state whose whole-farm table it reads (itself, IL or KY)
+    int single_crop_columns;        // columns of the state's 15-row B-value table
+    int whole_farm_columns;         // columns of the 330-row whole-farm table it reads
+    int whole_farm_table_fips;      // state whose whole-farm table it reads (itself, IL or KY)
     region_kind region;
     whole_farm_scheme whole_farm;
     // Base (even) single-crop column of each crop, no_column

@@ -2,7 +2,6 @@
 
 #include "county/crops.h"
 
-
 // What rating derives from a policy's inputs and the reference data: the
 // county's reference yields, the enterprise units, the sections factor, the
 // liability shares and the guarantees and premiums per acre. Only the rating

@@ -3,7 +3,6 @@
 #include "county/crops.h"
 #include "model/unit_list.h"
 
-
 namespace policy_defaults {
 
 // The single-precision defaults are kept as the widened floats, not as the
@@ -30,13 +29,10 @@ struct policy_inputs {
     per_crop<unit_list> unit_lists;
     per_crop<double> price = policy_defaults::price;
     per_crop<int> coverage_level = per_crop<int>::every(policy_defaults::coverage_level);
-    per_crop<int> enterprise_coverage_level =
-        per_crop<int>::every(policy_defaults::coverage_level);
+    per_crop<int> enterprise_coverage_level = per_crop<int>::every(policy_defaults::coverage_level);
     int whole_farm_coverage_level = policy_defaults::coverage_level;
-    per_crop<double> pp_factor_plus5 =
-        per_crop<double>::every(policy_defaults::pp_factor_plus5);
-    per_crop<double> pp_factor_plus10 =
-        per_crop<double>::every(policy_defaults::pp_factor_plus10);
+    per_crop<double> pp_factor_plus5 = per_crop<double>::every(policy_defaults::pp_factor_plus5);
+    per_crop<double> pp_factor_plus10 = per_crop<double>::every(policy_defaults::pp_factor_plus10);
     // Prevented-planting choice: 0 none, 1 plus 5%, 2 plus 10% (pp_factor_choice).
     per_crop<int> pp_select{};
     per_crop<int> pp_select_enterprise{};

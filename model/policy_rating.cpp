@@ -31,14 +31,16 @@ double policy_rating::pp_factor(int crop_number) const {
     if (!is_crop_number(crop_number))
         return 1.0;
     const policy_inputs& in = inputs();
-    return pp_factor_by_selection(in.pp_select[crop_number], in.pp_factor_plus5[crop_number], in.pp_factor_plus10[crop_number]);
+    return pp_factor_by_selection(in.pp_select[crop_number], in.pp_factor_plus5[crop_number],
+                                  in.pp_factor_plus10[crop_number]);
 }
 
 double policy_rating::pp_factor_enterprise(int crop_number) const {
     if (!is_crop_number(crop_number))
         return 1.0;
     const policy_inputs& in = inputs();
-    return pp_factor_by_selection(in.pp_select_enterprise[crop_number], in.pp_factor_plus5[crop_number], in.pp_factor_plus10[crop_number]);
+    return pp_factor_by_selection(in.pp_select_enterprise[crop_number], in.pp_factor_plus5[crop_number],
+                                  in.pp_factor_plus10[crop_number]);
 }
 
 double policy_rating::whole_farm_pp_factor(const per_crop<double>& weights) const {

@@ -67,10 +67,11 @@ void farm_policy::load_settings(profile_store& store) {
              ++unit_number)
             list.add().load_unit_settings(store, crop, unit_number);
 
-        coverage_level[crop] = read_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[crop]);
+        coverage_level[crop] =
+            read_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[crop]);
         pp_select[crop] = read_int(store, c_format("Prevented Planting Select %d", crop), pp_select[crop]);
-        pp_select_enterprise[crop] = read_int(store, c_format("Prevented Planting Select Enterprise %d", crop),
-                                           pp_select_enterprise[crop]);
+        pp_select_enterprise[crop] = read_int(
+            store, c_format("Prevented Planting Select Enterprise %d", crop), pp_select_enterprise[crop]);
     }
 
     harvest_guarantee_whole_farm =
@@ -97,7 +98,8 @@ void farm_policy::save_settings(profile_store& store) const {
 
         write_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[crop]);
         write_int(store, c_format("Prevented Planting Select %d", crop), pp_select[crop]);
-        write_int(store, c_format("Prevented Planting Select Enterprise %d", crop), pp_select_enterprise[crop]);
+        write_int(store, c_format("Prevented Planting Select Enterprise %d", crop),
+                  pp_select_enterprise[crop]);
     }
 
     write_int(store, "Harvest Guarantee Whole Farm", harvest_guarantee_whole_farm ? 1 : 0);

@@ -67,8 +67,7 @@ void append_crop_loop(farm_policy& copy, int crop_number, std::string& text) {
         unit.acres = acres;
         // Rated three times over to show the rate is stable from run to run.
         const double first_rate = copy.compute_whole_farm_results().premium_rate;
-        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres, copy.liability_share[crop_number],
-                 first_rate);
+        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres, copy.liability_share[crop_number], first_rate);
         c_append(text, "\t%lf", copy.compute_whole_farm_results().premium_rate);
         c_append(text, "\t%lf\r\n", copy.compute_whole_farm_results().premium_rate);
     }

@@ -4,6 +4,7 @@
 #include "county/reference_data.h"
 #include "county/state_table.h"
 #include "model/farm_policy.h"
+#include "rating/whole_farm_combination.h"
 #include "text/c_format.h"
 
 #include <vector>
@@ -25,19 +26,19 @@ struct whole_farm_columns_text {
 // somewhere in the state), so a column is listed even when the policy's own
 // county lacks one of its crops.
 void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_columns_text& out) {
-    for (int pattern = 63; pattern >= 1; --pattern) {
+    for (int pattern = combination_pattern_count - 1; pattern >= 1; --pattern) {
         copy.crop_selected.fill(false);
         int code = 0;
         bool skipped = false;
-        for (int c = 1, digit = 100000; c <= 6; ++c, digit /= 10) {
-            if (!(pattern & (1 << (6 - c))))
+        for (const int c : whole_farm_crops()) {
+            if (!pattern_has_crop(pattern, c))
                 continue;
             if (!copy.crop_offered_in_state(c)) {
                 skipped = true;
                 break;
             }
             copy.crop_selected[c] = true;
-            code += digit;
+            code += combination_code_digit(c);
         }
         if (skipped)
             continue;

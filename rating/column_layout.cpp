@@ -3,6 +3,7 @@
 #include "county/crops.h"
 #include "county/state_table.h"
 #include "model/farm_policy.h"
+#include "rating/whole_farm_combination.h"
 
 #include <algorithm>
 #include <map>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int minnesota = 27;
 constexpr int south_dakota = 46;
-constexpr int unit_crops = whole_farm_crop_count; // Winter Wheat is never in the whole-farm unit
 
 struct region_flags {
     bool sd_east;
@@ -35,32 +35,25 @@ std::string region_name(int state_fips, region_flags flags) {
     return {};
 }
 
-int code_digit(int crop_number) {
-    int digit = 1;
-    for (int c = crop_number; c < unit_crops; ++c)
-        digit *= 10;
-    return digit;
-}
-
 // Every code of two or more whole-farm crops, and the single crops too: the
 // column rules decide which of them have a column.
 std::vector<int> combination_codes() {
     std::vector<int> codes;
-    for (int pattern = 1; pattern < 64; ++pattern) {
+    for (int pattern = 1; pattern < combination_pattern_count; ++pattern) {
         int code = 0;
-        for (int c = 1; c <= unit_crops; ++c)
-            if (pattern & (1 << (unit_crops - c)))
-                code += code_digit(c);
+        for (const int c : whole_farm_crops())
+            if (pattern_has_crop(pattern, c))
+                code += combination_code_digit(c);
         codes.push_back(code);
     }
     return codes;
 }
 
 std::string pattern_text(int code, bool harvest_option) {
-    std::string text(unit_crops, '0');
-    for (int c = 1; c <= unit_crops; ++c)
-        if ((code / code_digit(c)) % 10 == 1)
-            text[static_cast<std::size_t>(c - 1)] = harvest_option ? 'C' : 'R';
+    std::string text(whole_farm_crop_count, '0');
+    for (const int c : whole_farm_crops())
+        if (code_has_crop(code, c))
+            text[crop_slot(c)] = harvest_option ? 'C' : 'R';
     return text;
 }
 
@@ -114,8 +107,8 @@ std::vector<whole_farm_column_info> whole_farm_layout(int state_fips) {
 
 std::string combination_crops(int combination_code) {
     std::string text;
-    for (int c = 1; c <= unit_crops; ++c)
-        if ((combination_code / code_digit(c)) % 10 == 1) {
+    for (const int c : whole_farm_crops())
+        if (code_has_crop(combination_code, c)) {
             if (!text.empty())
                 text += ", ";
             text += crop_display_name(c);

@@ -3,6 +3,7 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "rating/whole_farm_combination.h"
 #include "rating/whole_farm_results.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
@@ -56,7 +57,7 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
         header += '\t';
         header += pattern_label(pattern, policy.harvest_guarantee_whole_farm);
         for (const int c : whole_farm_crops())
-            policy.crop_selected[c] = (pattern & (1 << (6 - c))) != 0;
+            policy.crop_selected[c] = pattern_has_crop(pattern, c);
 
         const county_values county = policy.county();
         policy.county_yield = county.county_yield;
@@ -74,11 +75,9 @@ std::string combination_test_text(farm_policy& policy, int first_pattern, int la
             // No per-crop minimum is rated; the 65% guarantee of the mean yield stands in.
             append_cells(&rows[crop_slot(c) * rows_per_unit],
                          {round_to_places(0.65 * mean_yield * price, 2),
-                          arg_maximum_factor * mean_yield * price,
-                          policy.enterprise_guarantee_per_acre[c],
-                          policy.enterprise_premium_per_acre[c],
-                          policy.enterprise_premium[c], results.enterprise_subsidy[c],
-                          results.enterprise_producer_premium[c]});
+                          arg_maximum_factor * mean_yield * price, policy.enterprise_guarantee_per_acre[c],
+                          policy.enterprise_premium_per_acre[c], policy.enterprise_premium[c],
+                          results.enterprise_subsidy[c], results.enterprise_producer_premium[c]});
         }
         append_cells(&rows[whole_farm_row],
                      {results.arg_minimum, results.arg_maximum, policy.whole_farm_guarantee_per_acre,

@@ -32,7 +32,8 @@ row_results compute_unit_results(policy_rating& policy, int crop_number, const i
     if (!is_crop_number(crop_number))
         return row;
     const int coverage = policy.inputs().coverage_level[crop_number];
-    row.revenue_guarantee = round_to_places(coverage / 100.0 * policy.inputs().price[crop_number] * unit.aph_yield, 2);
+    row.revenue_guarantee =
+        round_to_places(coverage / 100.0 * policy.inputs().price[crop_number] * unit.aph_yield, 2);
     const double factor = premium_factor(policy, crop_number, unit);
     row.premium_per_acre =
         round_to_places(policy.premium_rate_of_unit(crop_number, unit) * row.revenue_guarantee * factor, 2);
@@ -67,12 +68,13 @@ crop_page_results rate_crop_page_in_place(policy_rating& policy, int crop_number
         const double factor = policy.pp_factor(crop_number);
         page.rate_summary_line =
             page.premiums_rated()
-                ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf", policy.county_yield[crop_number], factor,
-                           premium, enterprise)
-                : c_format("CtyYld=%lf ppfactc=%lf Premium1= Ent Prem=", policy.county_yield[crop_number], factor);
+                ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf",
+                           policy.county_yield[crop_number], factor, premium, enterprise)
+                : c_format("CtyYld=%lf ppfactc=%lf Premium1= Ent Prem=", policy.county_yield[crop_number],
+                           factor);
     }
-    page.averages_line =
-        c_format("aph_bar=%lf yldbar=%lf sub=%lf", policy.aph_bar[crop_number], policy.yldbar[crop_number], policy.sub[crop_number]);
+    page.averages_line = c_format("aph_bar=%lf yldbar=%lf sub=%lf", policy.aph_bar[crop_number],
+                                  policy.yldbar[crop_number], policy.sub[crop_number]);
     return page;
 }
 

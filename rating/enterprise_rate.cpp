@@ -102,8 +102,8 @@ void policy_rating::build_enterprise_unit(int crop_number) {
     }
     // The selected revenue guarantee follows the current inputs, whichever
     // page rates the enterprise unit first.
-    enterprise_guarantee_per_acre[crop_number] =
-        inputs().price[crop_number] * yldbar[crop_number] * (inputs().enterprise_coverage_level[crop_number] / 100.0);
+    enterprise_guarantee_per_acre[crop_number] = inputs().price[crop_number] * yldbar[crop_number] *
+                                                 (inputs().enterprise_coverage_level[crop_number] / 100.0);
 }
 
 void policy_rating::apply_sections_factor() {
@@ -156,9 +156,8 @@ double crop_rate(policy_rating& policy, int crop_number, crop_rate_kind kind) {
         return 0.0;
     policy.build_enterprise_unit(crop_number);
     policy.apply_sections_factor();
-    const bool option = kind == crop_rate_kind::enterprise
-                            ? policy.inputs().harvest_guarantee[crop_number]
-                            : policy.inputs().harvest_guarantee_whole_farm;
+    const bool option = kind == crop_rate_kind::enterprise ? policy.inputs().harvest_guarantee[crop_number]
+                                                           : policy.inputs().harvest_guarantee_whole_farm;
     const int column = policy.b_value_column(crop_number, county.sd_east, county.mn_north, option);
     if (column == -1)
         return 0.0;

@@ -51,8 +51,8 @@ void policy_rating::single_crop_dump(std::string& text, int crop_number) {
     const double revenue = inputs().price[crop_number] * yldbar[crop_number];
     const double coverage = revenue == 0.0 ? 0.0 : enterprise_guarantee_per_acre[crop_number] / revenue;
     text += "\r\ncbot\tYield_bar\tSRG\tCOV=SRG/(price_cbot*yield_bar)\r\n";
-    c_append(text, "%lf\t%lf\t%lf\t%lf\r\n", inputs().price[crop_number], yldbar[crop_number], enterprise_guarantee_per_acre[crop_number],
-             coverage);
+    c_append(text, "%lf\t%lf\t%lf\t%lf\r\n", inputs().price[crop_number], yldbar[crop_number],
+             enterprise_guarantee_per_acre[crop_number], coverage);
     text += "Column Index\tPremium\tEnterprise Premium\r\n";
     c_append(text, "%d\t%lf\t%lf\r\n", column, premium, enterprise);
 }

@@ -37,8 +37,8 @@ double policy_rating::premium_rate_of_unit(int crop_number, const insurance_unit
     county_yield = county.county_yield;
     if (!is_crop_number(crop_number))
         return 0.0;
-    const int column = b_value_column(crop_number, county.sd_east, county.mn_north,
-                                      inputs().harvest_guarantee[crop_number]);
+    const int column =
+        b_value_column(crop_number, county.sd_east, county.mn_north, inputs().harvest_guarantee[crop_number]);
     const double sum = column == -1 ? 0.0 : sum_terms_of_unit(column, crop_number, unit);
     return round_to_places(sum, 4);
 }

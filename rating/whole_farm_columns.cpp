@@ -2,6 +2,7 @@
 #include "county/reference_data.h"
 #include "county/state_table.h"
 #include "model/policy_rating.h"
+#include "rating/whole_farm_combination.h"
 
 #include <array>
 #include <bit>
@@ -48,7 +49,7 @@ int code_bits(int code) {
     if (code < 0)
         return none;
     int bits = 0;
-    for (int place = 0; place < 6; ++place) {
+    for (int place = 0; place < whole_farm_crop_count; ++place) {
         const int digit = code % 10;
         if (digit > 1)
             return none;
@@ -60,15 +61,15 @@ int code_bits(int code) {
 
 // North Dakota gives every combination of two or more crops a column pair,
 // in descending order of the combination read as a binary number.
-constexpr std::array<int, 64> north_dakota_columns = [] {
-    std::array<int, 64> columns{};
-    for (int bits = 0; bits < 64; ++bits) {
+constexpr std::array<int, combination_pattern_count> north_dakota_columns = [] {
+    std::array<int, combination_pattern_count> columns{};
+    for (int bits = 0; bits < combination_pattern_count; ++bits) {
         if (std::popcount(static_cast<unsigned>(bits)) < 2) {
             columns[static_cast<std::size_t>(bits)] = none;
             continue;
         }
         int greater = 0;
-        for (int other = bits + 1; other < 64; ++other)
+        for (int other = bits + 1; other < combination_pattern_count; ++other)
             if (std::popcount(static_cast<unsigned>(other)) >= 2)
                 ++greater;
         columns[static_cast<std::size_t>(bits)] = 2 * greater;
@@ -84,11 +85,10 @@ int north_dakota_column(int code) {
 } // namespace
 
 int policy_rating::whole_farm_combination_code() const {
-    static constexpr int digit_of_crop[6] = {100000, 10000, 1000, 100, 10, 1};
     int code = 0;
     for (const int crop : whole_farm_crops())
         if (crop_in_whole_farm(crop))
-            code += digit_of_crop[crop - 1];
+            code += combination_code_digit(crop);
     return code;
 }
 

@@ -45,7 +45,8 @@ whole_farm_results policy_rating::compute_whole_farm_results() {
         }
         build_enterprise_unit(crop);
         const double per_acre = round_to_places(
-            enterprise_premium_rate(crop) * enterprise_guarantee_per_acre[crop] * pp_factor_enterprise(crop), 2);
+            enterprise_premium_rate(crop) * enterprise_guarantee_per_acre[crop] * pp_factor_enterprise(crop),
+            2);
         const bool in_whole_farm = crop_in_whole_farm(crop);
         for (const insurance_unit& unit : inputs().units(crop)) {
             const double w = unit.insured_acres();
@@ -63,8 +64,7 @@ whole_farm_results policy_rating::compute_whole_farm_results() {
 
     for (const int crop : all_crops())
         if (acres[crop] != 0.0)
-            results.mean_aph_yield[crop] =
-                results.mean_aph_yield[crop] / acres[crop];
+            results.mean_aph_yield[crop] = results.mean_aph_yield[crop] / acres[crop];
 
     std::tie(results.arg_minimum, results.arg_maximum) = arg_range(acres, whole_farm_acres);
 
@@ -78,7 +78,8 @@ whole_farm_results policy_rating::compute_whole_farm_results() {
                 results.enterprise_subsidy[crop] += round_to_places(unit_premium * share, 0);
             }
         }
-        results.enterprise_producer_premium[crop] = enterprise_premium[crop] - results.enterprise_subsidy[crop];
+        results.enterprise_producer_premium[crop] =
+            enterprise_premium[crop] - results.enterprise_subsidy[crop];
     }
 
     results.premium_rate = whole_farm_premium_rate();
@@ -104,15 +105,13 @@ whole_farm_results policy_rating::compute_whole_farm_results() {
     return results;
 }
 
-std::pair<double, double> policy_rating::arg_range(const per_crop<double>& acres,
-                                                   double total_acres) const {
+std::pair<double, double> policy_rating::arg_range(const per_crop<double>& acres, double total_acres) const {
     // Without whole-farm acres there is no guarantee per acre: both bounds are 0.
     if (total_acres == 0.0)
         return {0.0, 0.0};
     double expected_revenue = 0.0;
     for (const int crop : whole_farm_crops())
-        expected_revenue +=
-            yldbar[crop] * inputs().price[crop] * acres[crop];
+        expected_revenue += yldbar[crop] * inputs().price[crop] * acres[crop];
     return {round_to_places(0.65 * expected_revenue / total_acres, 2),
             arg_maximum_factor * expected_revenue / total_acres};
 }

@@ -21,10 +21,8 @@ double policy_rating::whole_farm_premium_rate() {
         }
         // A rated crop without acres has no guarantee per acre: 0.
         guarantee_65_per_acre[crop] =
-            acres[crop] == 0.0
-                ? 0.0
-                : round_to_places(inputs().price[crop] * yield_sum / acres[crop] * 0.65,
-                                  2);
+            acres[crop] == 0.0 ? 0.0
+                               : round_to_places(inputs().price[crop] * yield_sum / acres[crop] * 0.65, 2);
         if (crop_in_whole_farm(crop))
             total_liability += guarantee_65_per_acre[crop] * acres[crop];
     }
@@ -33,8 +31,7 @@ double policy_rating::whole_farm_premium_rate() {
     double sub_sum = 0.0;
     double whole_farm_acres = 0.0;
     for (const int crop : whole_farm_crops()) {
-        expected_revenue +=
-            yldbar[crop] * inputs().price[crop] * acres[crop];
+        expected_revenue += yldbar[crop] * inputs().price[crop] * acres[crop];
         sub_sum += acres[crop] * sub[crop];
         whole_farm_acres += acres[crop];
     }
@@ -46,8 +43,8 @@ double policy_rating::whole_farm_premium_rate() {
 
     if (total_liability != 0.0) {
         for (const int crop : whole_farm_crops())
-            liability_share[crop] = round_to_places(
-                acres[crop] * guarantee_65_per_acre[crop] / total_liability, 4);
+            liability_share[crop] =
+                round_to_places(acres[crop] * guarantee_65_per_acre[crop] / total_liability, 4);
     } else {
         liability_share.fill(0.0);
     }

@@ -27,13 +27,15 @@ constexpr std::array<std::pair<int, int>, 15> crop_pairs{{{0, 1},
                                                           {3, 5},
                                                           {4, 5}}};
 
+constexpr std::size_t crops = whole_farm_crop_count;
+
 std::size_t at(int index) {
     return static_cast<std::size_t>(index);
 }
 
 } // namespace
 
-double share_quotient(const std::array<double, 6>& s, int i, int j) {
+double share_quotient(const std::array<double, whole_farm_crop_count>& s, int i, int j) {
     const double divisor = s[at(j - 1)];
     if (!(divisor > 0.0)) // also a share that is not a number
         return 0.0;
@@ -65,55 +67,55 @@ whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars) {
     // outer and an inner crop run inner fastest.
     std::size_t i = 0;
     x[i++] = 1.0;
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = r[c];
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = r[c] * r[c];
     for (const auto& [a, b] : crop_pairs)
         x[i++] = r[at(a)] * r[at(b)];
     x[i++] = k;
     x[i++] = vars.k_squared;
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = k * r[c];
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = s[c];
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = s[c] * s[c];
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = s[c] * s[c] * s[c];
-    for (std::size_t o = 0; o < 6; ++o)
-        for (std::size_t n = 0; n < 6; ++n)
+    for (std::size_t o = 0; o < crops; ++o)
+        for (std::size_t n = 0; n < crops; ++n)
             x[i++] = s[o] * r[n];
-    for (std::size_t o = 0; o < 6; ++o)
-        for (std::size_t n = 0; n < 6; ++n)
+    for (std::size_t o = 0; o < crops; ++o)
+        for (std::size_t n = 0; n < crops; ++n)
             x[i++] = s[o] * s[o] * r[n];
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = s[c] * s[c] * k;
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = s[c] * s[c] * s[c] * k;
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = y[c];
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = y[c] * y[c];
     for (const auto& [a, b] : crop_pairs)
         x[i++] = share_quotient(s, a + 1, b + 1);
     for (const auto& [a, b] : crop_pairs)
         x[i++] = share_quotient(s, a + 1, b + 1) * share_quotient(s, a + 1, b + 1);
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = v[c];
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < crops; ++c)
         x[i++] = v[c] * v[c];
-    for (std::size_t o = 0; o < 6; ++o)
-        for (std::size_t n = 0; n < 6; ++n)
+    for (std::size_t o = 0; o < crops; ++o)
+        for (std::size_t n = 0; n < crops; ++n)
             x[i++] = v[o] * r[n];
-    for (std::size_t o = 0; o < 6; ++o)
-        for (std::size_t n = 0; n < 6; ++n)
+    for (std::size_t o = 0; o < crops; ++o)
+        for (std::size_t n = 0; n < crops; ++n)
             x[i++] = v[o] * v[o] * r[n];
     for (std::size_t o = 0; o < 5; ++o) // outer crops 1..5 only
-        for (std::size_t n = 0; n < 6; ++n)
+        for (std::size_t n = 0; n < crops; ++n)
             x[i++] = s[o] * v[n];
-    for (std::size_t o = 0; o < 6; ++o)
-        for (std::size_t n = 0; n < 6; ++n)
+    for (std::size_t o = 0; o < crops; ++o)
+        for (std::size_t n = 0; n < crops; ++n)
             x[i++] = s[o] * s[o] * v[n];
     return x;
 }

@@ -236,7 +236,9 @@ TEST_F(WholeFarmRate, IllinoisWorkedExample) {
     EXPECT_EQ(policy.aph_bar_sections[crop_soybeans], 0.054);
     EXPECT_EQ(policy.guarantee_65_per_acre[crop_corn], 225.68);
     EXPECT_EQ(policy.guarantee_65_per_acre[crop_soybeans], 171.6);
-    EXPECT_EQ(125 * policy.guarantee_65_per_acre[crop_corn] + 80 * policy.guarantee_65_per_acre[crop_soybeans], 41938);
+    EXPECT_EQ(125 * policy.guarantee_65_per_acre[crop_corn] +
+                  80 * policy.guarantee_65_per_acre[crop_soybeans],
+              41938);
     EXPECT_EQ(policy.whole_farm_guarantee_per_acre, 220.31);
     EXPECT_EQ(policy.whole_farm_sub, 0.0);
     EXPECT_EQ(policy.liability_share[crop_corn], 0.6727);

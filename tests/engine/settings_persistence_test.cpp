@@ -129,7 +129,8 @@ TEST(Settings, LoadRebuildsTheSavedPolicy) {
     EXPECT_EQ(loaded.harvest_guarantee, original.harvest_guarantee);
     EXPECT_EQ(loaded.sections, original.sections);
     EXPECT_EQ(loaded.price[crop_corn], 3.123457);
-    EXPECT_EQ(loaded.price[crop_soybeans], 6.6); // the widened float default comes back as the double nearest 6.6
+    EXPECT_EQ(loaded.price[crop_soybeans],
+              6.6); // the widened float default comes back as the double nearest 6.6
     EXPECT_EQ(loaded.price_volatility, original.price_volatility);
     EXPECT_EQ(loaded.coverage_level, original.coverage_level);
     EXPECT_EQ(loaded.pp_select, original.pp_select);

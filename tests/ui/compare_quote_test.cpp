@@ -130,8 +130,8 @@ private slots:
         QVERIFY(window);
         QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "225.68");
         const double price_before = document().policy.price[crop_corn];
-        QLineEdit& price = control_at<QLineEdit>(*frame().child_frames().front()->view(),
-                                                 form_101::price_edit[crop_corn]);
+        QLineEdit& price =
+            control_at<QLineEdit>(*frame().child_frames().front()->view(), form_101::price_edit[crop_corn]);
         type_into(price, "4.00");
         QTest::keyClick(&price, Qt::Key_Return);
         // 4.00 x mean APH yield 124 x 0.65

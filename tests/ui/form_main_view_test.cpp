@@ -28,8 +28,9 @@ constexpr int idaho = 16;
 QList<QWidget*> crop_row(const QWidget& form, int crop_number) {
     QList<QWidget*> row;
     row.append(find_control<QCheckBox>(form, form_101::harvest_guarantee_box[crop_number]));
-    for (int id : {form_101::price_edit[crop_number], form_101::volatility_edit[crop_number], form_101::units_edit[crop_number],
-                   form_101::pp_plus5_edit[crop_number], form_101::pp_plus10_edit[crop_number]})
+    for (int id : {form_101::price_edit[crop_number], form_101::volatility_edit[crop_number],
+                   form_101::units_edit[crop_number], form_101::pp_plus5_edit[crop_number],
+                   form_101::pp_plus10_edit[crop_number]})
         row.append(find_control<QLineEdit>(form, id));
     return row;
 }
@@ -47,9 +48,7 @@ class form_main_view_test : public QObject {
     farm_policy& policy() const { return document().policy; }
     QComboBox& state_combo() const { return control_at<QComboBox>(*view_, form_101::state_combo); }
     QComboBox& county_combo() const { return control_at<QComboBox>(*view_, form_101::county_combo); }
-    QCheckBox& crop_box(int crop) const {
-        return control_at<QCheckBox>(*view_, form_101::crop_box[crop]);
-    }
+    QCheckBox& crop_box(int crop) const { return control_at<QCheckBox>(*view_, form_101::crop_box[crop]); }
     QLineEdit& edit(const per_crop<int>& ids, int crop) const {
         return control_at<QLineEdit>(*view_, ids[crop]);
     }

@@ -197,9 +197,8 @@ void property_page_whole_farm::load_inputs() {
         pp_level.clear();
         for (const std::string_view label : pp_choice_labels)
             pp_level.addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
-        const int stored = row == whole_farm_row
-                               ? policy_.pp_select_whole_farm
-                               : policy_.pp_select_enterprise[row + 1]; // crop rows first
+        const int stored = row == whole_farm_row ? policy_.pp_select_whole_farm
+                                                 : policy_.pp_select_enterprise[row + 1]; // crop rows first
         pp_level.setCurrentIndex(pp_entry_of(stored));
     }
     harvest_option_->setChecked(policy_.harvest_guarantee_whole_farm);
