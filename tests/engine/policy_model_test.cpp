@@ -1,5 +1,6 @@
 #include "fixtures.h"
 
+#include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
@@ -69,11 +70,10 @@ TEST(FarmPolicy, NewPolicyHasTheDefaultsAndItsCountyYields) {
     EXPECT_EQ(&p.alerts(), &silent_alert_sink::instance());
 }
 
-TEST(FarmPolicy, BuiltInTablesGiveIllinoisCountyOneItsYields) {
+TEST(FarmPolicy, WithoutADataSetItRatesOnTheBuiltInTables) {
     const farm_policy p;
     EXPECT_EQ(&p.data(), &builtin_reference_data());
-    EXPECT_EQ(p.county_yield[0], 116.0);
-    EXPECT_EQ(p.county_yield[1], 37.0);
+    EXPECT_EQ(p.county_yield, lookup_county_values(builtin_reference_data(), 17, 1).county_yield);
 }
 
 TEST(FarmPolicy, ResetDefaultsUndoesEveryChange) {
