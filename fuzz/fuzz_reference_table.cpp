@@ -48,7 +48,7 @@ void rate_sample_states(const reference_data& data) {
         policy.reset_defaults();
         policy.state_fips = state.state_fips;
         policy.county_fips = counties.front().county_fips;
-        for (int crop = 1; crop <= crop_count; ++crop) {
+        for (const int crop : all_crops()) {
             insurance_unit& unit = policy.units(crop).add();
             unit.aph_rate = 0.05;
             unit.acres = 100.0;

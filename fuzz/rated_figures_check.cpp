@@ -22,7 +22,7 @@ bool has_non_finite_text(const std::string& line) {
 } // namespace
 
 void check_every_rated_figure(farm_policy& policy, bool listings) {
-    for (int crop = 1; crop <= crop_count; ++crop) {
+    for (const int crop : all_crops()) {
         const checked_crop_page page = rate_checked_crop_page(policy, crop);
         for (const auto& row : page.results.rows) {
             if (!row)

@@ -94,7 +94,7 @@ std::vector<input_problem> check_policy_inputs(const farm_policy& policy) {
     std::vector<input_problem> out;
     problem_list problems(out);
     problems.coverage(0, "Whole Farm Coverage", policy.whole_farm_coverage_level);
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         check_crop(policy, crop, problems);
     return out;
 }

@@ -73,7 +73,7 @@ bool is_offered_level(int percent, bool high) {
 
 // The crop a "Units <crop>" name belongs to, 0 for another name.
 int crop_of_units_name(const std::string& name) {
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         if (name == c_format("Units %s", crop_display_name(crop)))
             return crop;
     return 0;
@@ -81,7 +81,7 @@ int crop_of_units_name(const std::string& name) {
 
 // The crop of a "Coverage <n>" name, 0 for another name.
 int crop_of_coverage_name(const std::string& name) {
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         if (name == c_format("Coverage %d", crop))
             return crop;
     return 0;

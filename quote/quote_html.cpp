@@ -172,7 +172,7 @@ std::string summary_section(const farm_policy& policy, const coverage_comparison
         return "<tr>" + cell(row.label, false) + cell(level_text(level)) + cell(texts[0]) + cell(texts[1]) +
                cell(texts[2]) + cell(texts[3]) + cell(texts[4]) + "</tr>";
     };
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         if (policy.crop_rated(crop))
             out += row_html(figures.crop_row(crop), policy.enterprise_coverage_level[crop]);
     if (comparison.whole_farm_note.empty())
@@ -281,7 +281,7 @@ std::string quote_html(const farm_policy& policy, const quote_context& context) 
     notices.insert(notices.end(), comparison.notices.begin(), comparison.notices.end());
     out += header_section(policy, context, notices);
     bool any_crop = false;
-    for (int crop = 1; crop <= crop_count; ++crop) {
+    for (const int crop : all_crops()) {
         if (!policy.crop_rated(crop))
             continue;
         any_crop = true;

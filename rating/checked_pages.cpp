@@ -81,7 +81,7 @@ checked_whole_farm_page checked_whole_farm_page_of(const farm_policy& policy, Ra
     checked_whole_farm_page page;
     take_texts(whole_farm_input_problems(policy, check_policy_inputs(policy)), page.problems);
     if (!page.problems.empty()) {
-        for (int c = 1; c <= crop_count; ++c)
+        for (const int c : all_crops())
             page.figures.crop_row(c).label = crop_display_name(c);
         page.figures.farm_row().label = "Whole Farm";
         for (whole_farm_page_row& row : page.figures.rows)

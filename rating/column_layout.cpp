@@ -66,7 +66,7 @@ std::vector<single_crop_column_info> single_crop_layout(int state_fips) {
     rules.state_fips = state_fips;
     std::map<int, single_crop_column_info> columns;
     for (const region_flags region : regions_of(state_fips))
-        for (int crop = 1; crop <= crop_count; ++crop)
+        for (const int crop : all_crops())
             for (const bool option : {false, true}) {
                 const int column = rules.b_value_column(crop, region.sd_east, region.mn_north, option);
                 if (column >= 0)

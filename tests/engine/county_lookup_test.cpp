@@ -9,15 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
-
-namespace {
-
-const reference_data& builtin() {
-    return builtin_reference_data();
-}
-
-} // namespace
 
 // --- state table and naming table ---
 
@@ -57,66 +50,50 @@ TEST(StateNaming, NamesAndAbbreviationsByFipsCode) {
 // --- finding counties ---
 
 TEST(CountyLookup, CodesMatchExactlyInTheStatesOwnForm) {
+    const reference_data data = fixtures::multi_state_fixture();
     struct lookup {
         int state, county, row;
     };
-    for (const lookup& l : {lookup{8, 8001, 0}, lookup{8, 1, -1}, lookup{17, 1, 0}, lookup{17, 17001, -1},
-                            lookup{8, 8014, -1}, lookup{46, 113, 55}, lookup{99, 1, -1}, lookup{5, 5001, 0}})
-        EXPECT_EQ(find_county_row(builtin(), l.state, l.county), l.row) << l.state << " " << l.county;
+    for (const lookup& l :
+         {lookup{8, 8001, 0}, lookup{8, 1, -1}, lookup{17, 1, 0}, lookup{17, 3, 1}, lookup{17, 17001, -1},
+          lookup{17, 17003, -1}, lookup{16, 16005, 0}, lookup{16, 5, -1}, lookup{46, 9, 1}, lookup{17, 2, -1},
+          lookup{18, 1, -1}, lookup{99, 1, -1}})
+        EXPECT_EQ(find_county_row(data, l.state, l.county), l.row) << l.state << " " << l.county;
 }
 
 TEST(CountyLookup, RowsCodesAndNames) {
-    EXPECT_EQ(county_fips_at(builtin(), 29, 114), 29510);
-    EXPECT_EQ(county_name(builtin(), 29, 29510), "St. Louis City");
-    EXPECT_EQ(county_fips_at(builtin(), 5, 0), 5001);
-    EXPECT_EQ(county_name(builtin(), 5, 5001), "Arkansas");
-    // Missouri lists Ste. Genevieve and St. Louis City after Wright.
-    EXPECT_EQ(county_fips_at(builtin(), 29, 112), 29229);
-    EXPECT_EQ(county_fips_at(builtin(), 29, 113), 29186);
+    const reference_data data = fixtures::multi_state_fixture();
+    EXPECT_EQ(county_fips_at(data, 17, 1), 3);
+    EXPECT_EQ(county_name(data, 17, 3), "Alexander");
+    EXPECT_EQ(county_fips_at(data, 8, 0), 8001);
+    EXPECT_EQ(county_name(data, 8, 8001), "Adams");
+    EXPECT_EQ(county_name(data, 27, 11), "Big Stone");
     // Neutral answers.
-    EXPECT_EQ(county_fips_at(builtin(), 99, 0), 0);
-    EXPECT_EQ(county_fips_at(builtin(), 29, 115), 0);
-    EXPECT_EQ(county_fips_at(builtin(), 29, -1), 0);
-    EXPECT_EQ(county_name(builtin(), 8, 1), "");
-    EXPECT_EQ(county_name(builtin(), 99, 1), "");
-}
-
-TEST(CountyLookup, NamesKeepTheirOwnSpellings) {
-    struct spelled {
-        int state, county;
-        const char* name;
-    };
-    for (const spelled& s :
-         {spelled{17, 37, "DeKalb"}, spelled{17, 39, "DeWitt"}, spelled{17, 43, "DuPage"},
-          spelled{17, 85, "JoDaviess"}, spelled{17, 99, "LaSalle"}, spelled{17, 161, "RockIsland"},
-          spelled{17, 163, "St.Clair"}, spelled{18, 18033, "De Kalb"}, spelled{18, 18091, "La Porte"},
-          spelled{39, 161, "VanWert"}, spelled{27, 73, "Lac Qui Parle"}, spelled{27, 77, "Lake of the Woods"},
-          spelled{46, 113, "Shannon"}, spelled{29, 29186, "Ste. Genevieve"}})
-        EXPECT_EQ(county_name(builtin(), s.state, s.county), s.name) << s.state << " " << s.county;
+    EXPECT_EQ(county_fips_at(data, 99, 0), 0);
+    EXPECT_EQ(county_fips_at(data, 17, 2), 0);
+    EXPECT_EQ(county_fips_at(data, 17, -1), 0);
+    EXPECT_EQ(county_fips_at(data, 18, 0), 0); // a rated state without rows
+    EXPECT_EQ(county_name(data, 8, 1), "");
+    EXPECT_EQ(county_name(data, 99, 1), "");
 }
 
 // --- county values ---
 
 TEST(CountyValues, RegionFlagsOnlyInMinnesotaAndSouthDakota) {
+    // Minnesota's flag 1 marks a southern county, South Dakota's an eastern one.
+    const reference_data data = fixtures::multi_state_fixture();
     struct region {
         int state, county;
         bool sd_east, mn_north;
     };
     for (const region& r :
-         {region{27, 1, false, true}, region{27, 5, false, true}, region{27, 11, false, false},
-          region{27, 173, false, false}, region{46, 9, true, false}, region{46, 7, false, false},
-          region{17, 1, false, false}, region{27, 999, false, false}}) {
-        const county_values values = lookup_county_values(builtin(), r.state, r.county);
+         {region{27, 5, false, true}, region{27, 11, false, false}, region{46, 9, true, false},
+          region{46, 7, false, false}, region{17, 1, false, false}, region{27, 999, false, false},
+          region{46, 999, false, false}}) {
+        const county_values values = lookup_county_values(data, r.state, r.county);
         EXPECT_EQ(values.sd_east, r.sd_east) << r.state << " " << r.county;
         EXPECT_EQ(values.mn_north, r.mn_north) << r.state << " " << r.county;
     }
-    int mn_south = 0, sd_east = 0;
-    for (const county_record& county : builtin().counties[static_cast<std::size_t>(state_slot(27))])
-        mn_south += lookup_county_values(builtin(), 27, county.county_fips).mn_north ? 0 : 1;
-    for (const county_record& county : builtin().counties[static_cast<std::size_t>(state_slot(46))])
-        sd_east += lookup_county_values(builtin(), 46, county.county_fips).sd_east ? 1 : 0;
-    EXPECT_EQ(mn_south, 49);
-    EXPECT_EQ(sd_east, 21);
 }
 
 TEST(CountyValues, CropsTheStateDoesNotStoreReadAsZero) {
@@ -136,19 +113,34 @@ TEST(CountyValues, CropsTheStateDoesNotStoreReadAsZero) {
 
 // --- high coverage ---
 
-TEST(HighCoverage, StateRulesAlwaysAndNever) {
+TEST(HighCoverage, StateRulesAlwaysAndNeverOverrideTheFlags) {
+    reference_data data;
+    const std::array<std::uint8_t, crop_count> every_flag{1, 1, 1, 1, 1, 1, 1};
+    fixtures::add_county(data, 5, fixtures::make_county(5001, "Arkansas", {}, 0, every_flag));
+    fixtures::add_county(data, 17, fixtures::make_county(1, "Adams", {}));
+    fixtures::add_county(data, 21, fixtures::make_county(21001, "Adair", {}, 0, every_flag));
+    fixtures::add_county(data, 47, fixtures::make_county(47001, "Anderson", {}, 0, every_flag));
     for (int crop = -1; crop <= 9; ++crop) {
-        EXPECT_TRUE(high_coverage_offered(builtin(), 17, 1, crop)) << crop;
-        EXPECT_TRUE(high_coverage_offered(builtin(), 17, 12345, crop)) << crop; // even an unknown county
-        EXPECT_TRUE(high_coverage_offered(builtin(), 19, 1, crop)) << crop;
-        EXPECT_FALSE(high_coverage_offered(builtin(), 5, 5001, crop)) << crop;
-        EXPECT_FALSE(high_coverage_offered(builtin(), 21, 21001, crop)) << crop;
-        EXPECT_FALSE(high_coverage_offered(builtin(), 47, 47001, crop)) << crop;
-        EXPECT_FALSE(high_coverage_offered(builtin(), 99, 1, crop)) << crop;
+        EXPECT_TRUE(high_coverage_offered(data, 17, 1, crop)) << crop;
+        EXPECT_TRUE(high_coverage_offered(data, 17, 12345, crop)) << crop; // even an unknown county
+        EXPECT_TRUE(high_coverage_offered(data, 19, 1, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(data, 5, 5001, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(data, 21, 21001, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(data, 47, 47001, crop)) << crop;
+        EXPECT_FALSE(high_coverage_offered(data, 99, 1, crop)) << crop;
     }
 }
 
 TEST(HighCoverage, PerCountyFlagsByCountyNumberInEitherCodeForm) {
+    // Flags in crop order Corn, Soybeans, Spring Wheat, Canola, Sunflower, Barley, Winter Wheat.
+    reference_data data;
+    fixtures::add_county(data, 8, fixtures::make_county(8001, "Adams", {}, 0, {1, 0, 1, 0, 0, 1, 0}));
+    fixtures::add_county(data, 8, fixtures::make_county(8003, "Alamosa", {}, 0, {0, 0, 1, 0, 0, 1, 0}));
+    fixtures::add_county(data, 27, fixtures::make_county(1, "Aitkin", {}, 0, {0, 0, 1, 0, 0, 1, 0}));
+    fixtures::add_county(data, 27, fixtures::make_county(3, "Anoka", {}, 0, {1, 0, 1, 0, 0, 0, 0}));
+    fixtures::add_county(data, 38, fixtures::make_county(3, "Barnes", {}, 0, {0, 1, 1, 0, 0, 1, 0}));
+    fixtures::add_county(data, 40, fixtures::make_county(40001, "Adair", {}));
+    fixtures::add_county(data, 40, fixtures::make_county(40003, "Alfalfa", {}, 0, {0, 0, 1, 0, 0, 0, 0}));
     struct flag {
         int state, county, crop;
         bool offered;
@@ -177,7 +169,7 @@ TEST(HighCoverage, PerCountyFlagsByCountyNumberInEitherCodeForm) {
              flag{40, 40001, crop_spring_wheat, false},
              flag{40, 40003, crop_corn, false},
          })
-        EXPECT_EQ(high_coverage_offered(builtin(), f.state, f.county, f.crop), f.offered)
+        EXPECT_EQ(high_coverage_offered(data, f.state, f.county, f.crop), f.offered)
             << f.state << " " << f.county << " crop " << f.crop;
 }
 
@@ -214,8 +206,8 @@ TEST(PolicyCounty, CropsOfferedAndRatedInTellingCounties) {
          }) {
         policy.state_fips = c.state;
         policy.county_fips = c.county;
-        for (int crop = 1; crop <= crop_count; ++crop) {
-            const bool offered = c.offered[static_cast<std::size_t>(crop - 1)];
+        for (const int crop : all_crops()) {
+            const bool offered = c.offered[crop_slot(crop)];
             EXPECT_EQ(policy.crop_offered(crop), offered) << c.state << " " << c.county << " crop " << crop;
             EXPECT_EQ(policy.crop_rated(crop), offered) << c.state << " " << c.county << " crop " << crop;
             EXPECT_EQ(policy.crop_in_whole_farm(crop), offered && crop != crop_winter_wheat)

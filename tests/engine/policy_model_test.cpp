@@ -1,5 +1,6 @@
 #include "fixtures.h"
 
+#include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
@@ -69,11 +70,10 @@ TEST(FarmPolicy, NewPolicyHasTheDefaultsAndItsCountyYields) {
     EXPECT_EQ(&p.alerts(), &silent_alert_sink::instance());
 }
 
-TEST(FarmPolicy, BuiltInTablesGiveIllinoisCountyOneItsYields) {
+TEST(FarmPolicy, WithoutADataSetItRatesOnTheBuiltInTables) {
     const farm_policy p;
     EXPECT_EQ(&p.data(), &builtin_reference_data());
-    EXPECT_EQ(p.county_yield[crop_corn], 116.0);
-    EXPECT_EQ(p.county_yield[crop_soybeans], 37.0);
+    EXPECT_EQ(p.county_yield, lookup_county_values(builtin_reference_data(), 17, 1).county_yield);
 }
 
 TEST(FarmPolicy, ResetDefaultsUndoesEveryChange) {
@@ -168,13 +168,13 @@ TEST(FarmPolicy, UnitCountIsCappedAtSevenAndFloorsAtNone) {
 
 TEST(FarmPolicy, RefreshCountyValuesCarriesTheNewYieldsIntoEveryUnit) {
     farm_policy p(fixture());
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         p.set_unit_count(crop, 2);
     p.units(crop_corn).at(1)->county_yield = 999.0; // typed on the page
     p.county_fips = 5;
     p.refresh_county_values();
     EXPECT_EQ(p.county_yield, (std::array<double, 7>{120.5, 38.25, 0, 0, 0, 0, 0}));
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         for (const insurance_unit& unit : p.units(crop))
             EXPECT_EQ(unit.county_yield, p.county_yield[crop]) << crop;
 

@@ -164,7 +164,8 @@ TEST(ReferenceExport, ReadingBackGivesIdenticalTables) {
 }
 
 TEST(ReferenceExport, CommentsNameEveryStatesColumns) {
-    const reference_texts texts = reference_export_texts(builtin_reference_data());
+    // Every state's comment, whether its table is present or not.
+    const reference_texts texts = reference_export_texts(fixtures::illinois_fixture());
     EXPECT_NE(texts.single_crop_b_values.find("# Minnesota (27): 12 columns: 0 MN-N Corn R; 1 MN-N Corn C;"),
               std::string::npos);
     EXPECT_NE(texts.single_crop_b_values.find("# Arkansas (5): 6 columns: 0 Corn R;"), std::string::npos);

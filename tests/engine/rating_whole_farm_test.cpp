@@ -219,7 +219,7 @@ class WholeFarmRate : public ::testing::Test {
 protected:
     WholeFarmRate() : data(multi_state_fixture()), policy(data) { policy.set_alert_sink(&alerts); }
     void build_rated_crops() {
-        for (int crop = 1; crop <= 7; ++crop)
+        for (const int crop : all_crops())
             if (policy.crop_rated(crop))
                 policy.build_enterprise_unit(crop);
     }

@@ -68,7 +68,7 @@ TEST(Settings, SaveWritesTheExpectedNamesKindsAndTexts) {
 
     std::set<std::string> expected{"State FIPS", "County FIPS", "Harvest Guarantee Whole Farm",
                                    "Prevented Planting Select Whole Farm"};
-    for (int crop = 1; crop <= crop_count; ++crop) {
+    for (const int crop : all_crops()) {
         const std::string_view name = crop_display_name(crop);
         for (const char* pattern :
              {"Harvest Guarantee %s", "Sections %s", "Price %s", "Price Volatility %s", "Units %s"})
@@ -138,7 +138,7 @@ TEST(Settings, LoadRebuildsTheSavedPolicy) {
     EXPECT_TRUE(loaded.harvest_guarantee_whole_farm);
     EXPECT_EQ(loaded.pp_select_whole_farm, 2);
 
-    for (int crop = 1; crop <= crop_count; ++crop) {
+    for (const int crop : all_crops()) {
         const unit_list& want = original.units(crop);
         const unit_list& got = loaded.units(crop);
         ASSERT_EQ(got.count(), want.count()) << crop;
@@ -165,7 +165,7 @@ TEST(Settings, FirstRunKeepsTheDefaultsThroughTheirOwnText) {
     EXPECT_EQ(p.state_fips, 17);
     EXPECT_EQ(p.county_fips, 1);
     EXPECT_EQ(p.county_yield[crop_corn], 116.0);
-    for (int crop = 1; crop <= crop_count; ++crop)
+    for (const int crop : all_crops())
         EXPECT_EQ(p.units(crop).count(), 0);
     EXPECT_EQ(p.coverage_level[crop_corn], 65);
     EXPECT_EQ(p.sections[crop_corn], 1);

@@ -1,7 +1,7 @@
 // Scenario files and stored settings as a user meets them: what opens, what
 // is refused, what a failed save leaves behind, the "Save changes?" question,
-// a file opened twice, a bad file on the command line, and a settings store
-// that cannot be written.
+// a file opened twice, a bad or doubtful file on the command line, and a
+// settings store that cannot be written.
 
 #include "app_test_support.h"
 
@@ -350,6 +350,42 @@ private slots:
         QVERIFY(app->main_frame().isVisible());
         QCOMPARE(app->main_frame().child_frames().size(), 1);
         QVERIFY(app->main_frame().active_document()->path_name().isEmpty());
+    }
+
+    void a_file_on_the_command_line_shows_its_warnings_once_the_window_is_up() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, warned_value);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("farm.ini");
+        write_bytes(path, content);
+        QStringList shown;
+        {
+            memory_profile_store store;
+            message_box_answer ok(QMessageBox::Ok);
+            auto app = start_app(store, {path});
+            QVERIFY(app);
+            QVERIFY(ok.texts.isEmpty()); // nothing stops start-up before the event loop
+            QCOMPARE(app->main_frame().active_document()->path_name(), path);
+            QTest::qWait(100);
+            QVERIFY(app->main_frame().isVisible());
+            shown = ok.texts;
+        }
+        QCOMPARE(shown, messages_of_open(path)); // File > Open tells the same, in one box
+        if (warned_value.isEmpty()) {
+            QVERIFY(shown.isEmpty());
+        } else {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown.front().contains("look mistaken") && shown.front().contains(warned_value),
+                     qPrintable(shown.front()));
+        }
+    }
+    void a_file_on_the_command_line_shows_its_warnings_once_the_window_is_up_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("warned_value");
+        QTest::newRow("unknown key") << QByteArray(
+                                            "[Settings]\nState FIPS=17\nCounty FIPS=1\nNo Such Key=1\n")
+                                     << "No Such Key";
+        QTest::newRow("clean") << QByteArray("[Settings]\nState FIPS=17\nCounty FIPS=1\n") << QString();
     }
 
     void a_settings_store_that_cannot_be_written_is_reported_once() {

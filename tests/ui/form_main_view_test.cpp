@@ -69,7 +69,7 @@ private slots:
     void every_control_carries_its_id_and_text() {
         QVERIFY(find_control<QComboBox>(*view_, form_101::state_combo));
         QVERIFY(find_control<QComboBox>(*view_, form_101::county_combo));
-        for (int c = 1; c <= crop_count; ++c) {
+        for (const int c : all_crops()) {
             const auto name = QString::fromUtf8(crop_display_name(c).data());
             QCOMPARE(crop_box(c).text(), name);
             QCOMPARE(control_at<QCheckBox>(*view_, form_101::harvest_guarantee_box[c]).text(),
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(county_combo().currentIndex(), 0);
         QCOMPARE(county_combo().currentText(),
                  QString::fromStdString(county_name(policy().data(), illinois, 1)));
-        for (int c = 1; c <= crop_count; ++c) {
+        for (const int c : all_crops()) {
             const bool offered = c == crop_corn || c == crop_soybeans;
             QVERIFY(crop_box(c).isChecked());
             QCOMPARE(crop_box(c).isEnabled(), offered);

@@ -4,6 +4,7 @@
 #include "ui/app/application_icon.h"
 #include "ui/data/rating_data_choice.h"
 #include "ui/data/rating_data_source.h"
+#include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/screen_fit.h"
@@ -12,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <cstdio>
 
 zavo_calc_2002_app::zavo_calc_2002_app(profile_store& settings, QSettings* window_settings)
@@ -48,6 +50,16 @@ bool zavo_calc_2002_app::choose_rating_data(QStringList& arguments) {
     return true;
 }
 
+void zavo_calc_2002_app::show_open_warnings_later(const QString& path, const QStringList& warnings) {
+    if (warnings.isEmpty())
+        return;
+    // Queued: the box comes up over the shown window once the event loop runs,
+    // and never if the window is gone by then.
+    CMainFrame* frame = main_frame_.get();
+    QMetaObject::invokeMethod(
+        frame, [frame, path, warnings] { frame->show_open_warnings(path, warnings); }, Qt::QueuedConnection);
+}
+
 bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
     QStringList arguments = given_arguments;
     if (!choose_rating_data(arguments))
@@ -75,5 +87,7 @@ bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
     keep_on_screen(*main_frame_);
     if (!rating_data_notice_.isEmpty())
         main_frame_->show_notice(rating_data_notice_);
+    if (!arguments.isEmpty())
+        show_open_warnings_later(arguments.front(), first->document()->open_warnings());
     return true;
 }

@@ -23,10 +23,11 @@ public:
     static void set_identity();
 
     // Without arguments one new document opens; a single argument names a
-    // scenario file to open instead. "--data DIR" first rates this run on the
-    // tables of DIR (a directory with faults stops start-up, as in the tool);
-    // without it the rating data chosen last time is used. False when
-    // start-up cannot go on.
+    // scenario file to open instead (what looks mistaken in it is shown as
+    // File > Open shows it, once the event loop runs). "--data DIR" first
+    // rates this run on the tables of DIR (a directory with faults stops
+    // start-up, as in the tool); without it the rating data chosen last time
+    // is used. False when start-up cannot go on.
     bool init_instance(const QStringList& arguments);
 
     CMainFrame& main_frame() const { return *main_frame_; }
@@ -36,6 +37,7 @@ public:
 
 private:
     bool choose_rating_data(QStringList& arguments);
+    void show_open_warnings_later(const QString& path, const QStringList& warnings);
 
     profile_store& settings_;
     std::unique_ptr<rating_data_source> rating_data_;

@@ -329,8 +329,8 @@ void CMainFrame::on_file_open() {
     CChildFrame* frame = open_document_file(path, error);
     if (!frame)
         show_failure(error);
-    else if (const QStringList& warnings = frame->document()->open_warnings(); !warnings.isEmpty())
-        show_failure(QStringLiteral("Some values of %1 look mistaken:\n%2").arg(path, warnings.join('\n')));
+    else
+        show_open_warnings(path, frame->document()->open_warnings());
 }
 
 void CMainFrame::on_file_save() {
@@ -425,6 +425,11 @@ void CMainFrame::show_notice(const QString& text) {
     box->setObjectName("notice");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void CMainFrame::show_open_warnings(const QString& path, const QStringList& warnings) {
+    if (!warnings.isEmpty())
+        show_failure(QStringLiteral("Some values of %1 look mistaken:\n%2").arg(path, warnings.join('\n')));
 }
 
 void CMainFrame::show_failure(const QString& text) {

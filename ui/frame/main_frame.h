@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 class CChildFrame;
 class QAction;
@@ -46,6 +47,9 @@ public:
     coverage_compare_window* on_compare_coverage();
     // A message for the user that needs no answer, shown without blocking.
     void show_notice(const QString& text);
+    // What looked mistaken in the scenario file at `path` that just opened, in
+    // one message box; nothing when `warnings` is empty.
+    void show_open_warnings(const QString& path, const QStringList& warnings);
     // Where the window's size, position and toolbar layout are remembered when
     // it closes (nowhere when null).
     void remember_placement_in(QSettings* settings) { placement_settings_ = settings; }

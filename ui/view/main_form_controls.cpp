@@ -40,7 +40,7 @@ QComboBox* make_drop_down_list(int id, int widest_name_length) {
 int crop_column_width(const QWidget& form) {
     const QFontMetrics metrics = form.fontMetrics();
     int width = metrics.horizontalAdvance(QStringLiteral("00,000.00"));
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         width = std::max(width, metrics.horizontalAdvance(crop_name(c)));
     return width + 12;
 }

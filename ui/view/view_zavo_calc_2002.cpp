@@ -32,7 +32,7 @@ view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* paren
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
 
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         connect(controls_of(controls_, c).crop_box, &QCheckBox::clicked, this,
                 &view_zavo_calc_2002::on_crop_box_clicked);
     connect(controls_.state, &QComboBox::activated, this, &view_zavo_calc_2002::on_state_chosen);
@@ -45,7 +45,7 @@ view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* paren
             document_.check_modified();
         document_.notify_inputs_changed();
     };
-    for (int c = 1; c <= crop_count; ++c) {
+    for (const int c : all_crops()) {
         const crop_controls& crop = controls_of(controls_, c);
         for (QLineEdit* edit : std::initializer_list<QLineEdit*>{crop.price, crop.volatility, crop.units,
                                                                  crop.pp_plus5, crop.pp_plus10})
@@ -75,7 +75,7 @@ void view_zavo_calc_2002::fill_from_policy() {
                 QString::fromUtf8(state.name.data(), static_cast<qsizetype>(state.name.size())),
                 state.state_fips);
     }
-    for (int c = 1; c <= crop_count; ++c) {
+    for (const int c : all_crops()) {
         auto& crop = controls_of(controls_, c);
         if (policy().crop_selected[c])
             crop.crop_box->setChecked(true);
@@ -85,7 +85,7 @@ void view_zavo_calc_2002::fill_from_policy() {
     refresh_crop_boxes();
     refresh_crop_rows();
     refresh_location_lists();
-    for (int c = 1; c <= crop_count; ++c) {
+    for (const int c : all_crops()) {
         auto& crop = controls_of(controls_, c);
         crop.price->write(policy().price[c], 2);
         crop.volatility->write(policy().price_volatility[c], 2);
@@ -97,7 +97,7 @@ void view_zavo_calc_2002::fill_from_policy() {
 
 void view_zavo_calc_2002::save_to_policy() {
     save_form_into(policy());
-    for (int c = 1; c <= crop_count; ++c) {
+    for (const int c : all_crops()) {
         // The policy caps a crop's units; the form shows what was kept.
         auto& units = *controls_of(controls_, c).units;
         if (policy().units(c).count() != units.read())
@@ -108,33 +108,33 @@ void view_zavo_calc_2002::save_to_policy() {
 void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
     const main_form_controls& controls = controls_;
     const auto of = [&controls](int c) -> const crop_controls& { return controls.crops[c]; };
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         target.crop_selected[c] = of(c).crop_box->isChecked();
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         target.price[c] = of(c).price->read();
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         target.price_volatility[c] = of(c).volatility->read();
-    for (int c = 1; c <= crop_count; ++c) {
+    for (const int c : all_crops()) {
         // An unchanged count leaves the units as they are.
         const int typed = of(c).units->read();
         if (typed != target.units(c).count())
             target.set_unit_count(c, typed);
     }
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         target.harvest_guarantee[c] = of(c).harvest_guarantee_box->isChecked();
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         target.pp_factor_plus5[c] = of(c).pp_plus5->read();
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         target.pp_factor_plus10[c] = of(c).pp_plus10->read();
 }
 
 void view_zavo_calc_2002::refresh_crop_boxes() {
-    for (int c = 1; c <= crop_count; ++c)
+    for (const int c : all_crops())
         controls_of(controls_, c).crop_box->setEnabled(policy().crop_offered(c));
 }
 
 void view_zavo_calc_2002::refresh_crop_rows() {
-    for (int c = 1; c <= crop_count; ++c) {
+    for (const int c : all_crops()) {
         auto& crop = controls_of(controls_, c);
         const bool rated = policy().crop_rated(c);
         for (QWidget* control :
