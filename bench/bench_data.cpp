@@ -2,6 +2,7 @@
 
 #include "county/county_lookup.h"
 #include "county/state_table.h"
+#include "model/farm_policy.h"
 
 #include <cstdint>
 #include <string>
