@@ -24,20 +24,16 @@ struct data_files {
     std::string whole_farm;
 };
 
-// The lines of a counties or B-value text whose first field is the state, or
-// (with `keep` false) all other lines; comment lines are kept either way.
-inline std::string lines_of_state(const std::string& table, int state_fips, bool keep = true) {
+// The lines of a counties or B-value text whose first field is the state;
+// comment lines are kept.
+inline std::string lines_of_state(const std::string& table, int state_fips) {
     const std::string prefix = std::to_string(state_fips) + "\t";
     std::istringstream in(table);
     std::string kept;
     for (std::string line; std::getline(in, line);)
-        if (line.starts_with("#") || line.starts_with(prefix) == keep)
+        if (line.starts_with("#") || line.starts_with(prefix))
             kept += line + "\n";
     return kept;
-}
-
-inline std::string without_state(const std::string& table, int state_fips) {
-    return lines_of_state(table, state_fips, false);
 }
 
 // The counties text with the seven yields (fields 4 to 10, crop order) of one
