@@ -51,10 +51,8 @@ protected:
         ASSERT_FALSE(data_dir.empty());
         space.write("example.ini", settings_file(whole_farm_example_values()));
     }
-    run_result run(std::vector<std::string> command, bool with_data = true) const {
-        std::vector<std::string> arguments{"--scenario", "example.ini"};
-        if (with_data)
-            arguments.insert(arguments.begin(), {"--data", data_dir});
+    run_result run(std::vector<std::string> command) const {
+        std::vector<std::string> arguments{"--data", data_dir, "--scenario", "example.ini"};
         arguments.insert(arguments.end(), command.begin(), command.end());
         // Qt's font and platform caches of `quote` live until exit, which the
         // sanitizer build's leak check would count.
@@ -108,7 +106,10 @@ TEST_F(ZavoCompare, JsonHasExactlyTheDocumentedFields) {
 }
 
 TEST_F(ZavoCompare, MissingWholeFarmTableLeavesPremiumsEmptyWithAWarning) {
-    const run_result result = run({"compare", "--format", "csv"}, false);
+    const std::string sparse = write_missing_tables_data(space); // no whole-farm table
+    ASSERT_FALSE(sparse.empty());
+    const run_result result =
+        space.run({"--data", sparse, "--scenario", "example.ini", "compare", "--format", "csv"});
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(
         result.err,

@@ -1,5 +1,6 @@
 // The tool on incomplete rating data: column layouts, exporting the data in
-// use, and figures that need a missing table.
+// use, and figures that need a missing table. The missing tables are those of
+// a data directory each test writes, never a gap in the data built in.
 
 #include "scenarios.h"
 #include "zavo_run.h"
@@ -21,7 +22,10 @@ bool has_line(const std::string& text, const std::string& line) {
 
 TEST(ZavoRatingData, DataCheckOfAStatePrintsItsColumnLayout) {
     workspace space;
-    const run_result minnesota = space.run({"data-check", "MN"});
+    // Minnesota: yields in Becker only, neither table.
+    const std::string sparse = write_missing_tables_data(space);
+    ASSERT_FALSE(sparse.empty());
+    const run_result minnesota = space.run({"--data", sparse, "data-check", "MN"});
     EXPECT_EQ(minnesota.exit_status, 0);
     EXPECT_EQ(minnesota.out.rfind("Minnesota (27): 87 counties, 1 with yields; single-crop B values absent; "
                                   "whole-farm B values absent\n",
@@ -66,8 +70,11 @@ TEST(ZavoRatingData, ExportedDataReadsBackAsTheDataInUse) {
 
 TEST(ZavoRatingData, MissingTablesGiveEmptyFieldsAndOneWarningEach) {
     workspace space;
+    // The reference Illinois single-crop table, no whole-farm table, Minnesota yields and no Minnesota table.
+    const std::string sparse = write_missing_tables_data(space);
+    ASSERT_FALSE(sparse.empty());
     space.write("example.ini", settings_file(whole_farm_example_values()));
-    const run_result farm = space.run({"--scenario", "example.ini", "whole-farm"});
+    const run_result farm = space.run({"--data", sparse, "--scenario", "example.ini", "whole-farm"});
     EXPECT_EQ(farm.exit_status, 0);
     EXPECT_EQ(farm.out, "Corn\t225.68\t9.28\t1,160\t685\t475\n"
                         "Soybeans\t171.60\t9.80\t784\t463\t321\n"
@@ -89,7 +96,7 @@ TEST(ZavoRatingData, MissingTablesGiveEmptyFieldsAndOneWarningEach) {
                 settings_file({"State FIPS=27", "County FIPS=5", "Units Corn=1", "Coverage 1=75",
                                "APH Rate 1 01=0.05", "Crop Acres 1 01=100", "County Yield 1 01=116",
                                "APH Yield 1 01=120", "Crop Share 1 01=1"}));
-    const run_result crop = space.run({"--scenario", "becker.ini", "crop", "1"});
+    const run_result crop = space.run({"--data", sparse, "--scenario", "becker.ini", "crop", "1"});
     EXPECT_EQ(crop.exit_status, 0);
     EXPECT_EQ(lines_of(crop.out)[0], "1\t252.00\t\t\t\t");
     EXPECT_EQ(lines_of(crop.out)[1], "2\t\t\t\t\t");
@@ -100,7 +107,7 @@ TEST(ZavoRatingData, MissingTablesGiveEmptyFieldsAndOneWarningEach) {
               "rated (--data DIR loads one)\n");
 
     // The listings stay raw: no warning, the arithmetic as it is.
-    const run_result copy = space.run({"--scenario", "becker.ini", "copy", "crop", "1"});
+    const run_result copy = space.run({"--data", sparse, "--scenario", "becker.ini", "copy", "crop", "1"});
     EXPECT_EQ(copy.exit_status, 0);
     EXPECT_EQ(copy.err, "");
 }

@@ -2,6 +2,8 @@
 
 #include "zavo_run.h"
 
+#include "support/data_directory.h"
+
 namespace zavo_test {
 
 std::string settings_file(const std::vector<std::string>& values, bool escaped) {
@@ -54,21 +56,17 @@ std::vector<std::string> whole_farm_example_values() {
 }
 
 std::string write_fixture_data(const workspace& space) {
-    std::string counties = read_source_file("data/counties.tsv");
-    const std::string adams = "8\t8001\tAdams\t0\t0\t0\t0\t0\t0\t0\t";
-    const std::size_t at = counties.find("\n" + adams);
-    if (at == std::string::npos)
+    test_data::data_files files = test_data::illinois_tables();
+    files.counties =
+        test_data::with_county_yields(files.counties, 8, 8001, {"100", "30", "35", "0", "0", "0", "40"});
+    if (files.counties.empty() || !test_data::write_data_directory(space.path() / "data", files))
         return {};
-    counties.replace(at + 1, adams.size(), "8\t8001\tAdams\t100\t30\t35\t0\t0\t0\t40\t");
-
-    std::string whole_farm = "# made-up test table\n";
-    for (int i = 0; i < 330; ++i)
-        whole_farm += "17\t" + std::to_string(i) + (i == 0 ? "\t0.043915946\t0.062606877\n" : "\t0\t0\n");
-
-    space.write("data/counties.tsv", counties);
-    space.write("data/single_crop_b_values.tsv", read_source_file("data/single_crop_b_values.tsv"));
-    space.write("data/whole_farm_b_values.tsv", whole_farm);
     return "data";
+}
+
+std::string write_missing_tables_data(const workspace& space) {
+    return test_data::write_data_directory(space.path() / "sparse", test_data::missing_tables()) ? "sparse"
+                                                                                                 : "";
 }
 
 } // namespace zavo_test

@@ -19,11 +19,14 @@ std::vector<std::string> whole_farm_example_values();
 
 class workspace;
 
-// A --data directory ("data") in the workspace: the supplied county and
-// single-crop tables, with made-up yields for Colorado 8001 (Corn, Soybeans,
-// Spring Wheat, Winter Wheat), and a made-up Illinois whole-farm table holding
-// only the constant terms that the worked Corn and Soybeans example sums to.
-// Empty when the county file has no Colorado 8001 row.
+// A --data directory ("data") in the workspace: test_data::illinois_tables()
+// with made-up yields for Colorado 8001 (Corn, Soybeans, Spring Wheat, Winter
+// Wheat). Empty when the county file has no Colorado 8001 row.
 std::string write_fixture_data(const workspace& space);
+
+// A --data directory ("sparse") holding test_data::missing_tables(): Minnesota
+// yields in Becker only, no single-crop table but Illinois's, no whole-farm
+// table. Empty when it cannot be written.
+std::string write_missing_tables_data(const workspace& space);
 
 } // namespace zavo_test

@@ -135,6 +135,7 @@ TEST(ShippedData, OnlyTheIllinoisSingleCropTableAndNoWholeFarmTable) {
     EXPECT_EQ(data.counties_with_yields(17), 2);
     EXPECT_EQ(data.counties_with_yields(16), 2);
     EXPECT_EQ(data.counties_with_yields(38), 1);
+    EXPECT_EQ(data.counties_with_yields(27), 1); // Becker
     EXPECT_EQ(data.counties_with_yields(5), 0);
     EXPECT_EQ(data.counties_with_yields(99), 0);
 }

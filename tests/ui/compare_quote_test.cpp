@@ -3,10 +3,12 @@
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "quote/quote_document.h"
+#include "support/data_directory.h"
 #include "tests/engine/fixtures.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/compare/coverage_compare_window.h"
+#include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
@@ -49,13 +51,16 @@ QString pdf_text(const QString& path) {
 class compare_quote_test : public QObject {
     Q_OBJECT
 
+    // The Illinois single-crop table and no whole-farm table: premiums for the
+    // crops, guarantees only for the whole farm.
+    QTemporaryDir data_dir_;
     std::unique_ptr<memory_profile_store> store_;
     std::unique_ptr<zavo_calc_2002_app> app_;
     CMainFrame& frame() const { return app_->main_frame(); }
     doc_zavo_calc& document() const { return *frame().active_document(); }
 
     // Illinois Adams: the worked Corn units and one Soybeans unit, Corn units at 75,
-    // enterprise levels 65, whole farm 70; the built-in tables rate single crops only.
+    // enterprise levels 65, whole farm 70.
     void load_worked_farm() {
         farm_policy& policy = document().policy;
         policy.state_fips = 17;
@@ -69,10 +74,14 @@ class compare_quote_test : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(data_dir_.isValid());
+        QVERIFY(test_data::write_data_directory(data_dir_.path().toStdString(), test_data::missing_tables()));
+    }
     void init() {
         store_ = std::make_unique<memory_profile_store>();
         app_ = std::make_unique<zavo_calc_2002_app>(*store_);
-        QVERIFY(app_->init_instance({}));
+        QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
         load_worked_farm();
     }
     void cleanup() {
@@ -111,7 +120,7 @@ private slots:
                 lowest += corn->item(row, column)->data(coverage_compare_window::lowest_role).toBool();
         QCOMPARE(lowest, 1);
 
-        // No whole-farm table is built in: the whole-farm cells have guarantees, no premiums, and the reason.
+        // No whole-farm table: the whole-farm cells have guarantees, no premiums, and the reason.
         QTableWidget* farm = window->whole_farm_table();
         QVERIFY(farm);
         QCOMPARE(cell_text(*farm, 1, 1), "220.31");
@@ -220,11 +229,11 @@ private slots:
         QString error;
         QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
         const QString text = pdf_text(path);
-        for (const char* expected :
-             {"Premium Quote", "Illinois", "Adams", "built-in tables", "252.00", "16.33", "1,633", "898",
-              "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784", "Coverage Comparison",
-              "No whole-farm rating table for Illinois"})
+        for (const char* expected : {"Premium Quote", "Illinois", "Adams", "252.00", "16.33", "1,633", "898",
+                                     "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784",
+                                     "Coverage Comparison", "No whole-farm rating table for Illinois"})
             QVERIFY2(text.contains(expected), expected);
+        QVERIFY(!text.contains("built-in tables"));
 
         // Print and Print Preview paint the same document on a printer.
         QPrinter printer(QPrinter::HighResolution);
@@ -234,6 +243,12 @@ private slots:
         const QString printed = pdf_text(dir.filePath("printed.pdf"));
         for (const char* expected : {"Premium Quote", "252.00", "1,633", "225.68", "Coverage Comparison"})
             QVERIFY2(printed.contains(expected), expected);
+
+        // The quote names the rating data it was rated on.
+        app_->rating_data().use_builtin();
+        QVERIFY2(export_document_quote_pdf(document(), dir.filePath("built-in.pdf"), error),
+                 qPrintable(error));
+        QVERIFY(pdf_text(dir.filePath("built-in.pdf")).contains("built-in tables"));
     }
 };
 

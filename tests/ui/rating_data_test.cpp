@@ -3,6 +3,7 @@
 
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
+#include "support/data_directory.h"
 #include "tests/engine/fixtures.h"
 #include "tests/ui/control_lookup.h"
 #include "ui/app/zavo_calc_2002_app.h"
@@ -32,33 +33,10 @@
 
 namespace {
 
-QByteArray source_file(const char* name) {
-    QFile file(QStringLiteral(ZAVO_SOURCE_DIR "/data/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void write_file(const QString& path, const QByteArray& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
-}
-
-// A made-up Illinois whole-farm table holding only the constant terms that
-// the Corn and Soybeans worked example sums to.
-QByteArray illinois_whole_farm_table() {
-    QByteArray text = "# made-up test table\n";
-    for (int i = 0; i < 330; ++i)
-        text += "17\t" + QByteArray::number(i) + (i == 0 ? "\t0.043915946\t0.062606877\n" : "\t0\t0\n");
-    return text;
-}
-
-// A directory with the shipped counties and single-crop table and the
-// made-up Illinois whole-farm table.
-void write_fixture_directory(const QString& directory) {
-    QDir().mkpath(directory);
-    write_file(directory + "/counties.tsv", source_file("counties.tsv"));
-    write_file(directory + "/single_crop_b_values.tsv", source_file("single_crop_b_values.tsv"));
-    write_file(directory + "/whole_farm_b_values.tsv", illinois_whole_farm_table());
 }
 
 // Figures of a whole-farm page row, crop page row 1: guarantee, per-acre
@@ -93,23 +71,33 @@ QString cell(const QTableWidget& table, const QString& state, int column) {
     return "(no row)";
 }
 
+QStringList illinois_row(const QTableWidget& table) {
+    QStringList texts;
+    for (int column = 1; column < table.columnCount(); ++column)
+        texts << cell(table, "Illinois", column);
+    return texts;
+}
+
 } // namespace
 
 class rating_data_test : public QObject {
     Q_OBJECT
 
     QTemporaryDir scratch_;
-    QString good_;
-    QString bad_;
+    QString good_;   // the Illinois tables only
+    QString bad_;    // good_ with a fault in its whole-farm file
+    QString sparse_; // no whole-farm table; Minnesota yields in Becker only, no Minnesota table
 
 private slots:
     void initTestCase() {
         QVERIFY(scratch_.isValid());
         good_ = scratch_.filePath("good");
         bad_ = scratch_.filePath("bad");
-        write_fixture_directory(good_);
-        write_fixture_directory(bad_);
+        sparse_ = scratch_.filePath("sparse");
+        QVERIFY(test_data::write_data_directory(good_.toStdString(), test_data::illinois_tables()));
+        QVERIFY(test_data::write_data_directory(bad_.toStdString(), test_data::illinois_tables()));
         write_file(bad_ + "/whole_farm_b_values.tsv", "# one bad line\n17\t400\t0\t0\n");
+        QVERIFY(test_data::write_data_directory(sparse_.toStdString(), test_data::missing_tables()));
     }
 
     void dialog_lists_the_chosen_directorys_tables() {
@@ -118,6 +106,9 @@ private slots:
         rating_data_dialog dialog(source, settings);
         QVERIFY(dialog.source_label().text().contains("built-in"));
         QCOMPARE(dialog.state_table().rowCount(), 16);
+        const QStringList built_in_illinois = illinois_row(dialog.state_table());
+
+        QVERIFY(dialog.choose_directory(sparse_));
         QCOMPARE(cell(dialog.state_table(), "Illinois", 3), "4 columns");
         QCOMPARE(cell(dialog.state_table(), "Illinois", 4), "absent");
 
@@ -134,7 +125,8 @@ private slots:
 
         dialog.use_builtin();
         QVERIFY(source.is_builtin());
-        QCOMPARE(cell(dialog.state_table(), "Illinois", 4), "absent");
+        QVERIFY(dialog.source_label().text().contains("built-in"));
+        QCOMPARE(illinois_row(dialog.state_table()), built_in_illinois);
         QCOMPARE(QString::fromStdString(settings.read_string("Rating Data", "Directory", "x")), "");
     }
 
@@ -198,7 +190,7 @@ private slots:
     void choosing_a_directory_re_rates_the_open_document() {
         memory_profile_store settings;
         zavo_calc_2002_app app(settings);
-        QVERIFY(app.init_instance({}));
+        QVERIFY(app.init_instance({"--data", sparse_}));
         doc_zavo_calc& document = *app.main_frame().child_frames().front()->document();
         fixtures::load_whole_farm_example(document.policy);
 
@@ -206,7 +198,7 @@ private slots:
         sheet.show();
         sheet.tabs().setCurrentIndex(7);
         QWidget& page = sheet.page(7);
-        // Built-in data: no whole-farm table, so no whole-farm premium and no minimum-rate stand-in.
+        // No whole-farm table, so no whole-farm premium and no minimum-rate stand-in.
         QCOMPARE(figures(page, whole_farm_row_ids), QStringList({"220.31", "", "", "", ""}));
         QCOMPARE(notice(page),
                  "No whole-farm rating table for Illinois is loaded: whole-farm premiums cannot be "
@@ -224,7 +216,7 @@ private slots:
         settings.write_integer("Settings", "State FIPS", 27);
         settings.write_integer("Settings", "County FIPS", 5); // Becker: yields, no single-crop table
         zavo_calc_2002_app app(settings);
-        QVERIFY(app.init_instance({}));
+        QVERIFY(app.init_instance({"--data", sparse_}));
         doc_zavo_calc& document = *app.main_frame().child_frames().front()->document();
         document.policy.coverage_level[crop_corn] = 75;
         fixtures::add_unit(document.policy, crop_corn, 100, 1.0, 120, 116, 0.05);
