@@ -64,15 +64,22 @@ const tool_case tool_cases[] = {
     {"tool/data_whole_farm", {"--data", data_directory, "whole-farm"}},
 };
 
-void tool_end_to_end(benchmark::State& state, const tool_case& which) {
+// Times one tool run per iteration by the child's CPU time; false (and the
+// benchmark marked failed) when a run did not exit 0.
+bool time_tool(benchmark::State& state, const std::vector<std::string>& arguments) {
     for (auto _ : state) {
-        const double cpu = run_tool(which.arguments);
+        const double cpu = run_tool(arguments);
         if (cpu < 0.0) {
             state.SkipWithError("zavo did not exit 0");
-            return;
+            return false;
         }
         state.SetIterationTime(cpu);
     }
+    return true;
+}
+
+void tool_end_to_end(benchmark::State& state, const tool_case& which) {
+    time_tool(state, which.arguments);
 }
 
 // The worked single Corn unit in Illinois county 1, with Soybeans beside it.
@@ -109,15 +116,7 @@ struct scenario_folder {
 // `zavo compare` on the worked farm.
 void tool_compare(benchmark::State& state) {
     const scenario_folder folder;
-    const std::vector<std::string> arguments{"--scenario", folder.write(0, 100), "compare"};
-    for (auto _ : state) {
-        const double cpu = run_tool(arguments);
-        if (cpu < 0.0) {
-            state.SkipWithError("zavo compare did not exit 0");
-            return;
-        }
-        state.SetIterationTime(cpu);
-    }
+    time_tool(state, {"--scenario", folder.write(0, 100), "compare"});
 }
 
 // `zavo batch` over 1,000 scenario files; reports files per CPU second.
@@ -127,14 +126,8 @@ void tool_batch_1000_files(benchmark::State& state) {
     std::vector<std::string> arguments{"batch"};
     for (int k = 0; k < file_count; ++k)
         arguments.push_back(folder.write(k, 50 + k));
-    for (auto _ : state) {
-        const double cpu = run_tool(arguments);
-        if (cpu < 0.0) {
-            state.SkipWithError("zavo batch did not exit 0");
-            return;
-        }
-        state.SetIterationTime(cpu);
-    }
+    if (!time_tool(state, arguments))
+        return;
     state.counters["files_per_second"] =
         benchmark::Counter(static_cast<double>(file_count), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -106,26 +106,19 @@ void view_zavo_calc_2002::save_to_policy() {
 }
 
 void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
-    const main_form_controls& controls = controls_;
-    const auto of = [&controls](int c) -> const crop_controls& { return controls.crops[c]; };
-    for (const int c : all_crops())
-        target.crop_selected[c] = of(c).crop_box->isChecked();
-    for (const int c : all_crops())
-        target.price[c] = of(c).price->read();
-    for (const int c : all_crops())
-        target.price_volatility[c] = of(c).volatility->read();
     for (const int c : all_crops()) {
+        const crop_controls& crop = controls_.crops[c];
+        target.crop_selected[c] = crop.crop_box->isChecked();
+        target.price[c] = crop.price->read();
+        target.price_volatility[c] = crop.volatility->read();
         // An unchanged count leaves the units as they are.
-        const int typed = of(c).units->read();
+        const int typed = crop.units->read();
         if (typed != target.units(c).count())
             target.set_unit_count(c, typed);
+        target.harvest_guarantee[c] = crop.harvest_guarantee_box->isChecked();
+        target.pp_factor_plus5[c] = crop.pp_plus5->read();
+        target.pp_factor_plus10[c] = crop.pp_plus10->read();
     }
-    for (const int c : all_crops())
-        target.harvest_guarantee[c] = of(c).harvest_guarantee_box->isChecked();
-    for (const int c : all_crops())
-        target.pp_factor_plus5[c] = of(c).pp_plus5->read();
-    for (const int c : all_crops())
-        target.pp_factor_plus10[c] = of(c).pp_plus10->read();
 }
 
 void view_zavo_calc_2002::refresh_crop_boxes() {
