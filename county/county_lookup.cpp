@@ -60,10 +60,7 @@ county_values lookup_county_values(const reference_data& data, int state_fips, i
     for (const int crop : all_crops())
         if (state.stores_yield[crop])
             values.county_yield[crop] = static_cast<double>(county->county_yield[crop]);
-    if (state.region == region_kind::minnesota_north_south)
-        values.mn_north = county->region_flag == 0;
-    if (state.region == region_kind::south_dakota_east_west)
-        values.sd_east = county->region_flag == 1;
+    values.area = county->region_flag == state.second_region_flag ? state.regions[1].id : state.regions[0].id;
     return values;
 }
 

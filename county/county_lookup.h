@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "county/reference_data.h"
+#include "county/state_table.h"
 
 #include <array>
 #include <string>
@@ -18,8 +19,7 @@ int county_fips_at(const reference_data& data, int state_fips, int row);
 std::string county_name(const reference_data& data, int state_fips, int county_fips);
 
 struct county_values {
-    bool sd_east = false;
-    bool mn_north = false;
+    region area = region::none; // the county's rating region in Minnesota and South Dakota
     per_crop<double> county_yield{};
 };
 county_values lookup_county_values(const reference_data& data, int state_fips, int county_fips);

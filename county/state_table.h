@@ -11,10 +11,18 @@ inline constexpr int rated_state_count = 16;
 
 enum class county_code_form { with_state_prefix, bare }; // SSxxx (5001) or xxx (1)
 enum class high_coverage_rule { always, never, per_county };
-// States whose counties fall into two rating regions, each with its own block
-// of single-crop columns: Minnesota (north first, south 6 columns on) and
-// South Dakota (east first, west 8 columns on).
-enum class region_kind { none, minnesota_north_south, south_dakota_east_west };
+// The rating regions of the states whose counties fall into two, each with its
+// own block of columns in the state's tables; `none` elsewhere.
+enum class region { none, minnesota_north, minnesota_south, south_dakota_east, south_dakota_west };
+
+// One rating region of a state: its label in the listings ("MN-N"; empty for a
+// state of one region) and where its blocks of columns start.
+struct rating_region {
+    region id = region::none;
+    std::string_view label;
+    int single_crop_offset = 0;
+    int whole_farm_offset = 0;
+};
 inline constexpr int no_column = -1;
 // How a state's whole-farm table gives combinations of crops their column
 // pairs: none; only Corn and Soybeans; the four combinations of Iowa (and of each
@@ -33,7 +41,11 @@ struct rated_state {
     int single_crop_columns;        // columns of the state's 15-row B-value table
     int whole_farm_columns;         // columns of the 330-row whole-farm table it reads
     int whole_farm_table_fips;      // state whose whole-farm table it reads (itself, IL or KY)
-    region_kind region;
+    // A county's region: `regions[1]` where the county's region flag is
+    // `second_region_flag`, else `regions[0]` (also for a county not found);
+    // a state of one region has only `regions[0]`, the neutral one.
+    std::array<rating_region, 2> regions;
+    int second_region_flag;
     whole_farm_scheme whole_farm;
     // Base (even) single-crop column of each crop, no_column
     // for a crop the state does not rate; odd columns carry the Harvest
@@ -51,6 +63,13 @@ const std::array<rated_state, rated_state_count>& rated_states();
 
 // The state's row of the table; null for a state outside it.
 const rated_state* find_rated_state(int state_fips);
+
+// The state's regions in block order (the first is a county's default); one
+// neutral region for a state that has no regions.
+int region_count(const rated_state& state);
+// The row of `id` among the state's regions; the first region for an id the
+// state does not have (a county without a known region rates there).
+const rating_region& region_of(const rated_state& state, region id);
 
 // Slot 0..15 of a rated state, -1 for any other code.
 int state_slot(int state_fips);

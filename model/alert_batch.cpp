@@ -7,17 +7,17 @@
 alert_batch::alert_batch(alert_sink& target) : target_(target) {}
 
 alert_batch::alert_batch(farm_policy& policy)
-    : policy_(&policy), target_(policy.alerts()),
-      nested_(dynamic_cast<alert_batch*>(&policy.alerts()) != nullptr) {
+    : policy_(&policy), target_(*policy.alerts),
+      nested_(dynamic_cast<alert_batch*>(policy.alerts) != nullptr) {
     if (!nested_)
-        policy_->set_alert_sink(this);
+        policy_->alerts = this;
 }
 
 alert_batch::~alert_batch() {
     if (nested_)
         return;
     if (policy_ != nullptr)
-        policy_->set_alert_sink(&target_);
+        policy_->alerts = &target_;
     pass_on();
 }
 

@@ -1,7 +1,9 @@
 #include "model/policy_input_check.h"
 
+#include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/county_questions.h"
+#include "model/policy_inputs.h"
 #include "text/c_format.h"
 #include "text/number_text.h"
 
@@ -52,7 +54,7 @@ private:
     std::vector<input_problem>& out_;
 };
 
-void check_crop(const farm_policy& policy, int crop, problem_list& problems) {
+void check_crop(const policy_inputs& policy, int crop, problem_list& problems) {
     const std::string_view name = crop_display_name(crop);
     problems.coverage(crop, c_format("Coverage %d", crop), policy.coverage_level[crop]);
     problems.coverage(crop, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[crop]);
@@ -90,7 +92,7 @@ std::string input_value_problem(input_kind kind, double value) {
     return {};
 }
 
-std::vector<input_problem> check_policy_inputs(const farm_policy& policy) {
+std::vector<input_problem> check_policy_inputs(const policy_inputs& policy) {
     std::vector<input_problem> out;
     problem_list problems(out);
     problems.coverage(0, "Whole Farm Coverage", policy.whole_farm_coverage_level);
@@ -107,12 +109,14 @@ std::vector<input_problem> crop_input_problems(const std::vector<input_problem>&
     return out;
 }
 
-std::vector<input_problem> whole_farm_input_problems(const farm_policy& policy,
+std::vector<input_problem> whole_farm_input_problems(const policy_inputs& inputs, const reference_data& data,
                                                      const std::vector<input_problem>& problems) {
+    const crop_questions crops =
+        ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
     std::vector<input_problem> out;
     for (const input_problem& problem : problems)
-        if (problem.crop_number == 0 || policy.crop_rated(problem.crop_number) ||
-            policy.crop_in_whole_farm(problem.crop_number))
+        if (problem.crop_number == 0 ||
+            (is_crop_number(problem.crop_number) && crops.rated[problem.crop_number]))
             out.push_back(problem);
     return out;
 }

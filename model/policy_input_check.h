@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-class farm_policy;
+struct policy_inputs;
+struct reference_data;
 
 // An input no one can mean: a negative or non-finite amount, a share above 1,
 // a coverage level outside 1..100 percent, negative sections. Such a value
@@ -39,12 +40,12 @@ std::string input_value_problem(input_kind kind, double value);
 
 // Every problem of the policy's inputs, farm inputs first, then crop by crop
 // (each crop's own inputs, then its units in order).
-std::vector<input_problem> check_policy_inputs(const farm_policy& policy);
+std::vector<input_problem> check_policy_inputs(const policy_inputs& inputs);
 
 // The problems behind a crop page: the crop's own.
 std::vector<input_problem> crop_input_problems(const std::vector<input_problem>& problems, int crop_number);
 
 // The problems behind the whole-farm page: the farm's and those of every crop
 // the page rates.
-std::vector<input_problem> whole_farm_input_problems(const farm_policy& policy,
+std::vector<input_problem> whole_farm_input_problems(const policy_inputs& inputs, const reference_data& data,
                                                      const std::vector<input_problem>& problems);

@@ -34,17 +34,17 @@ void load_scenario(farm_policy& policy, profile_store& store) {
 
     for (const int crop : all_crops()) {
         const std::string_view name = crop_display_name(crop);
-        policy.crop_selected[crop] =
-            read_settings_flag(store, c_format("Crop Selected %s", name), policy.crop_selected[crop]);
-        policy.enterprise_coverage_level[crop] = read_settings_int_text(
-            store, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[crop]);
-        policy.pp_factor_plus5[crop] =
-            read_extra_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[crop]);
-        policy.pp_factor_plus10[crop] =
-            read_extra_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[crop]);
+        policy.inputs.crop_selected[crop] =
+            read_settings_flag(store, c_format("Crop Selected %s", name), policy.inputs.crop_selected[crop]);
+        policy.inputs.enterprise_coverage_level[crop] = read_settings_int_text(
+            store, c_format("Enterprise Coverage %d", crop), policy.inputs.enterprise_coverage_level[crop]);
+        policy.inputs.pp_factor_plus5[crop] = read_extra_double(store, c_format("PP Factor Plus5 %s", name),
+                                                                policy.inputs.pp_factor_plus5[crop]);
+        policy.inputs.pp_factor_plus10[crop] = read_extra_double(store, c_format("PP Factor Plus10 %s", name),
+                                                                 policy.inputs.pp_factor_plus10[crop]);
     }
-    policy.whole_farm_coverage_level =
-        read_settings_int_text(store, "Whole Farm Coverage", policy.whole_farm_coverage_level);
+    policy.inputs.whole_farm_coverage_level =
+        read_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
 }
 
 void save_scenario(const farm_policy& policy, profile_store& store) {
@@ -53,11 +53,13 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
     for (const int crop : all_crops()) {
         const std::string_view name = crop_display_name(crop);
         store.write_integer(settings_section, c_format("Crop Selected %s", name),
-                            policy.crop_selected[crop] ? 1 : 0);
+                            policy.inputs.crop_selected[crop] ? 1 : 0);
         write_settings_int_text(store, c_format("Enterprise Coverage %d", crop),
-                                policy.enterprise_coverage_level[crop]);
-        write_settings_double(store, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[crop]);
-        write_settings_double(store, c_format("PP Factor Plus10 %s", name), policy.pp_factor_plus10[crop]);
+                                policy.inputs.enterprise_coverage_level[crop]);
+        write_settings_double(store, c_format("PP Factor Plus5 %s", name),
+                              policy.inputs.pp_factor_plus5[crop]);
+        write_settings_double(store, c_format("PP Factor Plus10 %s", name),
+                              policy.inputs.pp_factor_plus10[crop]);
     }
-    write_settings_int_text(store, "Whole Farm Coverage", policy.whole_farm_coverage_level);
+    write_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
 }

@@ -3,6 +3,7 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/state_table.h"
+#include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/scenario.h"
@@ -88,12 +89,12 @@ int crop_of_coverage_name(const std::string& name) {
 }
 
 void check_county(const farm_policy& policy, const stored_value& value, std::vector<std::string>& out) {
-    const rated_state* state = find_rated_state(policy.state_fips);
+    const rated_state* state = find_rated_state(policy.inputs.state_fips);
     if (!state)
         return; // told with the state
-    if (find_county_row(policy.data(), policy.state_fips, policy.county_fips) >= 0)
+    if (find_county_row(*policy.data, policy.inputs.state_fips, policy.inputs.county_fips) >= 0)
         return;
-    const int code = policy.county_fips;
+    const int code = policy.inputs.county_fips;
     const bool prefixed = state->code_form == county_code_form::with_state_prefix;
     const bool in_form = prefixed ? code > state->state_fips * 1000 && code <= state->state_fips * 1000 + 999
                                   : code >= 1 && code <= 999;
@@ -131,22 +132,25 @@ std::vector<std::string> scenario_warnings(const farm_policy& policy,
             continue;
         }
         if (value.name == "State FIPS") {
-            if (!find_rated_state(policy.state_fips))
-                out.push_back(given(value) + (state_name(policy.state_fips).empty()
+            if (!find_rated_state(policy.inputs.state_fips))
+                out.push_back(given(value) + (state_name(policy.inputs.state_fips).empty()
                                                   ? " is not a state code"
                                                   : " is not a state the calculator rates"));
         } else if (value.name == "County FIPS") {
             check_county(policy, value, out);
         } else if (const int crop = crop_of_units_name(value.name)) {
-            if (!policy.units(crop).empty() && find_rated_state(policy.state_fips) &&
-                find_county_row(policy.data(), policy.state_fips, policy.county_fips) >= 0 &&
-                !policy.crop_offered(crop))
+            if (!policy.inputs.units(crop).empty() && find_rated_state(policy.inputs.state_fips) &&
+                find_county_row(*policy.data, policy.inputs.state_fips, policy.inputs.county_fips) >= 0 &&
+                !crop_offered(
+                    policy.inputs.state_fips,
+                    lookup_county_values(*policy.data, policy.inputs.state_fips, policy.inputs.county_fips),
+                    crop))
                 out.push_back(
                     c_format("%s: the county does not offer %s", given(value), crop_display_name(crop)));
         } else if (const int covered = crop_of_coverage_name(value.name)) {
-            const int percent = policy.coverage_level[covered];
-            const bool high =
-                high_coverage_offered(policy.data(), policy.state_fips, policy.county_fips, covered);
+            const int percent = policy.inputs.coverage_level[covered];
+            const bool high = high_coverage_offered(*policy.data, policy.inputs.state_fips,
+                                                    policy.inputs.county_fips, covered);
             if (percent >= 1 && percent <= 100 && !is_offered_level(percent, high))
                 out.push_back(c_format("%s: the county does not offer %d%% coverage for %s", given(value),
                                        percent, crop_display_name(covered)));

@@ -46,64 +46,67 @@ std::string unit_value_name(const char* pattern, int crop_number, int unit_numbe
 } // namespace
 
 void farm_policy::load_settings(profile_store& store) {
-    state_fips = read_int(store, "State FIPS", state_fips);
-    county_fips = read_int(store, "County FIPS", county_fips);
+    inputs.state_fips = read_int(store, "State FIPS", inputs.state_fips);
+    inputs.county_fips = read_int(store, "County FIPS", inputs.county_fips);
     refresh_county_values();
 
     for (const int crop : all_crops()) {
         const std::string_view name = crop_display_name(crop);
-        harvest_guarantee[crop] =
-            read_settings_flag(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[crop]);
-        sections[crop] = read_int(store, c_format("Sections %s", name), sections[crop]);
-        price[crop] = read_settings_double(store, c_format("Price %s", name), price[crop]);
-        price_volatility[crop] =
-            read_settings_double(store, c_format("Price Volatility %s", name), price_volatility[crop]);
+        inputs.harvest_guarantee[crop] =
+            read_settings_flag(store, c_format("Harvest Guarantee %s", name), inputs.harvest_guarantee[crop]);
+        inputs.sections[crop] = read_int(store, c_format("Sections %s", name), inputs.sections[crop]);
+        inputs.price[crop] = read_settings_double(store, c_format("Price %s", name), inputs.price[crop]);
+        inputs.price_volatility[crop] =
+            read_settings_double(store, c_format("Price Volatility %s", name), inputs.price_volatility[crop]);
 
         // A crop holds at most seven units, however large the stored count.
         const int stored_units =
             std::clamp(read_int(store, c_format("Units %s", name), 0), 0, max_units_per_crop);
-        unit_list& list = units(crop);
+        unit_list& list = inputs.units(crop);
         for (int unit_number = 1; unit_number <= stored_units && list.count() < max_units_per_crop;
              ++unit_number)
             list.add().load_unit_settings(store, crop, unit_number);
 
-        coverage_level[crop] =
-            read_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[crop]);
-        pp_select[crop] = read_int(store, c_format("Prevented Planting Select %d", crop), pp_select[crop]);
-        pp_select_enterprise[crop] = read_int(
-            store, c_format("Prevented Planting Select Enterprise %d", crop), pp_select_enterprise[crop]);
+        inputs.coverage_level[crop] =
+            read_settings_int_text(store, c_format("Coverage %d", crop), inputs.coverage_level[crop]);
+        inputs.pp_select[crop] =
+            read_int(store, c_format("Prevented Planting Select %d", crop), inputs.pp_select[crop]);
+        inputs.pp_select_enterprise[crop] =
+            read_int(store, c_format("Prevented Planting Select Enterprise %d", crop),
+                     inputs.pp_select_enterprise[crop]);
     }
 
-    harvest_guarantee_whole_farm =
-        read_settings_flag(store, "Harvest Guarantee Whole Farm", harvest_guarantee_whole_farm);
-    pp_select_whole_farm = read_int(store, "Prevented Planting Select Whole Farm", pp_select_whole_farm);
+    inputs.harvest_guarantee_whole_farm =
+        read_settings_flag(store, "Harvest Guarantee Whole Farm", inputs.harvest_guarantee_whole_farm);
+    inputs.pp_select_whole_farm =
+        read_int(store, "Prevented Planting Select Whole Farm", inputs.pp_select_whole_farm);
 }
 
 void farm_policy::save_settings(profile_store& store) const {
-    write_int(store, "State FIPS", state_fips);
-    write_int(store, "County FIPS", county_fips);
+    write_int(store, "State FIPS", inputs.state_fips);
+    write_int(store, "County FIPS", inputs.county_fips);
 
     for (const int crop : all_crops()) {
         const std::string_view name = crop_display_name(crop);
-        write_int(store, c_format("Harvest Guarantee %s", name), harvest_guarantee[crop] ? 1 : 0);
-        write_int(store, c_format("Sections %s", name), sections[crop]);
-        write_settings_double(store, c_format("Price %s", name), price[crop]);
-        write_settings_double(store, c_format("Price Volatility %s", name), price_volatility[crop]);
+        write_int(store, c_format("Harvest Guarantee %s", name), inputs.harvest_guarantee[crop] ? 1 : 0);
+        write_int(store, c_format("Sections %s", name), inputs.sections[crop]);
+        write_settings_double(store, c_format("Price %s", name), inputs.price[crop]);
+        write_settings_double(store, c_format("Price Volatility %s", name), inputs.price_volatility[crop]);
 
-        const unit_list& list = units(crop);
+        const unit_list& list = inputs.units(crop);
         write_int(store, c_format("Units %s", name), list.count());
         int unit_number = 1;
         for (const insurance_unit& unit : list)
             unit.save_unit_settings(store, crop, unit_number++);
 
-        write_settings_int_text(store, c_format("Coverage %d", crop), coverage_level[crop]);
-        write_int(store, c_format("Prevented Planting Select %d", crop), pp_select[crop]);
+        write_settings_int_text(store, c_format("Coverage %d", crop), inputs.coverage_level[crop]);
+        write_int(store, c_format("Prevented Planting Select %d", crop), inputs.pp_select[crop]);
         write_int(store, c_format("Prevented Planting Select Enterprise %d", crop),
-                  pp_select_enterprise[crop]);
+                  inputs.pp_select_enterprise[crop]);
     }
 
-    write_int(store, "Harvest Guarantee Whole Farm", harvest_guarantee_whole_farm ? 1 : 0);
-    write_int(store, "Prevented Planting Select Whole Farm", pp_select_whole_farm);
+    write_int(store, "Harvest Guarantee Whole Farm", inputs.harvest_guarantee_whole_farm ? 1 : 0);
+    write_int(store, "Prevented Planting Select Whole Farm", inputs.pp_select_whole_farm);
 }
 
 void insurance_unit::load_unit_settings(profile_store& store, int crop_number, int unit_number) {

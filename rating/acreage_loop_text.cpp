@@ -1,9 +1,10 @@
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
-#include "rating/whole_farm_results.h"
+#include "model/policy_inputs.h"
+#include "rating/rating_frame.h"
+#include "rating/whole_farm_premium.h"
 #include "text/c_format.h"
 
 #include <memory>
@@ -29,10 +30,10 @@ constexpr per_crop<default_unit_values> default_units{{{
 
 // Gives every crop of the copy exactly one unit of 300 acres; warns of each
 // crop that had none to copy.
-void give_one_unit_per_crop(const farm_policy& policy, farm_policy& copy, std::string& text) {
+void give_one_unit_per_crop(const policy_inputs& inputs, policy_inputs& copy, std::string& text) {
     for (const int c : all_crops()) {
         auto unit = std::make_unique<insurance_unit>();
-        if (const insurance_unit* first = policy.units(c).head()) {
+        if (const insurance_unit* first = inputs.units(c).head()) {
             unit->copy_values(*first);
         } else {
             unit->share = 1.0;
@@ -47,7 +48,10 @@ void give_one_unit_per_crop(const farm_policy& policy, farm_policy& copy, std::s
     }
 }
 
-void append_crop_loop(farm_policy& copy, int crop_number, std::string& text) {
+// Rates the copy as one crop's acres grow; each rating starts from the
+// record the one before left.
+void append_crop_loop(policy_inputs& copy, policy_derived& record, const reference_data& data,
+                      alert_sink& alerts, int crop_number, std::string& text) {
     const std::string_view name = crop_compact_name(crop_number);
     text += "\r\n";
     text += name;
@@ -63,30 +67,37 @@ void append_crop_loop(farm_policy& copy, int crop_number, std::string& text) {
     text += "\r\nCrop\tAcres\tPercent Liability\tPremium Rate Whole Farm\r\n";
 
     insurance_unit& unit = *copy.units(crop_number).head();
+    const auto rate = [&] {
+        whole_farm_rating rating = rate_whole_farm_unit(frame_of(copy, data, alerts), record);
+        record = std::move(rating.derived);
+        return rating.results.premium_rate;
+    };
     for (double acres = 10.0; acres <= 3000.0; acres += 50.0) {
         unit.acres = acres;
         // Rated three times over to show the rate is stable from run to run.
-        const double first_rate = copy.compute_whole_farm_results().premium_rate;
-        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres, copy.liability_share[crop_number], first_rate);
-        c_append(text, "\t%lf", copy.compute_whole_farm_results().premium_rate);
-        c_append(text, "\t%lf\r\n", copy.compute_whole_farm_results().premium_rate);
+        const double first_rate = rate();
+        c_append(text, "%s\t%lf\t%lf\t%lf", name, acres, record.liability_share[crop_number], first_rate);
+        c_append(text, "\t%lf", rate());
+        c_append(text, "\t%lf\r\n", rate());
     }
     unit.acres = loop_base_acres;
 }
 
 } // namespace
 
-std::string acreage_loop_text(const farm_policy& policy) {
-    farm_policy copy(policy.data());
-    copy.copy_from(policy);
+std::string acreage_loop_text(const policy_inputs& inputs, const policy_derived& page,
+                              const reference_data& data, alert_sink& alerts) {
+    policy_inputs copy = inputs;
+    policy_derived record = page;
 
     std::string text;
-    give_one_unit_per_crop(policy, copy, text);
+    give_one_unit_per_crop(inputs, copy, text);
     c_append(text, "State FIPS\t%d\r\n", copy.state_fips);
-    c_append(text, "County\t%s\r\n", county_name(copy.data(), copy.state_fips, copy.county_fips));
+    c_append(text, "County\t%s\r\n", county_name(data, copy.state_fips, copy.county_fips));
+    const crop_questions crops = frame_of(copy, data, alerts).crops;
     for (const int n : all_crops())
-        if (copy.crop_in_whole_farm(n))
-            append_crop_loop(copy, n, text);
+        if (crops.in_whole_farm[n])
+            append_crop_loop(copy, record, data, alerts, n, text);
     text += "\r\n";
     return text;
 }

@@ -1,10 +1,13 @@
 #include "county/crops.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/farm_policy.h"
+#include "model/county_questions.h"
+#include "model/policy_inputs.h"
+#include "rating/columns.h"
 #include "rating/whole_farm_combination.h"
+#include "rating/whole_farm_labels.h"
 #include "text/c_format.h"
 
 #include <vector>
@@ -12,8 +15,6 @@
 namespace {
 
 constexpr int whole_farm_rows = whole_farm_x_count;
-constexpr int minnesota = 27;
-constexpr int south_dakota = 46;
 
 struct whole_farm_columns_text {
     std::string numbers; // "\t%d" column + 1
@@ -25,7 +26,8 @@ struct whole_farm_columns_text {
 // 63 down. The combination code comes from the crops just ticked (each offered
 // somewhere in the state), so a column is listed even when the policy's own
 // county lacks one of its crops.
-void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_columns_text& out) {
+void walk_columns(policy_inputs& copy, const reference_data& data, const per_crop<bool>& offered_in_state,
+                  region area, whole_farm_columns_text& out) {
     for (int pattern = combination_pattern_count - 1; pattern >= 1; --pattern) {
         copy.crop_selected.fill(false);
         int code = 0;
@@ -33,7 +35,7 @@ void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_col
         for (const int c : whole_farm_crops()) {
             if (!pattern_has_crop(pattern, c))
                 continue;
-            if (!copy.crop_offered_in_state(c)) {
+            if (!offered_in_state[c]) {
                 skipped = true;
                 break;
             }
@@ -44,32 +46,33 @@ void walk_columns(farm_policy& copy, bool sd_east, bool mn_north, whole_farm_col
             continue;
         for (const bool harvest_option : {false, true}) {
             copy.harvest_guarantee_whole_farm = harvest_option;
-            const int column = copy.whole_farm_column(code, sd_east, mn_north);
+            const int column = whole_farm_column(copy.state_fips, area, code, harvest_option);
             if (column == -1)
                 continue;
             c_append(out.numbers, "\t%d", column + 1);
             out.labels += '\t';
-            out.labels += whole_farm_column_label(copy, sd_east, mn_north);
+            out.labels += whole_farm_column_label(copy, area);
             for (int i = 0; i < whole_farm_rows; ++i)
-                c_append(out.rows[static_cast<std::size_t>(i)], "\t%lg", copy.whole_farm_b_value(i, column));
+                c_append(out.rows[static_cast<std::size_t>(i)], "\t%lg",
+                         whole_farm_b_value(data, copy.state_fips, i, column));
         }
     }
 }
 
 } // namespace
 
-std::string b_value_dump_text(const farm_policy& policy) {
-    farm_policy copy(policy.data());
-    copy.copy_from(policy);
+std::string b_value_dump_text(const policy_inputs& inputs, const policy_derived&, const reference_data& data,
+                              alert_sink&) {
+    policy_inputs copy = inputs;
 
     std::string text;
     c_append(text, "Single Crop B Values for %s\r\n", state_name(copy.state_fips));
-    const coefficient_table* single_crop = copy.data().single_crop_table(copy.state_fips);
+    const coefficient_table* single_crop = data.single_crop_table(copy.state_fips);
     const int single_crop_columns = single_crop ? single_crop->columns : 0;
     for (int r = 0; r < single_crop_x_count; ++r) {
         c_append(text, "%d\t", r + 1);
         for (int column = 0; column < single_crop_columns; ++column)
-            c_append(text, "%lg\t", copy.b_value(r, column));
+            c_append(text, "%lg\t", single_crop_b_value(data, copy.state_fips, r, column));
         text += "\r\n";
     }
 
@@ -77,11 +80,16 @@ std::string b_value_dump_text(const farm_policy& policy) {
     whole_farm_columns_text columns;
     for (int i = 0; i < whole_farm_rows; ++i)
         columns.rows.push_back(c_format("%d", i + 1));
-    walk_columns(copy, false, false, columns);
-    if (copy.state_fips == minnesota)
-        walk_columns(copy, false, true, columns);
-    else if (copy.state_fips == south_dakota)
-        walk_columns(copy, true, false, columns);
+    // Every region block once: a state of one region has only the first.
+    const rated_state* state = find_rated_state(copy.state_fips);
+    const int regions = state != nullptr ? region_count(*state) : 1;
+    per_crop<bool> offered_in_state{};
+    for (const int c : whole_farm_crops())
+        offered_in_state[c] = crop_offered_in_state(data, copy.state_fips, c);
+    for (int k = 0; k < regions; ++k)
+        walk_columns(copy, data, offered_in_state,
+                     state != nullptr ? state->regions[static_cast<std::size_t>(k)].id : region::none,
+                     columns);
 
     text += columns.numbers + "\r\n" + columns.labels + "\r\n";
     for (const std::string& row : columns.rows)

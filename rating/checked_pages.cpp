@@ -1,7 +1,6 @@
 #include "rating/checked_pages.h"
 
 #include "county/crops.h"
-#include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "rating/rate.h"
 
@@ -40,15 +39,16 @@ namespace {
 // Rates through `rate` unless the crop's inputs cannot be meant, then empties
 // what cannot be shown.
 template <typename Rate>
-checked_crop_page checked_crop_page_of(const farm_policy& policy, int crop_number, Rate rate) {
+checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_number, Rate rate) {
     checked_crop_page page;
     if (!is_crop_number(crop_number))
         return page;
-    take_texts(crop_input_problems(check_policy_inputs(policy), crop_number), page.problems);
+    take_texts(crop_input_problems(check_policy_inputs(inputs), crop_number), page.problems);
     if (!page.problems.empty())
         return page;
 
     page.results = rate();
+    page.rated = true;
     const std::string_view crop = crop_display_name(crop_number);
     for (std::size_t k = 0; k < page.results.rows.size(); ++k) {
         std::optional<row_results>& row = page.results.rows[k];
@@ -77,9 +77,10 @@ checked_crop_page checked_crop_page_of(const farm_policy& policy, int crop_numbe
 }
 
 template <typename Rate>
-checked_whole_farm_page checked_whole_farm_page_of(const farm_policy& policy, Rate rate) {
+checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, const reference_data& data,
+                                                   Rate rate) {
     checked_whole_farm_page page;
-    take_texts(whole_farm_input_problems(policy, check_policy_inputs(policy)), page.problems);
+    take_texts(whole_farm_input_problems(inputs, data, check_policy_inputs(inputs)), page.problems);
     if (!page.problems.empty()) {
         for (const int c : all_crops())
             page.figures.crop_row(c).label = crop_display_name(c);
@@ -90,6 +91,7 @@ checked_whole_farm_page checked_whole_farm_page_of(const farm_policy& policy, Ra
     }
 
     page.figures = rate();
+    page.rated = true;
     for (whole_farm_page_row& row : page.figures.rows) {
         const std::array<double, 5> figures{row.guarantee_per_acre, row.premium_per_acre,
                                             row.total_premium.value_or(0.0), row.subsidy,
@@ -117,22 +119,25 @@ checked_whole_farm_page checked_whole_farm_page_of(const farm_policy& policy, Ra
 
 } // namespace
 
-checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number) {
-    return checked_crop_page_of(policy, crop_number,
-                                [&] { return compute_crop_page_results(policy, crop_number); });
+checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, const policy_derived& start,
+                                         int crop_number, const reference_data& data, alert_sink& alerts) {
+    return checked_crop_page_of(inputs, crop_number,
+                                [&] { return rate_crop_page(inputs, start, crop_number, data, alerts); });
 }
 
-checked_crop_page rate_checked_crop_page(const farm_policy& policy, int crop_number, alert_sink& alerts) {
-    return checked_crop_page_of(policy, crop_number, [&] {
-        return rate_crop_page(policy.inputs(), crop_number, policy.data(), alerts);
-    });
+checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
+                                         const reference_data& data, alert_sink& alerts) {
+    return checked_crop_page_of(inputs, crop_number,
+                                [&] { return rate_crop_page(inputs, crop_number, data, alerts); });
 }
 
-checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy) {
-    return checked_whole_farm_page_of(policy, [&] { return compute_whole_farm_page_figures(policy); });
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const policy_derived& start,
+                                                     const reference_data& data, alert_sink& alerts) {
+    return checked_whole_farm_page_of(inputs, data,
+                                      [&] { return rate_whole_farm(inputs, start, data, alerts); });
 }
 
-checked_whole_farm_page rate_checked_whole_farm_page(const farm_policy& policy, alert_sink& alerts) {
-    return checked_whole_farm_page_of(
-        policy, [&] { return rate_whole_farm(policy.inputs(), policy.data(), alerts); });
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
+                                                     alert_sink& alerts) {
+    return checked_whole_farm_page_of(inputs, data, [&] { return rate_whole_farm(inputs, data, alerts); });
 }

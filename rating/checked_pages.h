@@ -7,7 +7,9 @@
 #include <vector>
 
 class alert_sink;
-class farm_policy;
+struct policy_derived;
+struct policy_inputs;
+struct reference_data;
 
 // The pages as a user may see them: a figure is shown only when it is finite,
 // small enough to hold its cents exactly, and rated from inputs that can be
@@ -21,18 +23,24 @@ bool is_shown_figure(double value);
 struct checked_crop_page {
     crop_page_results results; // rows of a refused crop or unit are empty
     std::vector<std::string> problems;
+    bool rated = false; // false when the crop's inputs were refused: `results` holds no derived record
 };
 
-// Rates the crop page unless the crop's inputs cannot be meant: on the policy
-// itself as a document's page does, or on its inputs alone.
-checked_crop_page rate_checked_crop_page(farm_policy& policy, int crop_number);
-checked_crop_page rate_checked_crop_page(const farm_policy& policy, int crop_number, alert_sink& alerts);
+// Rates the crop page unless the crop's inputs cannot be meant: from the
+// record a document holds (`start`, see rate_crop_page), or afresh.
+checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, const policy_derived& start,
+                                         int crop_number, const reference_data& data, alert_sink& alerts);
+checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
+                                         const reference_data& data, alert_sink& alerts);
 
 struct checked_whole_farm_page {
     whole_farm_page_figures figures; // refused rows are blank
     std::vector<std::string> problems;
+    bool rated = false; // as checked_crop_page::rated
 };
 
 // Rates the whole-farm page unless an input it rates from cannot be meant.
-checked_whole_farm_page rate_checked_whole_farm_page(farm_policy& policy);
-checked_whole_farm_page rate_checked_whole_farm_page(const farm_policy& policy, alert_sink& alerts);
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const policy_derived& start,
+                                                     const reference_data& data, alert_sink& alerts);
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
+                                                     alert_sink& alerts);

@@ -2,7 +2,7 @@
 
 #include "county/crops.h"
 #include "county/state_table.h"
-#include "model/farm_policy.h"
+#include "rating/columns.h"
 #include "rating/whole_farm_combination.h"
 
 #include <algorithm>
@@ -10,29 +10,12 @@
 
 namespace {
 
-constexpr int minnesota = 27;
-constexpr int south_dakota = 46;
-
-struct region_flags {
-    bool sd_east;
-    bool mn_north;
-};
-
-// The regions whose columns a state's tables hold; one neutral entry elsewhere.
-std::vector<region_flags> regions_of(int state_fips) {
-    if (state_fips == minnesota)
-        return {{false, true}, {false, false}};
-    if (state_fips == south_dakota)
-        return {{true, false}, {false, false}};
-    return {{false, false}};
-}
-
-std::string region_name(int state_fips, region_flags flags) {
-    if (state_fips == minnesota)
-        return flags.mn_north ? "MN-N" : "MN-S";
-    if (state_fips == south_dakota)
-        return flags.sd_east ? "SD-E" : "SD-W";
-    return {};
+// The regions whose columns a state's tables hold, in block order.
+std::vector<rating_region> regions_of(const rated_state& state) {
+    std::vector<rating_region> regions;
+    for (int k = 0; k < region_count(state); ++k)
+        regions.push_back(state.regions[static_cast<std::size_t>(k)]);
+    return regions;
 }
 
 // Every code of two or more whole-farm crops, and the single crops too: the
@@ -60,18 +43,17 @@ std::string pattern_text(int code, bool harvest_option) {
 } // namespace
 
 std::vector<single_crop_column_info> single_crop_layout(int state_fips) {
-    if (!find_rated_state(state_fips))
+    const rated_state* state = find_rated_state(state_fips);
+    if (state == nullptr)
         return {};
-    farm_policy rules;
-    rules.state_fips = state_fips;
     std::map<int, single_crop_column_info> columns;
-    for (const region_flags region : regions_of(state_fips))
+    for (const rating_region& region : regions_of(*state))
         for (const int crop : all_crops())
             for (const bool option : {false, true}) {
-                const int column = rules.b_value_column(crop, region.sd_east, region.mn_north, option);
+                const int column = b_value_column(state_fips, region.id, crop, option);
                 if (column >= 0)
-                    columns.emplace(column, single_crop_column_info{column, region_name(state_fips, region),
-                                                                    crop, option});
+                    columns.emplace(column,
+                                    single_crop_column_info{column, std::string(region.label), crop, option});
             }
     std::vector<single_crop_column_info> layout;
     for (auto& [column, info] : columns)
@@ -80,19 +62,17 @@ std::vector<single_crop_column_info> single_crop_layout(int state_fips) {
 }
 
 std::vector<whole_farm_column_info> whole_farm_layout(int state_fips) {
-    if (!find_rated_state(state_fips))
+    const rated_state* state = find_rated_state(state_fips);
+    if (state == nullptr)
         return {};
-    farm_policy rules;
-    rules.state_fips = state_fips;
     std::map<int, whole_farm_column_info> columns;
-    for (const region_flags region : regions_of(state_fips)) {
-        const std::string region_text = region_name(state_fips, region);
+    for (const rating_region& region : regions_of(*state)) {
+        const std::string region_text(region.label);
         const std::string prefix =
             region_text.empty() ? std::string(state_abbreviation(state_fips)) : region_text;
         for (const int code : combination_codes())
             for (const bool option : {false, true}) {
-                rules.harvest_guarantee_whole_farm = option;
-                const int column = rules.whole_farm_column(code, region.sd_east, region.mn_north);
+                const int column = whole_farm_column(state_fips, region.id, code, option);
                 if (column >= 0)
                     columns.emplace(column,
                                     whole_farm_column_info{column, prefix + pattern_text(code, option),

@@ -1,10 +1,14 @@
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 
 #include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
+#include "model/alert_sink.h"
+#include "model/policy_inputs.h"
+#include "rating/rating_frame.h"
 #include "rating/whole_farm_combination.h"
-#include "rating/whole_farm_results.h"
+#include "rating/whole_farm_labels.h"
+#include "rating/whole_farm_premium.h"
+#include "rating/whole_farm_rate.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
 
@@ -42,46 +46,53 @@ void append_cells(std::string* rows, const std::array<double, rows_per_unit>& va
 
 } // namespace
 
-std::string combination_test_text(farm_policy& policy, int first_pattern, int last_pattern) {
+std::string combination_test_text(const policy_inputs& inputs, const policy_derived& page, int first_pattern,
+                                  int last_pattern, const reference_data& data, alert_sink& alerts) {
     std::string text;
-    c_append(text, "State FIPS\t%d\r\n", policy.state_fips);
-    c_append(text, "County\t%s\r\n", county_name(policy.data(), policy.state_fips, policy.county_fips));
+    c_append(text, "State FIPS\t%d\r\n", inputs.state_fips);
+    c_append(text, "County\t%s\r\n", county_name(data, inputs.state_fips, inputs.county_fips));
 
     std::string header = "\t";
     std::vector<std::string> rows = row_labels();
     const std::size_t whole_farm_row = static_cast<std::size_t>(crop_count * rows_per_unit);
 
+    // Each pattern is rated from the record the one before left, as one
+    // working policy whose ticks change would be.
+    policy_inputs pattern_inputs = inputs;
+    policy_derived record = page;
     // A wide counter, so a last pattern at the top of the int range still ends the loop.
     for (long long wide = first_pattern; wide <= last_pattern; ++wide) {
         const int pattern = static_cast<int>(wide);
         header += '\t';
-        header += pattern_label(pattern, policy.harvest_guarantee_whole_farm);
+        header += pattern_label(pattern, inputs.harvest_guarantee_whole_farm);
         for (const int c : whole_farm_crops())
-            policy.crop_selected[c] = pattern_has_crop(pattern, c);
+            pattern_inputs.crop_selected[c] = pattern_has_crop(pattern, c);
 
-        const county_values county = policy.county();
-        policy.county_yield = county.county_yield;
-        if (policy.whole_farm_b_value_column(county.sd_east, county.mn_north) == -1) {
+        const rating_frame frame = frame_of(pattern_inputs, data, alerts);
+        record.county_yield = frame.county.county_yield;
+        if (whole_farm_b_value_column(frame) == no_column) {
             // A combination the state cannot rate: empty cells, no messages.
             for (std::string& row : rows)
                 row += "\t";
             continue;
         }
 
-        const whole_farm_results results = policy.compute_whole_farm_results();
+        whole_farm_rating rating = rate_whole_farm_unit(frame, record);
+        record = std::move(rating.derived);
+        const whole_farm_results& results = rating.results;
         for (const int c : all_crops()) {
             const double mean_yield = results.mean_aph_yield[c];
-            const double price = policy.price[c];
+            const double price = inputs.price[c];
             // No per-crop minimum is rated; the 65% guarantee of the mean yield stands in.
             append_cells(&rows[crop_slot(c) * rows_per_unit],
                          {round_to_places(0.65 * mean_yield * price, 2),
-                          arg_maximum_factor * mean_yield * price, policy.enterprise_guarantee_per_acre[c],
-                          policy.enterprise_premium_per_acre[c], policy.enterprise_premium[c],
+                          arg_maximum_factor * mean_yield * price, record.enterprise_guarantee_per_acre[c],
+                          record.enterprise_premium_per_acre[c], record.enterprise_premium[c],
                           results.enterprise_subsidy[c], results.enterprise_producer_premium[c]});
         }
         append_cells(&rows[whole_farm_row],
-                     {results.arg_minimum, results.arg_maximum, policy.whole_farm_guarantee_per_acre,
-                      policy.whole_farm_premium_per_acre, results.total_premium, results.subsidy,
+                     {results.arg_minimum, results.arg_maximum, record.whole_farm_guarantee_per_acre,
+                      record.whole_farm_premium_per_acre, results.total_premium, results.subsidy,
                       results.producer_premium});
     }
 

@@ -3,7 +3,7 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_sink.h"
-#include "model/farm_policy.h"
+#include "model/county_questions.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "rating/rating_availability.h"
@@ -31,19 +31,16 @@ private:
     std::vector<std::string>& texts_;
 };
 
-// Which crops the inputs rate, asked of a policy holding them.
-struct crop_questions {
-    farm_policy policy;
-    crop_questions(const policy_inputs& inputs, const reference_data& data) : policy(data) {
-        policy.inputs() = inputs;
-    }
-    int whole_farm_crop_count() const {
-        int count = 0;
-        for (int crop : all_crops())
-            count += policy.crop_in_whole_farm(crop) ? 1 : 0;
-        return count;
-    }
-};
+crop_questions questions_of(const policy_inputs& inputs, const reference_data& data) {
+    return ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
+}
+
+int crops_in_whole_farm(const crop_questions& questions) {
+    int count = 0;
+    for (int crop : all_crops())
+        count += questions.in_whole_farm[crop] ? 1 : 0;
+    return count;
+}
 
 std::optional<double> per_acre(double total, double acres) {
     if (acres == 0.0)
@@ -121,11 +118,11 @@ coverage_cell page_row_cell(const whole_farm_page_row& row, double acres, const 
     return cell;
 }
 
-double whole_farm_acres(const crop_questions& questions) {
+double whole_farm_acres(const policy_inputs& inputs, const crop_questions& questions) {
     double acres = 0.0;
     for (int crop : all_crops())
-        if (questions.policy.crop_in_whole_farm(crop))
-            acres += insured_acres(questions.policy.inputs(), crop);
+        if (questions.in_whole_farm[crop])
+            acres += insured_acres(inputs, crop);
     return acres;
 }
 
@@ -204,17 +201,16 @@ coverage_cell refused_row_cell(const checked_whole_farm_page& farm, const whole_
 }
 
 // The crop's units cell and enterprise cell on the checked pages.
-void rate_crop_cells(const farm_policy& rated, int crop, const checked_whole_farm_page& farm,
-                     const page_reasons& reasons, alert_sink& alerts, crop_coverage_row& row,
-                     std::vector<std::string>& problems) {
-    const checked_crop_page page = rate_checked_crop_page(rated, crop, alerts);
+void rate_crop_cells(const policy_inputs& rated, const reference_data& data, int crop,
+                     const checked_whole_farm_page& farm, const page_reasons& reasons, alert_sink& alerts,
+                     crop_coverage_row& row, std::vector<std::string>& problems) {
+    const checked_crop_page page = rate_checked_crop_page(rated, crop, data, alerts);
     add_notices(problems, page.problems);
-    row.units = page.problems.empty() ? units_cell(rated.inputs(), page.results, crop, reasons.crop)
+    row.units = page.problems.empty() ? units_cell(rated, page.results, crop, reasons.crop)
                                       : refused_cell(page.problems);
     const whole_farm_page_row& enterprise = farm.figures.crop_row(crop);
-    row.enterprise = enterprise.blank
-                         ? refused_row_cell(farm, enterprise)
-                         : page_row_cell(enterprise, insured_acres(rated.inputs(), crop), reasons.crop);
+    row.enterprise = enterprise.blank ? refused_row_cell(farm, enterprise)
+                                      : page_row_cell(enterprise, insured_acres(rated, crop), reasons.crop);
 }
 
 coverage_cell whole_farm_cell(const checked_whole_farm_page& farm, double acres,
@@ -263,21 +259,17 @@ std::vector<int> whole_farm_coverage_levels() {
     return {all_levels.begin(), all_levels.end()};
 }
 
-coverage_comparison compare_coverage(const farm_policy& policy) {
-    return compare_coverage(policy.inputs(), policy.data());
-}
-
 coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data) {
     coverage_comparison comparison;
     const rating_availability availability =
         rating_availability_of(data, inputs.state_fips, inputs.county_fips);
     const page_reasons reasons = reasons_of(data, availability);
-    const crop_questions questions(inputs, data);
+    const crop_questions questions = questions_of(inputs, data);
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
 
     for (int crop : all_crops()) {
-        if (!questions.policy.crop_rated(crop))
+        if (!questions.rated[crop])
             continue;
         crop_coverage_table table;
         table.crop_number = crop;
@@ -285,29 +277,29 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
             table.rows.push_back({level, {}, {}});
         comparison.crops.push_back(std::move(table));
     }
-    const bool whole_farm_unit = questions.whole_farm_crop_count() >= 2;
+    const bool whole_farm_unit = crops_in_whole_farm(questions) >= 2;
     if (!whole_farm_unit)
         comparison.whole_farm_note =
             "The whole-farm unit needs two or more crops other than Winter Wheat: it is not compared.";
-    const double farm_acres = whole_farm_acres(questions);
+    const double farm_acres = whole_farm_acres(inputs, questions);
 
     // Each crop's pages depend on its own levels only, and the whole farm on
     // its level only, so one variant per level rates every structure at once.
     // The variants' levels are all meant, so only the other inputs can refuse.
-    farm_policy rated(data);
-    rated.inputs() = inputs;
+    policy_inputs rated = inputs;
     for (int level : all_levels) {
-        rated.inputs().coverage_level.fill(level);
-        rated.inputs().enterprise_coverage_level.fill(level);
-        rated.inputs().whole_farm_coverage_level = level;
-        const checked_whole_farm_page farm = rate_checked_whole_farm_page(std::as_const(rated), sink);
+        rated.coverage_level.fill(level);
+        rated.enterprise_coverage_level.fill(level);
+        rated.whole_farm_coverage_level = level;
+        const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink);
         add_notices(comparison.problems, farm.problems);
         for (crop_coverage_table& table : comparison.crops) {
             const auto row =
                 std::find_if(table.rows.begin(), table.rows.end(),
                              [level](const crop_coverage_row& r) { return r.coverage_level == level; });
             if (row != table.rows.end())
-                rate_crop_cells(rated, table.crop_number, farm, reasons, sink, *row, comparison.problems);
+                rate_crop_cells(rated, data, table.crop_number, farm, reasons, sink, *row,
+                                comparison.problems);
         }
         if (whole_farm_unit)
             comparison.whole_farm.push_back({level, whole_farm_cell(farm, farm_acres, reasons)});
@@ -359,29 +351,29 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
     const rating_availability availability =
         rating_availability_of(data, inputs.state_fips, inputs.county_fips);
     const page_reasons reasons = reasons_of(data, availability);
-    const crop_questions questions(inputs, data);
-    const farm_policy& rated = questions.policy;
+    const crop_questions questions = questions_of(inputs, data);
+    const policy_inputs& rated = inputs;
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
 
-    const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, sink);
+    const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink);
     add_notices(problems, farm.problems);
     bool any_rated = false;
     for (int crop : all_crops()) {
-        if (!questions.policy.crop_rated(crop))
+        if (!questions.rated[crop])
             continue;
         any_rated = true;
         crop_coverage_row row;
-        rate_crop_cells(rated, crop, farm, reasons, sink, row, problems);
+        rate_crop_cells(rated, data, crop, farm, reasons, sink, row, problems);
         row.units.chosen = true;
         row.enterprise.chosen = true;
         records.push_back({crop, unit_structure::units, inputs.coverage_level[crop], row.units});
         records.push_back(
             {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[crop], row.enterprise});
     }
-    const bool whole_farm_unit = questions.whole_farm_crop_count() >= 2;
+    const bool whole_farm_unit = crops_in_whole_farm(questions) >= 2;
     if (whole_farm_unit) {
-        coverage_cell cell = whole_farm_cell(farm, whole_farm_acres(questions), reasons);
+        coverage_cell cell = whole_farm_cell(farm, whole_farm_acres(inputs, questions), reasons);
         cell.chosen = true;
         records.push_back({0, unit_structure::whole_farm, inputs.whole_farm_coverage_level, cell});
     }

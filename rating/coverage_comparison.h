@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-class farm_policy;
 struct policy_inputs;
 struct reference_data;
 
@@ -89,7 +88,6 @@ std::vector<int> whole_farm_coverage_levels();
 // Alerts go to notices, never to a document's sink. A page that refuses its
 // inputs or a figure refuses the cells it would rate.
 coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data);
-coverage_comparison compare_coverage(const farm_policy& policy);
 
 // One cell with its place: crop 0 is the whole farm.
 struct coverage_record {

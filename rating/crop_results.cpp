@@ -1,8 +1,11 @@
 #include "rating/crop_results.h"
 
 #include "county/crops.h"
-#include "model/farm_policy.h"
-#include "rating/rate.h"
+#include "model/policy_inputs.h"
+#include "rating/enterprise_unit.h"
+#include "rating/premium_rules.h"
+#include "rating/rating_frame.h"
+#include "rating/single_crop_rates.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
 
@@ -10,33 +13,15 @@ namespace {
 
 constexpr int page_rows = 7;
 
-// The prevented-planting factor, times the unit factor the crop's page edits.
-double premium_factor(const policy_rating& policy, int crop_number, const insurance_unit& unit) {
-    return policy.pp_factor(crop_number) * unit.unit_factor(crop_number);
-}
-
-} // namespace
-
-double subsidy_rate(int coverage_level) {
-    if (coverage_level < 75)
-        return 0.59;
-    if (coverage_level < 80)
-        return 0.55;
-    if (coverage_level < 85)
-        return 0.48;
-    return 0.38;
-}
-
-row_results compute_unit_results(policy_rating& policy, int crop_number, const insurance_unit& unit) {
+row_results unit_results(const rating_frame& frame, int crop_number, const insurance_unit& unit) {
+    const policy_inputs& inputs = frame.inputs;
     row_results row;
-    if (!is_crop_number(crop_number))
-        return row;
-    const int coverage = policy.inputs().coverage_level[crop_number];
-    row.revenue_guarantee =
-        round_to_places(coverage / 100.0 * policy.inputs().price[crop_number] * unit.aph_yield, 2);
-    const double factor = premium_factor(policy, crop_number, unit);
+    const int coverage = inputs.coverage_level[crop_number];
+    row.revenue_guarantee = round_to_places(coverage / 100.0 * inputs.price[crop_number] * unit.aph_yield, 2);
+    // The prevented-planting factor, times the unit factor the crop's page edits.
+    const double factor = pp_factor(inputs, crop_number) * unit.unit_factor(crop_number);
     row.premium_per_acre =
-        round_to_places(policy.premium_rate_of_unit(crop_number, unit) * row.revenue_guarantee * factor, 2);
+        round_to_places(unit_premium_rate(frame, crop_number, unit) * row.revenue_guarantee * factor, 2);
     // The optional-unit load acts on the unrounded total, after the per-acre figure is rounded.
     double total = row.premium_per_acre * unit.acres * unit.share;
     unit.apply_optional_load(crop_number, total);
@@ -46,41 +31,47 @@ row_results compute_unit_results(policy_rating& policy, int crop_number, const i
     return row;
 }
 
-crop_page_results rate_crop_page_in_place(policy_rating& policy, int crop_number) {
+} // namespace
+
+crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived& start, int crop_number) {
     crop_page_results page;
-    page.availability =
-        rating_availability_of(policy.data(), policy.inputs().state_fips, policy.inputs().county_fips);
+    page.derived = start;
+    page.availability = rating_availability_of(frame.data, frame.inputs.state_fips, frame.inputs.county_fips);
     page.missing_data = missing_for_crop_page(page.availability);
     if (!is_crop_number(crop_number))
         return page;
-    const unit_list& units = policy.inputs().units(crop_number);
+    const unit_list& units = frame.inputs.units(crop_number);
+    policy_derived& d = page.derived;
 
     int row = 0;
     for (const insurance_unit& unit : units) {
         if (row == page_rows)
             break;
-        page.rows[static_cast<std::size_t>(row++)] = compute_unit_results(policy, crop_number, unit);
+        page.rows[static_cast<std::size_t>(row++)] = unit_results(frame, crop_number, unit);
     }
 
     if (const insurance_unit* first_unit = units.head()) {
-        const double enterprise = policy.enterprise_premium_rate(crop_number);
-        const double premium = policy.premium_rate_of_unit(crop_number, *first_unit);
-        const double factor = policy.pp_factor(crop_number);
+        d.county_yield = frame.county.county_yield;
+        const enterprise_unit unit_of_crop = build_enterprise_unit(frame.inputs, crop_number);
+        d.aph_bar[crop_number] = unit_of_crop.aph_bar;
+        d.yldbar[crop_number] = unit_of_crop.yldbar;
+        d.county_yield_max[crop_number] = unit_of_crop.county_yield_max;
+        d.sub[crop_number] = unit_of_crop.sub;
+        d.enterprise_guarantee_per_acre[crop_number] = unit_of_crop.guarantee_per_acre;
+        for (const int crop : all_crops())
+            d.aph_bar_sections[crop] = aph_bar_sections(crop, d.aph_bar[crop], frame.inputs.sections[crop]);
+
+        const double enterprise =
+            enterprise_premium_rate(frame, crop_number, unit_of_crop, d.aph_bar_sections[crop_number]);
+        const double premium = unit_premium_rate(frame, crop_number, *first_unit);
+        const double factor = pp_factor(frame.inputs, crop_number);
         page.rate_summary_line =
             page.premiums_rated()
-                ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf",
-                           policy.county_yield[crop_number], factor, premium, enterprise)
-                : c_format("CtyYld=%lf ppfactc=%lf Premium1= Ent Prem=", policy.county_yield[crop_number],
-                           factor);
+                ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf", d.county_yield[crop_number],
+                           factor, premium, enterprise)
+                : c_format("CtyYld=%lf ppfactc=%lf Premium1= Ent Prem=", d.county_yield[crop_number], factor);
     }
-    page.averages_line = c_format("aph_bar=%lf yldbar=%lf sub=%lf", policy.aph_bar[crop_number],
-                                  policy.yldbar[crop_number], policy.sub[crop_number]);
-    return page;
-}
-
-crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number) {
-    crop_page_results page =
-        rate_crop_page(policy.inputs(), policy.derived(), crop_number, policy.data(), policy.alerts());
-    policy.derived() = page.derived;
+    page.averages_line = c_format("aph_bar=%lf yldbar=%lf sub=%lf", d.aph_bar[crop_number],
+                                  d.yldbar[crop_number], d.sub[crop_number]);
     return page;
 }

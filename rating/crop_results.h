@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-class farm_policy;
-class policy_rating;
-class insurance_unit;
+struct rating_frame;
 
 // The figures of one basic or optional unit as its crop page shows them.
 struct row_results {
@@ -40,16 +38,6 @@ struct crop_page_results {
     policy_derived derived; // as the page's rating left it
 };
 
-// Premium subsidy share by coverage level percent, for every kind of unit.
-double subsidy_rate(int coverage_level);
-
-// Rates one unit of the crop; refreshes only the policy's county yields.
-row_results compute_unit_results(policy_rating& policy, int crop_number, const insurance_unit& unit);
-
-// Rates the crop's page on the policy's inputs, starting from its derived
-// record (rate_crop_page), and makes the result's derived record the policy's.
-crop_page_results compute_crop_page_results(farm_policy& policy, int crop_number);
-
-// The crop page's rating on a working policy, which it changes; the engine of
-// rate_crop_page.
-crop_page_results rate_crop_page_in_place(policy_rating& policy, int crop_number);
+// Everything crop page `crop_number` shows, rated from `start`: a crop without
+// units shows the averages `start` holds.
+crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived& start, int crop_number);

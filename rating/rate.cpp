@@ -1,128 +1,83 @@
 #include "rating/rate.h"
 
-#include "county/county_lookup.h"
 #include "model/alert_sink.h"
-#include "model/farm_policy.h"
-#include "rating/whole_farm_listings.h"
-
-#include <memory>
+#include "rating/enterprise_unit.h"
+#include "rating/rating_frame.h"
+#include "rating/single_crop_rates.h"
+#include "rating/whole_farm_rate.h"
 
 namespace {
 
-// The working state of a rating: the caller's inputs, read where they are,
-// and a derived record to write, started from `start` or afresh with the
-// county's reference yields.
-struct working_rating : policy_rating {
-    working_rating(const policy_inputs& inputs, const policy_derived* start, const reference_data& data,
-                   alert_sink& alerts)
-        : policy_rating(data, inputs, alerts) {
-        if (start != nullptr)
-            derived() = *start;
-        else
-            county_yield = county().county_yield;
-    }
-};
-
-// A policy of its own for the listings that change inputs as they go.
-std::unique_ptr<farm_policy> working_policy(const policy_inputs& inputs, const policy_derived* start,
-                                            const reference_data& data, alert_sink& alerts) {
-    auto work = std::make_unique<farm_policy>(data, inputs);
-    if (start != nullptr)
-        work->derived() = *start;
-    work->set_alert_sink(&alerts);
-    return work;
+// A crop's enterprise unit written into a fresh record, R of every crop
+// formed, and the rate `rate_of` gives.
+template <typename Rate>
+rated_value rate_crop(const policy_inputs& inputs, int crop_number, const reference_data& data,
+                      Rate rate_of) {
+    const rating_frame frame = frame_of(inputs, data, silent_alert_sink::instance());
+    rated_value rated{0.0, fresh_record(inputs, data)};
+    if (!is_crop_number(crop_number))
+        return rated;
+    policy_derived& d = rated.derived;
+    const enterprise_unit unit = build_enterprise_unit(inputs, crop_number);
+    d.aph_bar[crop_number] = unit.aph_bar;
+    d.yldbar[crop_number] = unit.yldbar;
+    d.county_yield_max[crop_number] = unit.county_yield_max;
+    d.sub[crop_number] = unit.sub;
+    d.enterprise_guarantee_per_acre[crop_number] = unit.guarantee_per_acre;
+    for (const int crop : all_crops())
+        d.aph_bar_sections[crop] = aph_bar_sections(crop, d.aph_bar[crop], inputs.sections[crop]);
+    rated.rate = rate_of(frame, crop_number, unit, d.aph_bar_sections[crop_number]);
+    return rated;
 }
 
 } // namespace
 
+policy_derived fresh_record(const policy_inputs& inputs, const reference_data& data) {
+    policy_derived record;
+    record.county_yield = lookup_county_values(data, inputs.state_fips, inputs.county_fips).county_yield;
+    return record;
+}
+
 double rate_unit(const policy_inputs& inputs, int crop_number, const insurance_unit& unit,
                  const reference_data& data) {
-    return working_rating(inputs, nullptr, data, silent_alert_sink::instance())
-        .premium_rate_of_unit(crop_number, unit);
+    return unit_premium_rate(frame_of(inputs, data, silent_alert_sink::instance()), crop_number, unit);
 }
 
 rated_value rate_enterprise(const policy_inputs& inputs, int crop_number, const reference_data& data) {
-    working_rating work(inputs, nullptr, data, silent_alert_sink::instance());
-    const double rate = work.enterprise_premium_rate(crop_number);
-    return {rate, work.derived()};
+    return rate_crop(inputs, crop_number, data, enterprise_premium_rate);
 }
 
 rated_value rate_whole_farm_crop(const policy_inputs& inputs, int crop_number, const reference_data& data) {
-    working_rating work(inputs, nullptr, data, silent_alert_sink::instance());
-    const double rate = work.whole_farm_crop_premium_rate(crop_number);
-    return {rate, work.derived()};
+    return rate_crop(inputs, crop_number, data, whole_farm_crop_premium_rate);
 }
 
 whole_farm_rating rate_whole_farm_results(const policy_inputs& inputs, const reference_data& data,
                                           alert_sink& alerts) {
-    working_rating work(inputs, nullptr, data, alerts);
-    whole_farm_results results = work.compute_whole_farm_results();
-    return {results, work.derived()};
+    return rate_whole_farm_unit(frame_of(inputs, data, alerts), fresh_record(inputs, data));
 }
 
-namespace {
-
-crop_page_results rate_crop_page(const policy_inputs& inputs, const policy_derived* start, int crop_number,
-                                 const reference_data& data, alert_sink& alerts) {
-    working_rating work(inputs, start, data, alerts);
-    crop_page_results page = rate_crop_page_in_place(work, crop_number);
-    page.derived = work.derived();
-    return page;
+rated_value rate_whole_farm_regression(const policy_inputs& inputs, const policy_derived& start,
+                                       const reference_data& data, alert_sink& alerts) {
+    whole_farm_regression regression = rate_whole_farm_regression(frame_of(inputs, data, alerts), start);
+    return {regression.rate, std::move(regression.derived)};
 }
-
-whole_farm_page_figures rate_whole_farm(const policy_inputs& inputs, const policy_derived* start,
-                                        const reference_data& data, alert_sink& alerts) {
-    working_rating work(inputs, start, data, alerts);
-    whole_farm_page_figures figures = rate_whole_farm_in_place(work);
-    figures.derived = work.derived();
-    return figures;
-}
-
-} // namespace
 
 crop_page_results rate_crop_page(const policy_inputs& inputs, int crop_number, const reference_data& data,
                                  alert_sink& alerts) {
-    return rate_crop_page(inputs, nullptr, crop_number, data, alerts);
+    return rate_crop_page(inputs, fresh_record(inputs, data), crop_number, data, alerts);
 }
 
 crop_page_results rate_crop_page(const policy_inputs& inputs, const policy_derived& start, int crop_number,
                                  const reference_data& data, alert_sink& alerts) {
-    return rate_crop_page(inputs, &start, crop_number, data, alerts);
+    return rate_crop_page(frame_of(inputs, data, alerts), start, crop_number);
 }
 
 whole_farm_page_figures rate_whole_farm(const policy_inputs& inputs, const reference_data& data,
                                         alert_sink& alerts) {
-    return rate_whole_farm(inputs, nullptr, data, alerts);
+    return rate_whole_farm(inputs, fresh_record(inputs, data), data, alerts);
 }
 
 whole_farm_page_figures rate_whole_farm(const policy_inputs& inputs, const policy_derived& start,
                                         const reference_data& data, alert_sink& alerts) {
-    return rate_whole_farm(inputs, &start, data, alerts);
-}
-
-std::string crop_copy_text(const policy_inputs& inputs, int crop_number, const reference_data& data,
-                           alert_sink& alerts) {
-    std::string text;
-    working_rating(inputs, nullptr, data, alerts).single_crop_dump(text, crop_number);
-    return text;
-}
-
-std::string whole_farm_copy_text(const policy_inputs& inputs, const policy_derived& page,
-                                 const reference_data& data, alert_sink& alerts) {
-    return whole_farm_copy_text(*working_policy(inputs, &page, data, alerts));
-}
-
-std::string combination_test_text(const policy_inputs& inputs, const policy_derived& page, int first_pattern,
-                                  int last_pattern, const reference_data& data, alert_sink& alerts) {
-    return combination_test_text(*working_policy(inputs, &page, data, alerts), first_pattern, last_pattern);
-}
-
-std::string acreage_loop_text(const policy_inputs& inputs, const policy_derived& page,
-                              const reference_data& data, alert_sink& alerts) {
-    return acreage_loop_text(*working_policy(inputs, &page, data, alerts));
-}
-
-std::string b_value_dump_text(const policy_inputs& inputs, const policy_derived& page,
-                              const reference_data& data, alert_sink& alerts) {
-    return b_value_dump_text(*working_policy(inputs, &page, data, alerts));
+    return rate_whole_farm_page(frame_of(inputs, data, alerts), start);
 }

@@ -10,6 +10,7 @@
 #include "model/policy_inputs.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"
+#include "rating/whole_farm_premium.h"
 #include "rating/whole_farm_results.h"
 
 #include <string>
@@ -32,14 +33,19 @@ double rate_unit(const policy_inputs& inputs, int crop_number, const insurance_u
 rated_value rate_enterprise(const policy_inputs& inputs, int crop_number, const reference_data& data);
 rated_value rate_whole_farm_crop(const policy_inputs& inputs, int crop_number, const reference_data& data);
 
+// The record a rating starts from when none is given: the county's reference
+// yields, nothing else.
+policy_derived fresh_record(const policy_inputs& inputs, const reference_data& data);
+
 // The whole-farm unit and every enterprise unit (what the whole-farm page and
 // the Test text are formed from).
-struct whole_farm_rating {
-    whole_farm_results results;
-    policy_derived derived;
-};
 whole_farm_rating rate_whole_farm_results(const policy_inputs& inputs, const reference_data& data,
                                           alert_sink& alerts);
+
+// The whole-farm regression rate, before the minimum-rate rule, rated from
+// `start` (the enterprise units as a page left them).
+rated_value rate_whole_farm_regression(const policy_inputs& inputs, const policy_derived& start,
+                                       const reference_data& data, alert_sink& alerts);
 
 // --- pages ---
 // Everything crop page `crop_number` shows.

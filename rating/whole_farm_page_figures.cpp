@@ -1,83 +1,78 @@
 #include "rating/whole_farm_page_figures.h"
 
-#include "county/county_lookup.h"
 #include "county/crops.h"
-#include "model/farm_policy.h"
-#include "rating/rate.h"
+#include "model/policy_inputs.h"
+#include "rating/rating_frame.h"
+#include "rating/whole_farm_premium.h"
+#include "rating/whole_farm_rate.h"
 #include "text/c_format.h"
 #include "text/field_text.h"
 
 namespace {
 
 // Insured acres of a crop inside the whole-farm unit; 0 for a crop outside it.
-double whole_farm_acres(const policy_rating& policy, int crop_number) {
-    if (!policy.crop_in_whole_farm(crop_number))
+double whole_farm_acres(const rating_frame& frame, int crop_number) {
+    if (!frame.crops.in_whole_farm[crop_number])
         return 0.0;
     double acres = 0.0;
-    for (const insurance_unit& unit : policy.inputs().units(crop_number))
+    for (const insurance_unit& unit : frame.inputs.units(crop_number))
         acres += unit.insured_acres();
     return acres;
 }
 
-std::string status_line(policy_rating& policy) {
-    const county_values county = policy.county();
-    policy.county_yield = county.county_yield;
-    const int column = policy.whole_farm_b_value_column(county.sd_east, county.mn_north);
-    return c_format("%d covwf=%d subwf=%lf aph=%lf,%lf,%lf per=%lf,%lf,%lf net=%lf,%lf,%lf", column,
-                    policy.inputs().whole_farm_coverage_level, policy.whole_farm_sub,
-                    policy.aph_bar_sections[crop_corn], policy.aph_bar_sections[crop_soybeans],
-                    policy.aph_bar_sections[crop_spring_wheat], policy.liability_share[crop_corn],
-                    policy.liability_share[crop_soybeans], policy.liability_share[crop_spring_wheat],
-                    whole_farm_acres(policy, 1), whole_farm_acres(policy, 2), whole_farm_acres(policy, 3));
+std::string status_line(const rating_frame& frame, const policy_derived& d) {
+    return c_format("%d covwf=%d subwf=%lf aph=%lf,%lf,%lf per=%lf,%lf,%lf net=%lf,%lf,%lf",
+                    whole_farm_b_value_column(frame), frame.inputs.whole_farm_coverage_level,
+                    d.whole_farm_sub, d.aph_bar_sections[crop_corn], d.aph_bar_sections[crop_soybeans],
+                    d.aph_bar_sections[crop_spring_wheat], d.liability_share[crop_corn],
+                    d.liability_share[crop_soybeans], d.liability_share[crop_spring_wheat],
+                    whole_farm_acres(frame, crop_corn), whole_farm_acres(frame, crop_soybeans),
+                    whole_farm_acres(frame, crop_spring_wheat));
 }
 
 } // namespace
 
-whole_farm_page_figures rate_whole_farm_in_place(policy_rating& policy) {
+whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const policy_derived& start) {
     whole_farm_page_figures figures;
     figures.availability =
-        rating_availability_of(policy.data(), policy.inputs().state_fips, policy.inputs().county_fips);
+        rating_availability_of(frame.data, frame.inputs.state_fips, frame.inputs.county_fips);
     figures.missing_data = missing_for_whole_farm_page(figures.availability);
-    figures.results = policy.compute_whole_farm_results();
+    whole_farm_rating rating = rate_whole_farm_unit(frame, start);
+    figures.results = rating.results;
+    figures.derived = std::move(rating.derived);
     const whole_farm_results& results = figures.results;
+    const policy_derived& d = figures.derived;
     const bool crop_premiums = figures.availability.crop_premiums();
     const bool whole_farm_premium = figures.availability.whole_farm_premium();
 
     if (results.rate_limited && whole_farm_premium) {
         // The line compares the limited rate with the regression rate, which
         // is rated afresh here (and so may alert a second time).
-        const double regression_rate = policy.whole_farm_premium_rate();
+        const double regression_rate = rate_whole_farm_regression(frame, d).rate;
         figures.limited_line = c_format("Limited %.3f->%.3f", results.premium_rate, regression_rate);
     }
 
     for (const int c : all_crops()) {
         whole_farm_page_row& row = figures.crop_row(c);
         row.label = crop_display_name(c);
-        row.guarantee_per_acre = policy.enterprise_guarantee_per_acre[c];
-        row.premium_per_acre = policy.enterprise_premium_per_acre[c];
-        if (policy.crop_rated(c))
-            row.total_premium = policy.enterprise_premium[c];
+        row.guarantee_per_acre = d.enterprise_guarantee_per_acre[c];
+        row.premium_per_acre = d.enterprise_premium_per_acre[c];
+        if (frame.crops.rated[c])
+            row.total_premium = d.enterprise_premium[c];
         row.subsidy = results.enterprise_subsidy[c];
         row.producer_premium = results.enterprise_producer_premium[c];
         row.premiums_rated = crop_premiums;
     }
     whole_farm_page_row& farm = figures.farm_row();
     farm.label = "Whole Farm";
-    farm.guarantee_per_acre = policy.whole_farm_guarantee_per_acre;
-    farm.premium_per_acre = policy.whole_farm_premium_per_acre;
+    farm.guarantee_per_acre = d.whole_farm_guarantee_per_acre;
+    farm.premium_per_acre = d.whole_farm_premium_per_acre;
     farm.total_premium = results.total_premium;
     farm.subsidy = results.subsidy;
     farm.producer_premium = results.producer_premium;
     farm.premiums_rated = whole_farm_premium;
 
-    figures.status_line = status_line(policy);
-    return figures;
-}
-
-whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy) {
-    whole_farm_page_figures figures =
-        rate_whole_farm(policy.inputs(), policy.derived(), policy.data(), policy.alerts());
-    policy.derived() = figures.derived;
+    figures.status_line = status_line(frame, d);
     return figures;
 }
 

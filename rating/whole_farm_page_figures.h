@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-class farm_policy;
-class policy_rating;
+struct rating_frame;
 
 // Decimals of the five figure columns of the whole-farm page: selected
 // guarantee, loaded per-acre premium, total premium, subsidy, producer premium.
@@ -49,15 +48,10 @@ struct whole_farm_page_figures {
     policy_derived derived;                        // as the page's rating left it
 };
 
-// Rates the whole-farm page on the policy's inputs, starting from its derived
-// record (rate_whole_farm), and makes the result's derived record the policy's.
-whole_farm_page_figures compute_whole_farm_page_figures(farm_policy& policy);
-
-// The whole-farm page's rating on a working policy, which it changes: rates
-// every enterprise unit and the whole farm, then forms the rows, the limited
-// line and the status line. Alerts reach the policy's sink in the order the
-// page would show them. The engine of rate_whole_farm.
-whole_farm_page_figures rate_whole_farm_in_place(policy_rating& policy);
+// Rates every enterprise unit and the whole farm from `start`, then forms the
+// rows, the limited line and the status line. Alerts reach the frame's sink
+// in the order the page would show them.
+whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const policy_derived& start);
 
 // The five figures of a row as the page writes them (thousands separators,
 // the column's decimals); an empty total premium stays an empty text, and so

@@ -1,71 +1,101 @@
-#include "county/county_lookup.h"
-#include "county/crops.h"
-#include "model/policy_rating.h"
-#include "rating/whole_farm_terms.h"
+#include "rating/whole_farm_rate.h"
+
+#include "model/alert_sink.h"
+#include "model/policy_inputs.h"
+#include "rating/columns.h"
+#include "rating/enterprise_unit.h"
+#include "rating/rating_frame.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
 
-double policy_rating::whole_farm_premium_rate() {
-    apply_sections_factor();
+whole_farm_guarantee whole_farm_guarantee_of(const rating_frame& frame, const policy_derived& record) {
+    const policy_inputs& inputs = frame.inputs;
+    whole_farm_guarantee g;
+    g.guarantee_65_per_acre = record.guarantee_65_per_acre;
+    g.liability_share = record.liability_share;
 
     // Insured acres and the guarantee at 65% per crop; liability of the whole-farm crops.
-    per_crop<double> acres{};
     double total_liability = 0.0;
     for (const int crop : all_crops()) {
-        if (!crop_rated(crop))
+        if (!frame.crops.rated[crop])
             continue;
         double yield_sum = 0.0;
-        for (const insurance_unit& unit : inputs().units(crop)) {
-            acres[crop] += unit.insured_acres();
+        for (const insurance_unit& unit : inputs.units(crop)) {
+            g.acres[crop] += unit.insured_acres();
             yield_sum += unit.insured_acres() * unit.aph_yield;
         }
         // A rated crop without acres has no guarantee per acre: 0.
-        guarantee_65_per_acre[crop] =
-            acres[crop] == 0.0 ? 0.0
-                               : round_to_places(inputs().price[crop] * yield_sum / acres[crop] * 0.65, 2);
-        if (crop_in_whole_farm(crop))
-            total_liability += guarantee_65_per_acre[crop] * acres[crop];
+        g.guarantee_65_per_acre[crop] =
+            g.acres[crop] == 0.0 ? 0.0
+                                 : round_to_places(inputs.price[crop] * yield_sum / g.acres[crop] * 0.65, 2);
+        if (frame.crops.in_whole_farm[crop])
+            total_liability += g.guarantee_65_per_acre[crop] * g.acres[crop];
     }
 
     double expected_revenue = 0.0;
     double sub_sum = 0.0;
     double whole_farm_acres = 0.0;
     for (const int crop : whole_farm_crops()) {
-        expected_revenue += yldbar[crop] * inputs().price[crop] * acres[crop];
-        sub_sum += acres[crop] * sub[crop];
-        whole_farm_acres += acres[crop];
+        expected_revenue += record.yldbar[crop] * inputs.price[crop] * g.acres[crop];
+        sub_sum += g.acres[crop] * record.sub[crop];
+        whole_farm_acres += g.acres[crop];
     }
     // Without whole-farm acres there is nothing to average: both figures are 0.
-    const double k = inputs().whole_farm_coverage_level / 100.0;
-    whole_farm_guarantee_per_acre =
+    const double k = inputs.whole_farm_coverage_level / 100.0;
+    g.guarantee_per_acre =
         whole_farm_acres == 0.0 ? 0.0 : round_to_places(k * expected_revenue / whole_farm_acres, 2);
-    whole_farm_sub = whole_farm_acres == 0.0 ? 0.0 : sub_sum / whole_farm_acres;
+    g.sub = whole_farm_acres == 0.0 ? 0.0 : sub_sum / whole_farm_acres;
 
     if (total_liability != 0.0) {
         for (const int crop : whole_farm_crops())
-            liability_share[crop] =
-                round_to_places(acres[crop] * guarantee_65_per_acre[crop] / total_liability, 4);
+            g.liability_share[crop] =
+                round_to_places(g.acres[crop] * g.guarantee_65_per_acre[crop] / total_liability, 4);
     } else {
-        liability_share.fill(0.0);
+        g.liability_share.fill(0.0);
     }
-
-    const county_values county = this->county();
-    county_yield = county.county_yield;
-    const int column = whole_farm_b_value_column(county.sd_east, county.mn_north);
-    double raw_rate = 0.0;
-    if (column != -1) {
-        raw_rate = sum_whole_farm_terms(column);
-    } else {
-        alert_missing_whole_farm_column(*this, column);
-    }
-    return round_to_places(raw_rate, 4);
+    return g;
 }
 
-void alert_missing_whole_farm_column(const policy_rating& policy, int column) {
+whole_farm_variables whole_farm_variables_of(const rating_frame& frame, const policy_derived& record) {
+    return whole_farm_variables_of(frame.inputs, record.aph_bar_sections, record.liability_share,
+                                   record.yldbar, record.county_yield_max);
+}
+
+int whole_farm_b_value_column(const rating_frame& frame) {
+    return whole_farm_column(frame.inputs.state_fips, frame.county.area,
+                             whole_farm_combination_code(frame.crops.in_whole_farm),
+                             frame.inputs.harvest_guarantee_whole_farm);
+}
+
+whole_farm_regression rate_whole_farm_regression(const rating_frame& frame, const policy_derived& record) {
+    whole_farm_regression regression;
+    policy_derived& d = regression.derived;
+    d = record;
+    for (const int crop : all_crops())
+        d.aph_bar_sections[crop] = aph_bar_sections(crop, d.aph_bar[crop], frame.inputs.sections[crop]);
+    const whole_farm_guarantee g = whole_farm_guarantee_of(frame, d);
+    d.guarantee_65_per_acre = g.guarantee_65_per_acre;
+    d.whole_farm_guarantee_per_acre = g.guarantee_per_acre;
+    d.whole_farm_sub = g.sub;
+    d.liability_share = g.liability_share;
+    d.county_yield = frame.county.county_yield;
+
+    regression.column = whole_farm_b_value_column(frame);
+    if (regression.column != no_column) {
+        const whole_farm_term_values x = whole_farm_terms(whole_farm_variables_of(frame, d));
+        regression.rate =
+            round_to_places(whole_farm_sum(frame.data, frame.inputs.state_fips, regression.column, x), 4);
+    } else {
+        alert_missing_whole_farm_column(frame, regression.column);
+    }
+    return regression;
+}
+
+void alert_missing_whole_farm_column(const rating_frame& frame, int column) {
     int crops_in_whole_farm = 0;
     for (const int crop : all_crops())
-        if (policy.crop_in_whole_farm(crop))
+        if (frame.crops.in_whole_farm[crop])
             ++crops_in_whole_farm;
     if (crops_in_whole_farm > 1)
-        policy.alert(c_format("Invalid b value index %ld", column));
+        frame.alerts.alert(c_format("Invalid b value index %ld", column));
 }

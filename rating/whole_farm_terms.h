@@ -1,36 +1,46 @@
 #pragma once
 
 // The 330 X terms of the whole-farm regression. The per-crop variables are
-// read from the policy once; each term is then a product of them.
+// gathered once; each term is then a product of them.
 
+#include "county/crops.h"
 #include "county/state_table.h"
 
 #include <array>
 
-class policy_rating;
+struct policy_inputs;
+struct reference_data;
 
 inline constexpr int whole_farm_term_count = whole_farm_x_count;
 
+// Per whole-farm crop 1..6 (Winter Wheat's entries are not read).
 struct whole_farm_variables {
-    std::array<double, whole_farm_crop_count> r{}; // aph_bar_sections of crops 1..6
-    std::array<double, whole_farm_crop_count> s{}; // liability_share
-    std::array<double, whole_farm_crop_count> v{}; // price_volatility
-    std::array<double, whole_farm_crop_count> y{}; // yield ratio
-    double k = 0.0;                                // whole-farm coverage / 100
-    double k_squared = 0.0;                        // (L x L) / 10000
+    per_crop<double> r{};   // aph_bar_sections
+    per_crop<double> s{};   // liability_share
+    per_crop<double> v{};   // price_volatility
+    per_crop<double> y{};   // yield ratio
+    double k = 0.0;         // whole-farm coverage / 100
+    double k_squared = 0.0; // (L x L) / 10000
 };
 
-whole_farm_variables read_whole_farm_variables(const policy_rating& policy);
+// From each crop's rate variable R, liability share, mean yield and largest
+// reference yield.
+whole_farm_variables whole_farm_variables_of(const policy_inputs& inputs, const per_crop<double>& r,
+                                             const per_crop<double>& s, const per_crop<double>& yldbar,
+                                             const per_crop<double>& county_yield_max);
+
+// Y: yldbar (to 1 place) over the largest reference yield; 0 without one.
+double yield_ratio(double yldbar, double county_yield_max);
 
 using whole_farm_term_values = std::array<double, whole_farm_term_count>;
 
 // The 330 terms of the regression, in X index order.
 whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars);
 
-// Tells the policy's sink that the combination of whole-farm crops has no
-// column in the state's table ("Invalid b value index -1"), when the unit holds
-// more than one crop; a single crop is simply not rated.
-void alert_missing_whole_farm_column(const policy_rating& policy, int column);
+// Sum of X x B in a column of the whole-farm table the state reads, each
+// product rounded to 9 places; the sum itself is not rounded.
+double whole_farm_sum(const reference_data& data, int state_fips, int column,
+                      const whole_farm_term_values& x);
 
 // q(i, j) = s(i) / s(j) for crops 1..6; 0 when s(j) is not above 0.
-double share_quotient(const std::array<double, whole_farm_crop_count>& s, int i, int j);
+double share_quotient(const per_crop<double>& s, int i, int j);

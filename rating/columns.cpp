@@ -1,7 +1,6 @@
-#include "county/crops.h"
+#include "rating/columns.h"
+
 #include "county/reference_data.h"
-#include "county/state_table.h"
-#include "model/policy_rating.h"
 #include "rating/whole_farm_combination.h"
 
 #include <array>
@@ -84,30 +83,32 @@ int north_dakota_column(int code) {
 
 } // namespace
 
-int policy_rating::whole_farm_combination_code() const {
-    int code = 0;
-    for (const int crop : whole_farm_crops())
-        if (crop_in_whole_farm(crop))
-            code += combination_code_digit(crop);
-    return code;
+int b_value_column(int state_fips, region area, int crop_number, bool harvest_guarantee_option) {
+    if (!is_crop_number(crop_number))
+        return no_column;
+    const rated_state* state = find_rated_state(state_fips);
+    if (state == nullptr)
+        return no_column;
+    int column = state->base_columns[crop_number];
+    if (column == no_column)
+        return no_column;
+    column += region_of(*state, area).single_crop_offset;
+    if (harvest_guarantee_option)
+        column += 1;
+    return column;
 }
 
-int policy_rating::whole_farm_column(int combination_code, bool sd_east, bool mn_north) const {
-    const rated_state* state = find_rated_state(inputs().state_fips);
+int whole_farm_column(int state_fips, region area, int combination_code, bool harvest_guarantee_option) {
+    const rated_state* state = find_rated_state(state_fips);
     if (state == nullptr)
         return none;
-    // Northern Minnesota and eastern South Dakota counties use the second block.
-    const int block = (state->region == region_kind::minnesota_north_south && mn_north) ||
-                              (state->region == region_kind::south_dakota_east_west && sd_east)
-                          ? 8
-                          : 0;
     int column = none;
     switch (state->whole_farm) {
     case whole_farm_scheme::corn_and_soybeans:
         column = combination_code == 110000 ? 0 : none;
         break;
     case whole_farm_scheme::four_combinations:
-        column = four_combination_column(combination_code, block);
+        column = four_combination_column(combination_code, region_of(*state, area).whole_farm_offset);
         break;
     case whole_farm_scheme::idaho:
         column = idaho_column(combination_code);
@@ -118,16 +119,25 @@ int policy_rating::whole_farm_column(int combination_code, bool sd_east, bool mn
     case whole_farm_scheme::none:
         break;
     }
-    if (column != none && inputs().harvest_guarantee_whole_farm)
+    if (column != none && harvest_guarantee_option)
         column += 1;
     return column;
 }
 
-int policy_rating::whole_farm_b_value_column(bool sd_east, bool mn_north) const {
-    return whole_farm_column(whole_farm_combination_code(), sd_east, mn_north);
+int whole_farm_combination_code(const per_crop<bool>& in_whole_farm) {
+    int code = 0;
+    for (const int crop : whole_farm_crops())
+        if (in_whole_farm[crop])
+            code += combination_code_digit(crop);
+    return code;
 }
 
-double policy_rating::whole_farm_b_value(int x_index, int column) const {
-    const coefficient_table* table = data().whole_farm_table(inputs().state_fips);
+double single_crop_b_value(const reference_data& data, int state_fips, int x_index, int column) {
+    const coefficient_table* table = data.single_crop_table(state_fips);
+    return table != nullptr ? table->at(x_index, column) : 0.0;
+}
+
+double whole_farm_b_value(const reference_data& data, int state_fips, int x_index, int column) {
+    const coefficient_table* table = data.whole_farm_table(state_fips);
     return table != nullptr ? table->at(x_index, column) : 0.0;
 }

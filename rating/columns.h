@@ -1,0 +1,22 @@
+#pragma once
+
+// Which column of a state's B-value tables a rating reads, and the values
+// there. Columns count from 0; no_column where the state has none.
+
+#include "county/crops.h"
+#include "county/state_table.h"
+
+struct reference_data;
+
+// The single-crop column of the crop in the county's region, with or without
+// the Harvest Guarantee Option.
+int b_value_column(int state_fips, region area, int crop_number, bool harvest_guarantee_option);
+// The whole-farm column of a combination of crops (its combination code).
+int whole_farm_column(int state_fips, region area, int combination_code, bool harvest_guarantee_option);
+// The combination code of the crops of the whole-farm unit.
+int whole_farm_combination_code(const per_crop<bool>& in_whole_farm);
+
+// A coefficient of the state's single-crop table and of the whole-farm table
+// it reads; 0 where the data set has no table.
+double single_crop_b_value(const reference_data& data, int state_fips, int x_index, int column);
+double whole_farm_b_value(const reference_data& data, int state_fips, int x_index, int column);
