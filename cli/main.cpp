@@ -66,10 +66,10 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
 
 // The input problems behind what the command prints.
 std::vector<input_problem> command_problems(const cli_request& request, const farm_policy& policy) {
-    const std::vector<input_problem> all = check_policy_inputs(policy);
+    const std::vector<input_problem> all = check_policy_inputs(policy.inputs);
     if (request.command == cli_command::copy_crop)
         return crop_input_problems(all, request.crop_number);
-    return whole_farm_input_problems(policy, all);
+    return whole_farm_input_problems(policy.inputs, *policy.data, all);
 }
 
 void take(std::vector<std::string>& problems, const std::vector<std::string>& more) {
@@ -89,11 +89,11 @@ void print_warnings(const std::vector<std::string>& warnings) {
 // alerts; a page's are passed on before its warnings.
 std::string run(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
                 std::vector<std::string>& problems) {
-    const policy_inputs& inputs = policy.inputs();
-    const reference_data& data = policy.data();
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
     switch (request.command) {
     case cli_command::crop_page: {
-        const checked_crop_page page = rate_checked_crop_page(policy, request.crop_number, alerts);
+        const checked_crop_page page = rate_checked_crop_page(inputs, request.crop_number, data, alerts);
         take(problems, page.problems);
         alerts.pass_on();
         print_warnings(missing_data_warnings(data, page.results.availability, page.results.missing_data));
@@ -102,7 +102,7 @@ std::string run(const cli_request& request, const farm_policy& policy, alert_bat
         return crop_page_text(page.results);
     }
     case cli_command::whole_farm_page: {
-        const checked_whole_farm_page page = rate_checked_whole_farm_page(policy, alerts);
+        const checked_whole_farm_page page = rate_checked_whole_farm_page(inputs, data, alerts);
         take(problems, page.problems);
         alerts.pass_on();
         print_warnings(missing_data_warnings(data, page.figures.availability, page.figures.missing_data));
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
 
     stderr_alert_sink alerts;
     farm_policy policy(data);
-    policy.set_alert_sink(&alerts);
+    policy.alerts = &alerts;
     if (!load_policy(policy, request))
         return exit_input_error;
     if (request.command == cli_command::quote) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class farm_policy;
+struct farm_policy;
 
 // Writes the printed quote of the policy as a PDF, without a display (Qt's
 // offscreen platform). False with the reason when it cannot be written.

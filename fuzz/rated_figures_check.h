@@ -1,6 +1,6 @@
 #pragma once
 
-class farm_policy;
+struct farm_policy;
 
 // Rates every page of the policy, and with `listings` every listing too, as
 // the tool and the desktop app would, and checks that each figure shown is

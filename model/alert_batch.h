@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-class farm_policy;
+struct farm_policy;
 
 // Holds back alerts for one user action and passes each distinct text on once
 // when the action ends, with how often it was raised: a loop that hits the

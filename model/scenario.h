@@ -1,6 +1,6 @@
 #pragma once
 
-class farm_policy;
+struct farm_policy;
 class profile_store;
 
 // A scenario file holds what the settings hold, plus the inputs the settings

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class farm_policy;
+struct farm_policy;
 
 // Checks of a scenario file before and after it loads. A file that is not a
 // scenario at all is refused; mistakes inside one only draw warnings, and the
