@@ -3,9 +3,9 @@
 
 #include "bench_data.h"
 
-#include "model/farm_policy.h"
+#include "model/alert_sink.h"
 #include "rating/coverage_comparison.h"
-#include "rating/whole_farm_results.h"
+#include "rating/rate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,16 +15,15 @@ namespace {
 
 struct six_crop_farm {
     reference_data data = bench_data::north_dakota_data(bench_data::minimum_rate::not_applied);
-    farm_policy policy{data};
-    six_crop_farm() { policy.inputs() = bench_data::six_crop_inputs(data); }
+    policy_inputs inputs = bench_data::six_crop_inputs(data);
 };
 
 // Mean seconds of one whole-farm recompute, for the ratio.
-double whole_farm_recompute_seconds(farm_policy& policy) {
+double whole_farm_recompute_seconds(const policy_inputs& inputs, const reference_data& data) {
     constexpr int runs = 2000;
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < runs; ++k)
-        benchmark::DoNotOptimize(policy.compute_whole_farm_results());
+        benchmark::DoNotOptimize(rate_whole_farm_results(inputs, data, silent_alert_sink::instance()));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
 }
 
@@ -35,11 +34,11 @@ void coverage_comparison_6_crops_7_units(benchmark::State& state) {
     six_crop_farm farm;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
-        benchmark::DoNotOptimize(compare_coverage(farm.policy));
+        benchmark::DoNotOptimize(compare_coverage(farm.inputs, farm.data));
     const double per_comparison =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
         static_cast<double>(state.iterations());
-    state.counters["x_whole_farm"] = per_comparison / whole_farm_recompute_seconds(farm.policy);
+    state.counters["x_whole_farm"] = per_comparison / whole_farm_recompute_seconds(farm.inputs, farm.data);
 }
 BENCHMARK(coverage_comparison_6_crops_7_units)->Unit(benchmark::kMicrosecond);
 

@@ -26,8 +26,7 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         load_scenario(policy, store);
         std::vector<std::string> notices;
         std::vector<std::string> problems;
-        for (const coverage_record& record :
-             chosen_records(policy.inputs, *policy.data, notices, problems)) {
+        for (const coverage_record& record : chosen_records(policy.inputs, *policy.data, notices, problems)) {
             std::vector<table_value> values = coverage_record_values(record);
             values.insert(values.begin(), table_value::of_text(file));
             table.rows.push_back(std::move(values));

@@ -46,10 +46,10 @@ void rate_sample_states(const reference_data& data) {
         if (counties.empty())
             continue;
         policy.reset_defaults();
-        policy.state_fips = state.state_fips;
-        policy.county_fips = counties.front().county_fips;
+        policy.inputs.state_fips = state.state_fips;
+        policy.inputs.county_fips = counties.front().county_fips;
         for (const int crop : all_crops()) {
-            insurance_unit& unit = policy.units(crop).add();
+            insurance_unit& unit = policy.inputs.units(crop).add();
             unit.aph_rate = 0.05;
             unit.acres = 100.0;
             unit.aph_yield = 120.0;

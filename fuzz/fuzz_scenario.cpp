@@ -31,7 +31,7 @@ const std::string& scratch_path() {
 
 std::string problem_texts(const farm_policy& policy) {
     std::string texts;
-    for (const input_problem& problem : check_policy_inputs(policy))
+    for (const input_problem& problem : check_policy_inputs(policy.inputs))
         texts += problem.name + "\n";
     return texts;
 }

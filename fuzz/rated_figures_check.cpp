@@ -5,7 +5,7 @@
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "rating/checked_pages.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 
 #include <string>
 
@@ -22,8 +22,14 @@ bool has_non_finite_text(const std::string& line) {
 } // namespace
 
 void check_every_rated_figure(farm_policy& policy, bool listings) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    alert_sink& alerts = *policy.alerts;
+    // As a document's pages: each rates from the record the one before left.
     for (const int crop : all_crops()) {
-        const checked_crop_page page = rate_checked_crop_page(policy, crop);
+        const checked_crop_page page = rate_checked_crop_page(inputs, policy.derived, crop, data, alerts);
+        if (page.rated)
+            policy.derived = page.results.derived;
         for (const auto& row : page.results.rows) {
             if (!row)
                 continue;
@@ -36,11 +42,12 @@ void check_every_rated_figure(farm_policy& policy, bool listings) {
         FUZZ_CHECK(!has_non_finite_text(page.results.rate_summary_line.value_or("")), "crop %d", crop);
         FUZZ_CHECK(!has_non_finite_text(page.results.averages_line), "crop %d", crop);
         if (listings && page.problems.empty()) {
-            std::string listing;
-            policy.single_crop_dump(listing, crop);
+            crop_copy_text(inputs, crop, data, alerts);
         }
     }
-    const checked_whole_farm_page page = rate_checked_whole_farm_page(policy);
+    const checked_whole_farm_page page = rate_checked_whole_farm_page(inputs, policy.derived, data, alerts);
+    if (page.rated)
+        policy.derived = page.figures.derived;
     for (const whole_farm_page_row& row : page.figures.rows) {
         if (row.blank)
             continue;
@@ -54,9 +61,9 @@ void check_every_rated_figure(farm_policy& policy, bool listings) {
     FUZZ_CHECK(!has_non_finite_text(page.figures.status_line), "%s", page.figures.status_line.c_str());
     // The listings run only where the page rated; they must not fail.
     if (listings && page.problems.empty()) {
-        whole_farm_copy_text(policy);
-        combination_test_text(policy, 1, 3);
-        acreage_loop_text(policy);
-        b_value_dump_text(policy);
+        whole_farm_copy_text(inputs, policy.derived, data, alerts);
+        combination_test_text(inputs, policy.derived, 1, 3, data, alerts);
+        acreage_loop_text(inputs, policy.derived, data, alerts);
+        b_value_dump_text(inputs, policy.derived, data, alerts);
     }
 }
