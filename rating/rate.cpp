@@ -4,6 +4,7 @@
 #include "rating/enterprise_unit.h"
 #include "rating/rating_frame.h"
 #include "rating/single_crop_rates.h"
+#include "rating/whole_farm_premium.h"
 #include "rating/whole_farm_rate.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "model/policy_inputs.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"
-#include "rating/whole_farm_premium.h"
 #include "rating/whole_farm_results.h"
 
 #include <string>

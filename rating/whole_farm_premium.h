@@ -12,8 +12,4 @@ struct rating_frame;
 // The figures and the derived record as the rating leaves it. It starts from
 // `start`: what the rating does not form for a crop outside the whole-farm
 // unit stays as `start` holds it.
-struct whole_farm_rating {
-    whole_farm_results results;
-    policy_derived derived;
-};
 whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_derived& start);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "county/crops.h"
+#include "model/policy_derived.h"
 
-// Figures of the whole-farm unit and the per-crop enterprise units that
-// compute_whole_farm_results returns.
+// Figures of the whole-farm unit and the per-crop enterprise units as the
+// whole-farm page is rated.
 struct whole_farm_results {
     per_crop<double> mean_aph_yield{}; // acre-weighted mean APH yield
     double arg_minimum = 0.0;          // guarantee per acre at 65%, to cents
@@ -15,4 +16,11 @@ struct whole_farm_results {
     double producer_premium = 0.0;
     per_crop<double> enterprise_subsidy{};
     per_crop<double> enterprise_producer_premium{};
+};
+
+// The whole-farm unit and every enterprise unit rated, with the derived
+// record as the rating left it.
+struct whole_farm_rating {
+    whole_farm_results results;
+    policy_derived derived;
 };
