@@ -2,6 +2,8 @@
 
 #include "county/state_table.h"
 
+#include <algorithm>
+
 bool crop_offered_in_state(const reference_data& data, int state_fips, int crop_number) {
     if (!is_crop_number(crop_number))
         return false;
@@ -32,6 +34,14 @@ bool crop_rated(const policy_inputs& inputs, const county_values& county, int cr
 
 bool crop_in_whole_farm(const policy_inputs& inputs, const county_values& county, int crop_number) {
     return crop_number != crop_winter_wheat && crop_rated(inputs, county, crop_number);
+}
+
+std::vector<int> offered_coverage_levels(const reference_data& data, int state_fips, int county_fips,
+                                         int crop_number) {
+    const bool high = crop_offered(state_fips, lookup_county_values(data, state_fips, county_fips), crop_number) &&
+                      high_coverage_offered(data, state_fips, county_fips, crop_number);
+    const auto end = coverage_levels.begin() + (high ? 5 : 3);
+    return {coverage_levels.begin(), end};
 }
 
 crop_questions ask_crop_questions(const policy_inputs& inputs, const county_values& county) {

@@ -4,6 +4,9 @@
 #include "county/crops.h"
 #include "model/policy_inputs.h"
 
+#include <array>
+#include <vector>
+
 struct reference_data;
 
 // Which crops a policy's state and county offer, and which of them it rates.
@@ -17,6 +20,15 @@ bool crop_offered(int state_fips, const county_values& county, int crop_number);
 bool crop_rated(const policy_inputs& inputs, const county_values& county, int crop_number);
 // Rated, and a crop of the whole-farm unit (every crop but Winter Wheat).
 bool crop_in_whole_farm(const policy_inputs& inputs, const county_values& county, int crop_number);
+
+// Every coverage level a unit may choose, in percent.
+inline constexpr std::array<int, 5> coverage_levels{65, 70, 75, 80, 85};
+
+// The coverage levels the county offers for the crop: 65, 70 and 75, with 80
+// and 85 where it offers the crop at high coverage (a crop the county does
+// not offer never is).
+std::vector<int> offered_coverage_levels(const reference_data& data, int state_fips, int county_fips,
+                                         int crop_number);
 
 // The three answers for every crop, asked once.
 struct crop_questions {

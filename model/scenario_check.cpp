@@ -68,10 +68,6 @@ std::string given(const stored_value& value) {
     return value.name + " = " + value.text;
 }
 
-bool is_offered_level(int percent, bool high) {
-    return percent == 65 || percent == 70 || percent == 75 || (high && (percent == 80 || percent == 85));
-}
-
 // The crop a "Units <crop>" name belongs to, 0 for another name.
 int crop_of_units_name(const std::string& name) {
     for (const int crop : all_crops())
@@ -149,9 +145,9 @@ std::vector<std::string> scenario_warnings(const farm_policy& policy,
                     c_format("%s: the county does not offer %s", given(value), crop_display_name(crop)));
         } else if (const int covered = crop_of_coverage_name(value.name)) {
             const int percent = policy.inputs.coverage_level[covered];
-            const bool high = high_coverage_offered(*policy.data, policy.inputs.state_fips,
-                                                    policy.inputs.county_fips, covered);
-            if (percent >= 1 && percent <= 100 && !is_offered_level(percent, high))
+            const std::vector<int> offered = offered_coverage_levels(*policy.data, policy.inputs.state_fips,
+                                                                     policy.inputs.county_fips, covered);
+            if (percent >= 1 && percent <= 100 && std::ranges::find(offered, percent) == offered.end())
                 out.push_back(c_format("%s: the county does not offer %d%% coverage for %s", given(value),
                                        percent, crop_display_name(covered)));
         }

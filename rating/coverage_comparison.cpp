@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::array<int, 5> all_levels{65, 70, 75, 80, 85};
 
 // Keeps each alert text once, in the order first raised.
 class collected_alerts final : public alert_sink {
@@ -245,18 +244,8 @@ std::string_view unit_structure_title(unit_structure structure) {
     return {};
 }
 
-std::vector<int> offered_coverage_levels(const policy_inputs& inputs, const reference_data& data,
-                                         int crop_number) {
-    std::vector<int> levels{65, 70, 75};
-    if (high_coverage_offered(data, inputs.state_fips, inputs.county_fips, crop_number)) {
-        levels.push_back(80);
-        levels.push_back(85);
-    }
-    return levels;
-}
-
 std::vector<int> whole_farm_coverage_levels() {
-    return {all_levels.begin(), all_levels.end()};
+    return {coverage_levels.begin(), coverage_levels.end()};
 }
 
 coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data) {
@@ -273,7 +262,7 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
             continue;
         crop_coverage_table table;
         table.crop_number = crop;
-        for (int level : offered_coverage_levels(inputs, data, crop))
+        for (int level : offered_coverage_levels(data, inputs.state_fips, inputs.county_fips, crop))
             table.rows.push_back({level, {}, {}});
         comparison.crops.push_back(std::move(table));
     }
@@ -287,7 +276,7 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
     // its level only, so one variant per level rates every structure at once.
     // The variants' levels are all meant, so only the other inputs can refuse.
     policy_inputs rated = inputs;
-    for (int level : all_levels) {
+    for (int level : coverage_levels) {
         rated.coverage_level.fill(level);
         rated.enterprise_coverage_level.fill(level);
         rated.whole_farm_coverage_level = level;

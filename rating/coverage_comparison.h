@@ -74,11 +74,6 @@ struct coverage_comparison {
     std::vector<std::string> problems;
 };
 
-// Coverage levels offered for a crop in the policy's county: 65, 70 and 75,
-// with 80 and 85 where the county offers them.
-std::vector<int> offered_coverage_levels(const policy_inputs& inputs, const reference_data& data,
-                                         int crop_number);
-
 // Every coverage level of the whole-farm unit.
 std::vector<int> whole_farm_coverage_levels();
 
