@@ -198,8 +198,6 @@ std::string index_ranges(const std::vector<int>& indexes) {
 
 constexpr int county_field_count = 18;
 constexpr std::size_t max_county_name = 17;
-constexpr int minnesota = 27;
-constexpr int south_dakota = 46;
 
 // Missouri lists Ste. Genevieve (186) and St. Louis City (510) after its last
 // county in code order; a Missouri table in plain code order is fine too.
@@ -310,7 +308,7 @@ std::uint8_t read_flag(const record& r, int field, const Name& name, bool allowe
 }
 
 void check_county_flags(const record& r, const rated_state& state, fault_log& log, county_record& county) {
-    const bool has_region = state.state_fips == minnesota || state.state_fips == south_dakota;
+    const bool has_region = region_count(state) > 1;
     county.region_flag = read_flag(
         r, 11, [] { return std::string("region flag"); }, has_region,
         [&state] { return c_format("%s has no regions; expected 0", state_label(state)); }, log);

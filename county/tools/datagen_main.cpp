@@ -54,7 +54,7 @@ void write_counties(std::ostream& out, const reference_data& data) {
                 out << (crop > 1 ? ", " : "") << float_literal(county.county_yield[crop]);
             unsigned high_coverage_bits = 0;
             for (const int crop : all_crops())
-                high_coverage_bits |= static_cast<unsigned>(county.high_coverage[crop] != 0) << (crop - 1);
+                high_coverage_bits |= static_cast<unsigned>(county.high_coverage[crop] != 0) << crop_slot(crop);
             out << "}, " << static_cast<unsigned>(county.region_flag) << ", " << high_coverage_bits << "},\n";
         }
     }
@@ -102,7 +102,7 @@ struct county_row {
     const char* name;
     float county_yield[7];
     unsigned region_flag;
-    unsigned high_coverage_bits;  // bit c - 1 for crop c
+    unsigned high_coverage_bits;  // bit crop_slot(c) for crop c
 };
 
 struct table_source {
@@ -126,8 +126,8 @@ reference_data build() {
         county.county_fips = row.county_fips;
         county.name = row.name;
         for (const int crop : all_crops()) {
-            county.county_yield[crop] = row.county_yield[crop - 1];
-            county.high_coverage[crop] = static_cast<std::uint8_t>((row.high_coverage_bits >> (crop - 1)) & 1u);
+            county.county_yield[crop] = row.county_yield[crop_slot(crop)];
+            county.high_coverage[crop] = static_cast<std::uint8_t>((row.high_coverage_bits >> crop_slot(crop)) & 1u);
         }
         county.region_flag = static_cast<std::uint8_t>(row.region_flag);
         data.counties[row.slot].push_back(std::move(county));
