@@ -4,7 +4,8 @@
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
-#include "model/farm_policy.h"
+#include "model/county_questions.h"
+#include "model/policy_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -82,17 +83,17 @@ TEST(CountyLookup, RowsCodesAndNames) {
 TEST(CountyValues, RegionFlagsOnlyInMinnesotaAndSouthDakota) {
     // Minnesota's flag 1 marks a southern county, South Dakota's an eastern one.
     const reference_data data = fixtures::multi_state_fixture();
-    struct region {
+    struct county_region {
         int state, county;
-        bool sd_east, mn_north;
+        region area;
     };
-    for (const region& r :
-         {region{27, 5, false, true}, region{27, 11, false, false}, region{46, 9, true, false},
-          region{46, 7, false, false}, region{17, 1, false, false}, region{27, 999, false, false},
-          region{46, 999, false, false}}) {
+    for (const county_region& r :
+         {county_region{27, 5, region::minnesota_north}, county_region{27, 11, region::minnesota_south},
+          county_region{46, 9, region::south_dakota_east}, county_region{46, 7, region::south_dakota_west},
+          county_region{17, 1, region::none}, county_region{27, 999, region::none},
+          county_region{46, 999, region::none}}) {
         const county_values values = lookup_county_values(data, r.state, r.county);
-        EXPECT_EQ(values.sd_east, r.sd_east) << r.state << " " << r.county;
-        EXPECT_EQ(values.mn_north, r.mn_north) << r.state << " " << r.county;
+        EXPECT_EQ(values.area, r.area) << r.state << " " << r.county;
     }
 }
 
@@ -107,8 +108,7 @@ TEST(CountyValues, CropsTheStateDoesNotStoreReadAsZero) {
     data.counties[static_cast<std::size_t>(state_slot(17))].push_back(county);
     const county_values values = lookup_county_values(data, 17, 1);
     EXPECT_EQ(values.county_yield, (std::array<double, 7>{116, 37, 0, 0, 0, 0, 0}));
-    EXPECT_FALSE(values.mn_north);
-    EXPECT_FALSE(values.sd_east);
+    EXPECT_EQ(values.area, region::none);
 }
 
 // --- high coverage ---
@@ -193,8 +193,8 @@ TEST(PolicyCounty, CropsOfferedAndRatedInTellingCounties) {
         std::array<bool, 7> offered;
     };
     const reference_data data = fixtures::multi_state_fixture();
-    farm_policy policy(data);
-    policy.crop_selected.fill(true);
+    policy_inputs inputs;
+    inputs.crop_selected.fill(true);
     for (const county_case& c : {
              county_case{17, 1, {true, true, false, false, false, false, false}},
              county_case{38, 3, {true, true, true, true, true, true, false}},
@@ -204,40 +204,49 @@ TEST(PolicyCounty, CropsOfferedAndRatedInTellingCounties) {
              county_case{38, 999, {false, false, false, false, true, false, false}}, // ND: Sunflower anyway
              county_case{99, 1, {false, false, false, false, false, false, false}},
          }) {
-        policy.state_fips = c.state;
-        policy.county_fips = c.county;
+        inputs.state_fips = c.state;
+        inputs.county_fips = c.county;
+        const county_values county = lookup_county_values(data, c.state, c.county);
+        const crop_questions answers = ask_crop_questions(inputs, county);
         for (const int crop : all_crops()) {
+            SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.county) + " crop " +
+                         std::to_string(crop));
             const bool offered = c.offered[crop_slot(crop)];
-            EXPECT_EQ(policy.crop_offered(crop), offered) << c.state << " " << c.county << " crop " << crop;
-            EXPECT_EQ(policy.crop_rated(crop), offered) << c.state << " " << c.county << " crop " << crop;
-            EXPECT_EQ(policy.crop_in_whole_farm(crop), offered && crop != crop_winter_wheat)
-                << c.state << " " << c.county << " crop " << crop;
+            EXPECT_EQ(crop_offered(c.state, county, crop), offered);
+            EXPECT_EQ(crop_rated(inputs, county, crop), offered);
+            EXPECT_EQ(crop_in_whole_farm(inputs, county, crop), offered && crop != crop_winter_wheat);
+            EXPECT_EQ(answers.offered[crop], offered);
+            EXPECT_EQ(answers.rated[crop], offered);
+            EXPECT_EQ(answers.in_whole_farm[crop], offered && crop != crop_winter_wheat);
         }
         for (int outside : {0, 8, -1}) {
-            EXPECT_FALSE(policy.crop_offered(outside));
-            EXPECT_FALSE(policy.crop_rated(outside));
-            EXPECT_FALSE(policy.crop_in_whole_farm(outside));
+            EXPECT_FALSE(crop_offered(c.state, county, outside));
+            EXPECT_FALSE(crop_rated(inputs, county, outside));
+            EXPECT_FALSE(crop_in_whole_farm(inputs, county, outside));
         }
     }
 }
 
 TEST(PolicyCounty, RatedNeedsTheTick) {
     const reference_data data = fixtures::illinois_fixture();
-    farm_policy policy(data);
-    policy.state_fips = 17;
-    policy.county_fips = 1;
-    policy.crop_selected = {{false, true, true, true, true, true, true}};
-    EXPECT_TRUE(policy.crop_offered(crop_corn));
-    EXPECT_FALSE(policy.crop_rated(crop_corn));
-    EXPECT_FALSE(policy.crop_in_whole_farm(crop_corn));
-    EXPECT_TRUE(policy.crop_rated(crop_soybeans));
-    EXPECT_TRUE(policy.crop_in_whole_farm(crop_soybeans));
+    policy_inputs inputs;
+    inputs.state_fips = 17;
+    inputs.county_fips = 1;
+    inputs.crop_selected = {{false, true, true, true, true, true, true}};
+    const county_values county = lookup_county_values(data, 17, 1);
+    EXPECT_TRUE(crop_offered(17, county, crop_corn));
+    EXPECT_FALSE(crop_rated(inputs, county, crop_corn));
+    EXPECT_FALSE(crop_in_whole_farm(inputs, county, crop_corn));
+    EXPECT_TRUE(crop_rated(inputs, county, crop_soybeans));
+    EXPECT_TRUE(crop_in_whole_farm(inputs, county, crop_soybeans));
+    const crop_questions answers = ask_crop_questions(inputs, county);
+    EXPECT_FALSE(answers.rated[crop_corn]);
+    EXPECT_FALSE(answers.in_whole_farm[crop_corn]);
 }
 
 TEST(PolicyCounty, OfferedInStateLooksForAnyCountyWithAYield) {
     reference_data data = fixtures::multi_state_fixture();
     fixtures::add_county(data, 5, fixtures::make_county(5001, "Arkansas", {})); // listed, no yields
-    farm_policy policy(data);
     struct state_case {
         int state, crop;
         bool offered;
@@ -246,9 +255,6 @@ TEST(PolicyCounty, OfferedInStateLooksForAnyCountyWithAYield) {
          {state_case{17, crop_corn, true}, state_case{17, crop_winter_wheat, false},
           state_case{16, crop_canola, true}, state_case{16, crop_corn, false},
           state_case{5, crop_corn, false}, // a county without yields
-          state_case{99, crop_corn, false}, state_case{17, 0, false}, state_case{17, 8, false}}) {
-        policy.state_fips = c.state;
-        policy.county_fips = 12345; // the policy's county plays no part
-        EXPECT_EQ(policy.crop_offered_in_state(c.crop), c.offered) << c.state << " crop " << c.crop;
-    }
+          state_case{99, crop_corn, false}, state_case{17, 0, false}, state_case{17, 8, false}})
+        EXPECT_EQ(crop_offered_in_state(data, c.state, c.crop), c.offered) << c.state << " crop " << c.crop;
 }

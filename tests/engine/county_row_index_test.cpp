@@ -4,6 +4,7 @@
 #include "county/reference_data.h"
 #include "county/state_table.h"
 #include "model/farm_policy.h"
+#include "rating/rating_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -74,19 +75,23 @@ TEST(CountyRowIndex, PolicyLooksTheCountyUpAgainWhenItMoves) {
     reference_data data;
     illinois_rows(data) = {county_with_code(1), county_with_code(3)};
     farm_policy policy(data);
-    EXPECT_EQ(policy.county().county_yield[crop_corn], 101.0);
-    policy.county_fips = 3;
-    EXPECT_EQ(policy.county().county_yield[crop_corn], 103.0);
-    policy.state_fips = 18; // Indiana has no rows here
-    EXPECT_EQ(policy.county().county_yield[crop_corn], 0.0);
-    policy.state_fips = 17;
-    EXPECT_EQ(policy.county().county_yield[crop_corn], 103.0);
+    // The corn yield a rating of the policy reads.
+    const auto corn_yield = [&policy] {
+        return frame_of(policy.inputs, *policy.data, *policy.alerts).county.county_yield[crop_corn];
+    };
+    EXPECT_EQ(corn_yield(), 101.0);
+    policy.inputs.county_fips = 3;
+    EXPECT_EQ(corn_yield(), 103.0);
+    policy.inputs.state_fips = 18; // Indiana has no rows here
+    EXPECT_EQ(corn_yield(), 0.0);
+    policy.inputs.state_fips = 17;
+    EXPECT_EQ(corn_yield(), 103.0);
 
     reference_data other;
     illinois_rows(other) = {county_with_code(3)};
     other.counties[static_cast<std::size_t>(state_slot(17))][0].county_yield[crop_corn] = 250.0f;
-    policy.rate_on(other); // a new data set: the same county reads its values there
-    EXPECT_EQ(policy.county().county_yield[crop_corn], 250.0);
+    policy.data = &other; // a new data set: the same county reads its values there
+    EXPECT_EQ(corn_yield(), 250.0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "rating_helpers.h"
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
@@ -17,13 +18,12 @@ struct page_sum {
 };
 
 page_sum crop_page_at(const farm_policy& policy, int crop, int level) {
-    farm_policy page(policy.data());
-    page.copy_from(policy);
-    page.coverage_level[crop] = level;
-    const crop_page_results results = compute_crop_page_results(page, crop);
+    farm_policy page = policy;
+    page.inputs.coverage_level[crop] = level;
+    const crop_page_results results = fixtures::show_crop_page(page, crop);
     page_sum sum;
     std::size_t k = 0;
-    for (const insurance_unit& unit : page.units(crop)) {
+    for (const insurance_unit& unit : page.inputs.units(crop)) {
         const row_results& row = results.rows.at(k++).value();
         sum.acres += unit.acres * unit.share;
         sum.liability += row.revenue_guarantee * unit.acres * unit.share;
@@ -37,13 +37,12 @@ page_sum crop_page_at(const farm_policy& policy, int crop, int level) {
 // The whole-farm page after choosing one level: a crop's enterprise level
 // (crop 1..7) or the whole-farm level (crop 0).
 whole_farm_page_row whole_farm_page_at(const farm_policy& policy, int crop, int level) {
-    farm_policy page(policy.data());
-    page.copy_from(policy);
+    farm_policy page = policy;
     if (crop == 0)
-        page.whole_farm_coverage_level = level;
+        page.inputs.whole_farm_coverage_level = level;
     else
-        page.enterprise_coverage_level[crop] = level;
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(page);
+        page.inputs.enterprise_coverage_level[crop] = level;
+    const whole_farm_page_figures figures = fixtures::show_whole_farm_page(page);
     return figures.rows[static_cast<std::size_t>(crop == 0 ? crop_count : crop - 1)];
 }
 
@@ -65,7 +64,7 @@ void expect_cell_shows(const coverage_cell& cell, const whole_farm_page_row& sho
 }
 
 void expect_every_cell_matches_the_pages(const farm_policy& policy) {
-    const coverage_comparison comparison = compare_coverage(policy);
+    const coverage_comparison comparison = compare_coverage(policy.inputs, *policy.data);
     ASSERT_FALSE(comparison.crops.empty());
     for (const crop_coverage_table& table : comparison.crops) {
         const int crop = table.crop_number;
@@ -106,22 +105,22 @@ protected:
     fixtures::recorded_alerts alerts;
     farm_policy policy{data};
 
-    void SetUp() override { policy.set_alert_sink(&alerts); }
+    void SetUp() override { policy.alerts = &alerts; }
 
     // Colorado county 8001: Corn and Spring Wheat offer 80 and 85, Soybeans
     // and Winter Wheat do not.
     void load_colorado_farm(farm_policy& farm) {
-        farm.state_fips = 8;
-        farm.county_fips = 8001;
+        farm.inputs.state_fips = 8;
+        farm.inputs.county_fips = 8001;
         farm.refresh_county_values();
         fixtures::add_unit(farm, crop_corn, 120, 1.0, 150, 100, 0.06);
         fixtures::add_unit(farm, crop_corn, 40, 0.5, 130, 100, 0.05).optional_unit = true;
         fixtures::add_unit(farm, crop_soybeans, 90, 1.0, 35, 30, 0.07);
         fixtures::add_unit(farm, crop_spring_wheat, 60, 1.0, 40, 35, 0.08).fn_or_fo_factor = 1.1;
         fixtures::add_unit(farm, crop_winter_wheat, 70, 1.0, 45, 40, 0.09).short_rate_factor = 0.9;
-        farm.coverage_level = {{70, 80, 65, 65, 65, 65, 85}};
-        farm.enterprise_coverage_level = {{65, 80, 70, 65, 65, 65, 75}};
-        farm.whole_farm_coverage_level = 75;
+        farm.inputs.coverage_level = {{70, 80, 65, 65, 65, 65, 85}};
+        farm.inputs.enterprise_coverage_level = {{65, 80, 70, 65, 65, 65, 75}};
+        farm.inputs.whole_farm_coverage_level = 75;
     }
 };
 
@@ -129,16 +128,16 @@ TEST_F(CoverageComparison, EveryCellIsWhatThePagesShowForThatChoice) {
     fixtures::load_whole_farm_example(policy);
     expect_every_cell_matches_the_pages(policy);
     farm_policy colorado(data);
-    colorado.set_alert_sink(&alerts);
+    colorado.alerts = &alerts;
     load_colorado_farm(colorado);
     expect_every_cell_matches_the_pages(colorado);
 }
 
 TEST_F(CoverageComparison, WorkedIllinoisFiguresAndMarks) {
     fixtures::load_whole_farm_example(policy);
-    policy.coverage_level[crop_corn] = 75;
+    policy.inputs.coverage_level[crop_corn] = 75;
     const std::vector<std::string> before_alerts = alerts.texts;
-    const coverage_comparison comparison = compare_coverage(policy);
+    const coverage_comparison comparison = compare_coverage(policy.inputs, *policy.data);
     EXPECT_EQ(alerts.texts, before_alerts); // nothing reaches the document's sink
 
     ASSERT_EQ(comparison.crops.size(), 2u);
@@ -187,7 +186,7 @@ TEST_F(CoverageComparison, WorkedIllinoisFiguresAndMarks) {
 
 TEST_F(CoverageComparison, HighLevelsOnlyWhereTheCountyOffersThem) {
     load_colorado_farm(policy);
-    const coverage_comparison comparison = compare_coverage(policy);
+    const coverage_comparison comparison = compare_coverage(policy.inputs, *policy.data);
     ASSERT_EQ(comparison.crops.size(), 4u);
     EXPECT_EQ(levels_of(comparison.crops[0]), (std::vector<int>{65, 70, 75, 80, 85})); // Corn
     EXPECT_EQ(levels_of(comparison.crops[1]), (std::vector<int>{65, 70, 75}));         // Soybeans
@@ -201,13 +200,13 @@ TEST_F(CoverageComparison, HighLevelsOnlyWhereTheCountyOffersThem) {
 
 TEST_F(CoverageComparison, LeavesThePolicyAsItWas) {
     load_colorado_farm(policy);
-    const auto levels = policy.coverage_level;
-    const auto enterprise_levels = policy.enterprise_coverage_level;
-    compare_coverage(policy);
-    EXPECT_EQ(policy.coverage_level, levels);
-    EXPECT_EQ(policy.enterprise_coverage_level, enterprise_levels);
-    EXPECT_EQ(policy.whole_farm_coverage_level, 75);
-    EXPECT_EQ(policy.enterprise_premium, (std::array<double, 7>{}));
+    const auto levels = policy.inputs.coverage_level;
+    const auto enterprise_levels = policy.inputs.enterprise_coverage_level;
+    compare_coverage(policy.inputs, *policy.data);
+    EXPECT_EQ(policy.inputs.coverage_level, levels);
+    EXPECT_EQ(policy.inputs.enterprise_coverage_level, enterprise_levels);
+    EXPECT_EQ(policy.inputs.whole_farm_coverage_level, 75);
+    EXPECT_EQ(policy.derived.enterprise_premium, (std::array<double, 7>{}));
 }
 
 TEST_F(CoverageComparison, MissingTablesGiveAbsentPremiumsWithTheReason) {
@@ -234,10 +233,10 @@ TEST_F(CoverageComparison, MissingTablesGiveAbsentPremiumsWithTheReason) {
         if (!v.whole_farm)
             fixtures::set_whole_farm_table(partial, 17, {});
         farm_policy farm(partial);
-        farm.set_alert_sink(&alerts);
+        farm.alerts = &alerts;
         fixtures::load_whole_farm_example(farm);
 
-        const coverage_comparison comparison = compare_coverage(farm);
+        const coverage_comparison comparison = compare_coverage(farm.inputs, *farm.data);
         ASSERT_EQ(comparison.crops.size(), 2u);
         for (const crop_coverage_table& table : comparison.crops)
             for (const crop_coverage_row& row : table.rows)
@@ -259,8 +258,8 @@ TEST_F(CoverageComparison, MissingTablesGiveAbsentPremiumsWithTheReason) {
 
 TEST_F(CoverageComparison, OneCropHasNoWholeFarmTable) {
     fixtures::add_corn_example_units(policy);
-    policy.crop_selected[crop_soybeans] = false;
-    const coverage_comparison comparison = compare_coverage(policy);
+    policy.inputs.crop_selected[crop_soybeans] = false;
+    const coverage_comparison comparison = compare_coverage(policy.inputs, *policy.data);
     EXPECT_EQ(comparison.crops.size(), 1u);
     EXPECT_TRUE(comparison.whole_farm.empty());
     EXPECT_FALSE(comparison.whole_farm_note.empty());
@@ -270,9 +269,8 @@ TEST_F(CoverageComparison, ChosenRecordsFollowThePolicysLevels) {
     load_colorado_farm(policy);
     std::vector<std::string> notices;
     std::vector<std::string> problems;
-    const std::vector<coverage_record> records =
-        chosen_records(policy.inputs(), policy.data(), notices, problems);
-    const coverage_comparison comparison = compare_coverage(policy);
+    const std::vector<coverage_record> records = chosen_records(policy.inputs, data, notices, problems);
+    const coverage_comparison comparison = compare_coverage(policy.inputs, *policy.data);
     // Corn units at 70 and enterprise at 65, as the comparison has them.
     ASSERT_GE(records.size(), 3u);
     EXPECT_EQ(records[0].crop_number, crop_corn);
@@ -304,10 +302,10 @@ void expect_refused(const coverage_cell& cell, const std::string& reason) {
 // enterprise units and the whole farm), as the pages refuse them.
 TEST_F(CoverageComparison, InputsThatCannotBeMeantRefuseTheirCells) {
     fixtures::load_whole_farm_example(policy);
-    policy.units(crop_corn).head()->acres = -5.0;
+    policy.inputs.units(crop_corn).head()->acres = -5.0;
     const std::string reason = "Crop Acres 1 01 = -5 is negative";
 
-    const coverage_comparison comparison = compare_coverage(policy);
+    const coverage_comparison comparison = compare_coverage(policy.inputs, *policy.data);
     ASSERT_EQ(comparison.crops.size(), 2u);
     for (const crop_coverage_table& table : comparison.crops)
         for (const crop_coverage_row& row : table.rows) {
@@ -324,7 +322,7 @@ TEST_F(CoverageComparison, InputsThatCannotBeMeantRefuseTheirCells) {
 
     std::vector<std::string> notices;
     std::vector<std::string> problems;
-    for (const coverage_record& record : chosen_records(policy.inputs(), policy.data(), notices, problems))
+    for (const coverage_record& record : chosen_records(policy.inputs, data, notices, problems))
         if (record.crop_number == crop_corn || record.structure != unit_structure::units)
             expect_refused(record.cell, reason);
     EXPECT_EQ(problems, std::vector<std::string>{reason});
@@ -335,21 +333,20 @@ TEST_F(CoverageComparison, InputsThatCannotBeMeantRefuseTheirCells) {
 // its cells at every level.
 TEST_F(CoverageComparison, RefusedLevelsAndFiguresTooLargeToShow) {
     fixtures::load_whole_farm_example(policy);
-    policy.coverage_level[crop_corn] = 2000000000;
-    const coverage_comparison comparison = compare_coverage(policy);
+    policy.inputs.coverage_level[crop_corn] = 2000000000;
+    const coverage_comparison comparison = compare_coverage(policy.inputs, *policy.data);
     EXPECT_TRUE(comparison.problems.empty());
     for (const crop_coverage_row& row : comparison.crops[0].rows)
         EXPECT_TRUE(row.units.premiums && !row.units.chosen);
     std::vector<std::string> notices;
     std::vector<std::string> problems;
-    const std::vector<coverage_record> records =
-        chosen_records(policy.inputs(), policy.data(), notices, problems);
+    const std::vector<coverage_record> records = chosen_records(policy.inputs, data, notices, problems);
     expect_refused(records.at(0).cell, "Coverage 1 = 2000000000 is not a coverage level");
     EXPECT_TRUE(records.at(2).cell.premiums); // Soybeans' units as they stand
 
-    policy.coverage_level[crop_corn] = 75;
-    policy.price[crop_corn] = 1e300;
-    const coverage_comparison huge = compare_coverage(policy);
+    policy.inputs.coverage_level[crop_corn] = 75;
+    policy.inputs.price[crop_corn] = 1e300;
+    const coverage_comparison huge = compare_coverage(policy.inputs, *policy.data);
     for (const crop_coverage_row& row : huge.crops[0].rows)
         expect_refused(row.units, "Corn unit 1: the revenue guarantee is too large to show");
     for (const crop_coverage_row& row : huge.crops[1].rows)

@@ -152,7 +152,7 @@ reference_data minnesota_without_tables_fixture() {
 
 insurance_unit& add_unit(farm_policy& policy, int crop_number, double acres, double share, double aph_yield,
                          double county_yield, double aph_rate) {
-    insurance_unit& unit = policy.units(crop_number).add();
+    insurance_unit& unit = policy.inputs.units(crop_number).add();
     unit.acres = acres;
     unit.share = share;
     unit.aph_yield = aph_yield;
@@ -169,7 +169,7 @@ void add_corn_example_units(farm_policy& policy) {
 void load_whole_farm_example(farm_policy& policy) {
     add_corn_example_units(policy);
     add_unit(policy, crop_soybeans, 80, 1.0, 40, 38, 0.06);
-    policy.whole_farm_coverage_level = 70;
+    policy.inputs.whole_farm_coverage_level = 70;
 }
 
 } // namespace fixtures

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-class farm_policy;
 class insurance_unit;
+struct farm_policy;
 
 namespace fixtures {
 

@@ -2,7 +2,7 @@
 #include "listings_test_lines.h"
 
 #include "model/farm_policy.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ using listings_test::fields;
 using AcreageLoop = listings_test::whole_farm_example;
 
 TEST_F(AcreageLoop, LoopsEachWholeFarmCropOnACopy) {
-    const std::vector<std::string> lines = crlf_lines(acreage_loop_text(policy));
+    const std::vector<std::string> lines =
+        crlf_lines(acreage_loop_text(policy.inputs, policy.derived, data, alerts));
 
     const std::vector<std::string> head(lines.begin(), lines.begin() + 7);
     EXPECT_EQ(head, (std::vector<std::string>{
@@ -49,14 +50,15 @@ TEST_F(AcreageLoop, LoopsEachWholeFarmCropOnACopy) {
     EXPECT_EQ(lines.back(), "");
 
     // The policy itself keeps its units and acres.
-    ASSERT_EQ(policy.units(1).count(), 2);
-    EXPECT_EQ(policy.units(1).head()->acres, 100.0);
-    EXPECT_EQ(policy.units(3).count(), 0);
+    ASSERT_EQ(policy.inputs.units(1).count(), 2);
+    EXPECT_EQ(policy.inputs.units(1).head()->acres, 100.0);
+    EXPECT_EQ(policy.inputs.units(3).count(), 0);
     EXPECT_TRUE(alerts.texts.empty());
 }
 
 TEST_F(AcreageLoop, LiabilityShareGrowsWithTheLoopedCropsAcres) {
-    const std::vector<std::string> lines = crlf_lines(acreage_loop_text(policy));
+    const std::vector<std::string> lines =
+        crlf_lines(acreage_loop_text(policy.inputs, policy.derived, data, alerts));
     std::vector<double> shares;
     for (std::size_t i = 18; i < 18 + 60; ++i)
         shares.push_back(std::stod(fields(lines[i])[2]));

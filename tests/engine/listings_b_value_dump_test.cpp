@@ -2,7 +2,7 @@
 #include "listings_test_lines.h"
 
 #include "model/farm_policy.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 #include "text/c_format.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +40,12 @@ protected:
     fixtures::recorded_alerts alerts;
     farm_policy policy{data};
 
-    void SetUp() override { policy.set_alert_sink(&alerts); }
+    void SetUp() override { policy.alerts = &alerts; }
 
     whole_farm_part dump_of(int state_fips, int county_fips) {
-        policy.state_fips = state_fips;
-        policy.county_fips = county_fips;
-        return whole_farm_part_of(crlf_lines(b_value_dump_text(policy)));
+        policy.inputs.state_fips = state_fips;
+        policy.inputs.county_fips = county_fips;
+        return whole_farm_part_of(crlf_lines(b_value_dump_text(policy.inputs, policy.derived, data, alerts)));
     }
 };
 
@@ -91,16 +91,17 @@ TEST_F(BValueDump, ColumnCountsAndLabelsByState) {
 }
 
 TEST_F(BValueDump, SingleCropTableAndThePolicyUntouched) {
-    policy.state_fips = 17;
-    policy.crop_selected[crop_corn] = false;
-    const std::vector<std::string> lines = crlf_lines(b_value_dump_text(policy));
+    policy.inputs.state_fips = 17;
+    policy.inputs.crop_selected[crop_corn] = false;
+    const std::vector<std::string> lines =
+        crlf_lines(b_value_dump_text(policy.inputs, policy.derived, data, alerts));
     ASSERT_GE(lines.size(), 16u);
     EXPECT_EQ(lines[0], "Single Crop B Values for Illinois");
     EXPECT_EQ(lines[1], "1\t-0.07727\t-0.09442\t-0.06656\t-0.06977\t");
     EXPECT_EQ(lines[15], "15\t-0.01249\t-0.02682\t-0.02219\t-0.03377\t");
     EXPECT_EQ(lines[16], "");
-    EXPECT_FALSE(policy.crop_selected[crop_corn]);
-    EXPECT_FALSE(policy.harvest_guarantee_whole_farm);
+    EXPECT_FALSE(policy.inputs.crop_selected[crop_corn]);
+    EXPECT_FALSE(policy.inputs.harvest_guarantee_whole_farm);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "fixtures.h"
 #include "listings_test_lines.h"
+#include "rating_helpers.h"
 
 #include "model/farm_policy.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 #include "rating/whole_farm_page_figures.h"
 #include "text/c_format.h"
 
@@ -17,12 +18,13 @@ class WholeFarmCopy : public listings_test::whole_farm_example {
 protected:
     void SetUp() override {
         whole_farm_example::SetUp();
-        compute_whole_farm_page_figures(policy); // the page was shown first
+        fixtures::show_whole_farm_page(policy); // the page was shown first
     }
 };
 
 TEST_F(WholeFarmCopy, ListsAll330TermsThenTheWholeFarmFigures) {
-    const std::vector<std::string> lines = crlf_lines(whole_farm_copy_text(policy));
+    const std::vector<std::string> lines =
+        crlf_lines(whole_farm_copy_text(policy.inputs, policy.derived, data, alerts));
     ASSERT_EQ(lines.size(), 1u + 1u + 330u + 1u + 2u + 1u + 1u + 1u + 5u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "Index\tX\tB\tX*B\tSum");
@@ -52,12 +54,13 @@ TEST_F(WholeFarmCopy, ListsAll330TermsThenTheWholeFarmFigures) {
 }
 
 TEST_F(WholeFarmCopy, CombinationWithoutColumnHasNoListingAndWarnsThreeTimes) {
-    policy.state_fips = 8; // Colorado: Corn, Soybeans and Spring Wheat have no column
-    policy.county_fips = 8001;
+    policy.inputs.state_fips = 8; // Colorado: Corn, Soybeans and Spring Wheat have no column
+    policy.inputs.county_fips = 8001;
     fixtures::add_unit(policy, 3, 100, 1.0, 40, 35, 0.05);
     alerts.texts.clear();
 
-    const std::vector<std::string> lines = crlf_lines(whole_farm_copy_text(policy));
+    const std::vector<std::string> lines =
+        crlf_lines(whole_farm_copy_text(policy.inputs, policy.derived, data, alerts));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[1], "Column Index\tPremium");
     EXPECT_EQ(lines[2], "-1\t0.000000");

@@ -1,5 +1,4 @@
-#include "county/reference_data.h"
-#include "model/farm_policy.h"
+#include "model/policy_inputs.h"
 #include "rating/whole_farm_labels.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +20,28 @@ TEST(PatternLabel, OneCharacterPerCropFromCornToBarley) {
 }
 
 TEST(WholeFarmColumnLabel, NamesTheTickedCropsAndTheRegionOrState) {
-    const reference_data no_tables;
-    farm_policy policy(no_tables);
-    const auto tick_only = [&policy](std::initializer_list<int> crops) {
-        policy.crop_selected.fill(false);
+    policy_inputs inputs;
+    const auto tick_only = [&inputs](std::initializer_list<int> crops) {
+        inputs.crop_selected.fill(false);
         for (int c : crops)
-            policy.crop_selected[c] = true;
+            inputs.crop_selected[c] = true;
     };
 
-    policy.state_fips = 19;
+    inputs.state_fips = 19;
     tick_only({1, 2});
-    EXPECT_EQ(whole_farm_column_label(policy, false, false), "IARR0000");
+    EXPECT_EQ(whole_farm_column_label(inputs, region::none), "IARR0000");
 
-    policy.state_fips = 27;
+    inputs.state_fips = 27;
     tick_only({1, 2, 3});
-    policy.harvest_guarantee_whole_farm = true;
-    EXPECT_EQ(whole_farm_column_label(policy, false, true), "MN-NCCC000");
-    EXPECT_EQ(whole_farm_column_label(policy, true, false), "MN-SCCC000");
+    inputs.harvest_guarantee_whole_farm = true;
+    EXPECT_EQ(whole_farm_column_label(inputs, region::minnesota_north), "MN-NCCC000");
+    EXPECT_EQ(whole_farm_column_label(inputs, region::minnesota_south), "MN-SCCC000");
 
-    policy.state_fips = 46;
-    policy.harvest_guarantee_whole_farm = false;
+    inputs.state_fips = 46;
+    inputs.harvest_guarantee_whole_farm = false;
     tick_only({3, 6, 7}); // Winter Wheat has no place in the label
-    EXPECT_EQ(whole_farm_column_label(policy, true, false), "SD-E00R00R");
-    EXPECT_EQ(whole_farm_column_label(policy, false, true), "SD-W00R00R");
+    EXPECT_EQ(whole_farm_column_label(inputs, region::south_dakota_east), "SD-E00R00R");
+    EXPECT_EQ(whole_farm_column_label(inputs, region::south_dakota_west), "SD-W00R00R");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
     farm_policy policy{data};
 
     void SetUp() override {
-        policy.set_alert_sink(&alerts);
+        policy.alerts = &alerts;
         fixtures::load_whole_farm_example(policy);
     }
 };

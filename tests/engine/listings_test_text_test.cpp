@@ -1,8 +1,9 @@
 #include "fixtures.h"
 #include "listings_test_lines.h"
+#include "rating_helpers.h"
 
 #include "model/farm_policy.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 #include "text/c_format.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,15 @@ using CombinationTest = listings_test::whole_farm_example;
 constexpr std::size_t table_lines = 1 + 7 * 7 + 7;
 
 TEST_F(CombinationTest, CornAndSoybeansPatternShowsTheWorkedFigures) {
-    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, 48, 48));
+    const std::vector<std::string> lines =
+        crlf_lines(combination_test_text(policy.inputs, policy.derived, 48, 48, data, alerts));
     ASSERT_EQ(lines.size(), 2 + table_lines);
     EXPECT_EQ(lines[0], "State FIPS\t17");
     EXPECT_EQ(lines[1], "County\tAdams");
     EXPECT_EQ(lines[2], "\t\tRR0000");
 
     const double corn_mean_yield = 124.0;
-    const double corn_price = policy.price[crop_corn];
+    const double corn_price = policy.inputs.price[crop_corn];
     const std::vector<std::string> corn(lines.begin() + 3, lines.begin() + 10);
     EXPECT_EQ(corn,
               (std::vector<std::string>{
@@ -57,8 +59,8 @@ TEST_F(CombinationTest, CornAndSoybeansPatternShowsTheWorkedFigures) {
 }
 
 TEST_F(CombinationTest, PatternsWithoutColumnGiveEmptyCellsAndTicksStayAsLastSet) {
-    policy.harvest_guarantee_whole_farm = true;
-    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, 47, 49));
+    policy.inputs.harvest_guarantee_whole_farm = true;
+    const std::vector<std::string> lines = crlf_lines(fixtures::run_combination_test(policy, 47, 49));
     ASSERT_EQ(lines.size(), 2 + table_lines);
     EXPECT_EQ(lines[2], "\t\tC0CCCC\tCC0000\tCC000C");
     // Only 48 (Corn and Soybeans) has a column in Illinois; 49 adds Barley,
@@ -69,11 +71,13 @@ TEST_F(CombinationTest, PatternsWithoutColumnGiveEmptyCellsAndTicksStayAsLastSet
     EXPECT_EQ(cells[3], "225.68");
     EXPECT_EQ(cells[4], "225.68");
     EXPECT_TRUE(alerts.texts.empty());
-    EXPECT_EQ(policy.crop_selected, (std::array<bool, 7>{true, true, false, false, false, true, true}));
+    EXPECT_EQ(policy.inputs.crop_selected,
+              (std::array<bool, 7>{true, true, false, false, false, true, true}));
 }
 
 TEST_F(CombinationTest, FirstAfterLastGivesLabelsOnly) {
-    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, 10, 9));
+    const std::vector<std::string> lines =
+        crlf_lines(combination_test_text(policy.inputs, policy.derived, 10, 9, data, alerts));
     ASSERT_EQ(lines.size(), 2 + table_lines);
     EXPECT_EQ(lines[2], "\t");
     EXPECT_EQ(lines[3], "Corn Enterprise\tARG Minimum");
@@ -82,7 +86,8 @@ TEST_F(CombinationTest, FirstAfterLastGivesLabelsOnly) {
 
 TEST_F(CombinationTest, RangeEndingAtTheLargestPatternStops) {
     const int top = std::numeric_limits<int>::max();
-    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy, top - 1, top));
+    const std::vector<std::string> lines =
+        crlf_lines(combination_test_text(policy.inputs, policy.derived, top - 1, top, data, alerts));
     ASSERT_EQ(lines.size(), 2 + table_lines);
     EXPECT_EQ(lines[2], "\t\tRRRRR0\tRRRRRR"); // only the six lowest bits name crops
 }

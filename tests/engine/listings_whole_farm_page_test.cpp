@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "rating_helpers.h"
 
 #include "model/farm_policy.h"
 #include "rating/whole_farm_page_figures.h"
@@ -19,12 +20,12 @@ protected:
     fixtures::recorded_alerts alerts;
     farm_policy policy{data};
 
-    void SetUp() override { policy.set_alert_sink(&alerts); }
+    void SetUp() override { policy.alerts = &alerts; }
 };
 
 TEST_F(WholeFarmPage, ShowsTheWorkedIllinoisExample) {
     fixtures::load_whole_farm_example(policy);
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(policy);
+    const whole_farm_page_figures figures = fixtures::show_whole_farm_page(policy);
 
     const std::array<std::pair<const char*, row_texts>, 8> expected{{
         {"Corn", {"225.68", "9.28", "1,160", "685", "475"}},
@@ -45,14 +46,14 @@ TEST_F(WholeFarmPage, ShowsTheWorkedIllinoisExample) {
                                    "per=0.672700,0.327300,0.000000 net=125.000000,80.000000,0.000000");
     EXPECT_TRUE(alerts.texts.empty());
 
-    policy.harvest_guarantee_whole_farm = true;
-    EXPECT_EQ(compute_whole_farm_page_figures(policy).status_line.substr(0, 9), "1 covwf=7");
+    policy.inputs.harvest_guarantee_whole_farm = true;
+    EXPECT_EQ(fixtures::show_whole_farm_page(policy).status_line.substr(0, 9), "1 covwf=7");
 }
 
 TEST_F(WholeFarmPage, SingleWholeFarmCropHasNoRateNoLimitAndNoMessage) {
     fixtures::load_whole_farm_example(policy);
-    policy.crop_selected[crop_soybeans] = false; // Corn alone
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(policy);
+    policy.inputs.crop_selected[crop_soybeans] = false; // Corn alone
+    const whole_farm_page_figures figures = fixtures::show_whole_farm_page(policy);
 
     EXPECT_EQ(whole_farm_page_row_texts(figures.rows[7])[2], "0");
     EXPECT_EQ(whole_farm_page_row_texts(figures.rows[7])[4], "0");
@@ -65,11 +66,11 @@ TEST_F(WholeFarmPage, SingleWholeFarmCropHasNoRateNoLimitAndNoMessage) {
 
 TEST_F(WholeFarmPage, CombinationWithoutColumnIsLimitedAndWarnsTwice) {
     // Colorado rates only Corn with Soybeans as a whole farm; three crops have no column.
-    policy.state_fips = 8;
-    policy.county_fips = 8001;
+    policy.inputs.state_fips = 8;
+    policy.inputs.county_fips = 8001;
     for (int c = 1; c <= 3; ++c)
         fixtures::add_unit(policy, c, 100, 1.0, 40, 35, 0.05);
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(policy);
+    const whole_farm_page_figures figures = fixtures::show_whole_farm_page(policy);
 
     ASSERT_TRUE(figures.results.rate_limited);
     EXPECT_GT(figures.results.premium_rate, 0.0);

@@ -21,17 +21,17 @@ TEST(PolicyInputCheck, NamesEachInputThatCannotBeMeant) {
     const reference_data data = fixtures::illinois_fixture();
     farm_policy policy(data);
     fixtures::add_corn_example_units(policy);
-    EXPECT_EQ(texts(check_policy_inputs(policy)), std::vector<std::string>{});
+    EXPECT_EQ(texts(check_policy_inputs(policy.inputs)), std::vector<std::string>{});
 
-    insurance_unit& unit = *policy.units(crop_corn).head();
+    insurance_unit& unit = *policy.inputs.units(crop_corn).head();
     unit.aph_yield = std::numeric_limits<double>::quiet_NaN();
     unit.written_agreement_rate = -0.01;
-    policy.price[crop_soybeans] = std::numeric_limits<double>::infinity();
-    policy.coverage_level[crop_corn] = 101;
-    policy.enterprise_coverage_level[crop_winter_wheat] = 0;
-    policy.sections[crop_spring_wheat] = -1;
-    policy.whole_farm_coverage_level = -2147483647 - 1;
-    const std::vector<input_problem> problems = check_policy_inputs(policy);
+    policy.inputs.price[crop_soybeans] = std::numeric_limits<double>::infinity();
+    policy.inputs.coverage_level[crop_corn] = 101;
+    policy.inputs.enterprise_coverage_level[crop_winter_wheat] = 0;
+    policy.inputs.sections[crop_spring_wheat] = -1;
+    policy.inputs.whole_farm_coverage_level = -2147483647 - 1;
+    const std::vector<input_problem> problems = check_policy_inputs(policy.inputs);
     EXPECT_EQ(texts(problems), (std::vector<std::string>{
                                    "Whole Farm Coverage = -2147483648 is not a coverage level",
                                    "Coverage 1 = 101 is not a coverage level",
@@ -43,19 +43,21 @@ TEST(PolicyInputCheck, NamesEachInputThatCannotBeMeant) {
                                }));
     EXPECT_EQ(crop_input_problems(problems, crop_corn).size(), 3u);
     // Spring Wheat and Winter Wheat are not rated in this county.
-    EXPECT_EQ(whole_farm_input_problems(policy, problems).size(), 5u);
+    EXPECT_EQ(whole_farm_input_problems(policy.inputs, data, problems).size(), 5u);
 }
 
 TEST(PolicyInputCheck, LimitsThatCanBeMeantStillRate) {
     const reference_data data = fixtures::illinois_fixture();
     farm_policy policy(data);
     fixtures::add_corn_example_units(policy);
-    policy.coverage_level[crop_corn] = 100;
-    policy.sections[crop_corn] = 0;
-    policy.units(crop_corn).head()->share = 1.0;
-    policy.units(crop_corn).head()->acres = 0.0;
-    const checked_crop_page page = rate_checked_crop_page(policy, crop_corn);
+    policy.inputs.coverage_level[crop_corn] = 100;
+    policy.inputs.sections[crop_corn] = 0;
+    policy.inputs.units(crop_corn).head()->share = 1.0;
+    policy.inputs.units(crop_corn).head()->acres = 0.0;
+    const checked_crop_page page =
+        rate_checked_crop_page(policy.inputs, policy.derived, crop_corn, data, *policy.alerts);
     EXPECT_EQ(page.problems, std::vector<std::string>{});
+    EXPECT_TRUE(page.rated);
     EXPECT_TRUE(page.results.rows[0].has_value());
     EXPECT_TRUE(page.results.rows[1].has_value());
 }

@@ -6,8 +6,9 @@
 #include "county/reference_summary.h"
 #include "county/state_table.h"
 #include "fixtures.h"
-#include "model/farm_policy.h"
+#include "model/policy_inputs.h"
 #include "rating/column_layout.h"
+#include "rating/columns.h"
 #include "rating/reference_export.h"
 #include "rating/whole_farm_labels.h"
 
@@ -60,21 +61,25 @@ reference_data export_fixture() {
     return data;
 }
 
+// The state's region of a layout column's label.
+region region_named(const rated_state& state, const std::string& label) {
+    for (const rating_region& area : state.regions)
+        if (area.label == label)
+            return area.id;
+    return region::none;
+}
+
 } // namespace
 
 TEST(ColumnLayout, SingleCropColumnsFollowTheColumnRule) {
-    const reference_data no_data; // the column rules read no rating data
-    farm_policy rules(no_data);
     for (const rated_state& state : rated_states()) {
         const std::vector<single_crop_column_info> layout = single_crop_layout(state.state_fips);
         ASSERT_EQ(static_cast<int>(layout.size()), state.single_crop_columns) << state.name;
-        rules.state_fips = state.state_fips;
         for (std::size_t k = 0; k < layout.size(); ++k) {
             const single_crop_column_info& info = layout[k];
             EXPECT_EQ(info.column, static_cast<int>(k)) << state.name;
-            const bool mn_north = info.region == "MN-N";
-            const bool sd_east = info.region == "SD-E";
-            EXPECT_EQ(rules.b_value_column(info.crop_number, sd_east, mn_north, info.harvest_option),
+            EXPECT_EQ(b_value_column(state.state_fips, region_named(state, info.region), info.crop_number,
+                                     info.harvest_option),
                       info.column)
                 << state.name << " column " << k;
         }
@@ -112,12 +117,11 @@ TEST(ColumnLayout, WholeFarmColumnsCoverTheTableWithTheDumpLabels) {
     EXPECT_EQ(combination_crops(north_dakota[46].combination_code), "Corn, Spring Wheat");
 
     // The same label the B Value Dump prints for the column's crops.
-    const reference_data no_data; // the label reads no rating data
-    farm_policy policy(no_data);
-    policy.state_fips = 27;
-    policy.crop_selected = {{true, true, true, false, false, false, false}};
-    policy.harvest_guarantee_whole_farm = true;
-    EXPECT_EQ(whole_farm_column_label(policy, false, true), minnesota[9].label);
+    policy_inputs inputs;
+    inputs.state_fips = 27;
+    inputs.crop_selected = {{true, true, true, false, false, false, false}};
+    inputs.harvest_guarantee_whole_farm = true;
+    EXPECT_EQ(whole_farm_column_label(inputs, region::minnesota_north), minnesota[9].label);
 }
 
 TEST(ReferenceSummary, CountsPerStateAndAbsentTables) {

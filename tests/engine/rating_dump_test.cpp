@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "rating/rate.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,19 @@ class SingleCropDump : public ::testing::Test {
 protected:
     SingleCropDump() : data(illinois_fixture()), policy(data) {
         add_corn_example_units(policy);
-        policy.coverage_level[crop_corn] = 75;
-        policy.enterprise_coverage_level[crop_corn] = 75;
-        policy.enterprise_guarantee_per_acre[crop_corn] = policy.price[crop_corn] * 124 * 0.75;
+        policy.inputs.coverage_level[crop_corn] = 75;
+        policy.inputs.enterprise_coverage_level[crop_corn] = 75;
+        policy.derived.enterprise_guarantee_per_acre[crop_corn] = policy.inputs.price[crop_corn] * 124 * 0.75;
+    }
+    std::string listing(int crop_number) const {
+        return crop_copy_text(policy.inputs, crop_number, data, *policy.alerts);
     }
     reference_data data;
     farm_policy policy;
 };
 
 TEST_F(SingleCropDump, WorkedExampleListing) {
-    std::string text;
-    policy.single_crop_dump(text, crop_corn);
+    const std::string text = listing(crop_corn);
     const auto lines = lines_of(text);
     ASSERT_EQ(lines.size(), 1u + 15 + 1 + 1 + 15 + 1 + 2 + 2);
     EXPECT_EQ(lines[0], "Index\tX\tB\tX*B\tSum");
@@ -60,9 +63,8 @@ TEST_F(SingleCropDump, WorkedExampleListing) {
 }
 
 TEST_F(SingleCropDump, OptionUsesTheOddColumnInBothBlocks) {
-    policy.harvest_guarantee[crop_corn] = true;
-    std::string text;
-    policy.single_crop_dump(text, crop_corn);
+    policy.inputs.harvest_guarantee[crop_corn] = true;
+    const std::string text = listing(crop_corn);
     const auto lines = lines_of(text);
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[1], "1\t1.000000000000\t-0.094420000911\t-0.094420001000\t-0.094420001000");
@@ -72,8 +74,7 @@ TEST_F(SingleCropDump, OptionUsesTheOddColumnInBothBlocks) {
 
 TEST_F(SingleCropDump, CropWithoutColumnHasOnlyTheClosingLines) {
     add_unit(policy, crop_winter_wheat, 100, 1.0, 60, 50, 0.05);
-    std::string text;
-    policy.single_crop_dump(text, crop_winter_wheat);
+    const std::string text = listing(crop_winter_wheat);
     const auto lines = lines_of(text);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "");
@@ -82,8 +83,7 @@ TEST_F(SingleCropDump, CropWithoutColumnHasOnlyTheClosingLines) {
 }
 
 TEST_F(SingleCropDump, CropWithColumnButNoUnitsShowsTheEnterpriseBlockAndZeroPremium) {
-    std::string text;
-    policy.single_crop_dump(text, crop_soybeans);
+    const std::string text = listing(crop_soybeans);
     const auto lines = lines_of(text);
     ASSERT_EQ(lines.size(), 1u + 1 + 15 + 1 + 2 + 2);
     EXPECT_EQ(lines[0], "");
@@ -94,11 +94,9 @@ TEST_F(SingleCropDump, CropWithColumnButNoUnitsShowsTheEnterpriseBlockAndZeroPre
 }
 
 TEST_F(SingleCropDump, UnitBlockDescribesTheFirstUnitOnly) {
-    std::string before;
-    policy.single_crop_dump(before, crop_corn);
+    const std::string before = listing(crop_corn);
     add_unit(policy, crop_corn, 10, 1.0, 200, 116, 0.09);
-    std::string after;
-    policy.single_crop_dump(after, crop_corn);
+    const std::string after = listing(crop_corn);
     const auto a = lines_of(before);
     const auto b = lines_of(after);
     ASSERT_EQ(a.size(), b.size());
@@ -108,11 +106,10 @@ TEST_F(SingleCropDump, UnitBlockDescribesTheFirstUnitOnly) {
 }
 
 TEST_F(SingleCropDump, AppendsOnEveryCall) {
-    std::string once;
-    policy.single_crop_dump(once, crop_corn);
+    const std::string once = listing(crop_corn);
     std::string text = "head\r\n";
-    policy.single_crop_dump(text, crop_corn);
-    policy.single_crop_dump(text, crop_corn);
+    text += listing(crop_corn);
+    text += listing(crop_corn);
     EXPECT_EQ(text, "head\r\n" + once + once);
 }
 

@@ -7,6 +7,7 @@
 #include "model/farm_policy.h"
 #include "rating/crop_results.h"
 #include "rating/whole_farm_page_figures.h"
+#include "rating_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ reference_data illinois_without(bool single_crop, bool whole_farm) {
 // The worked Corn and Soybeans example on a data set.
 struct example {
     explicit example(reference_data fixture_data) : data(std::move(fixture_data)), policy(data) {
-        policy.set_alert_sink(&alerts);
+        policy.alerts = &alerts;
         fixtures::load_whole_farm_example(policy);
     }
     reference_data data;
@@ -75,7 +76,7 @@ TEST(MissingData, WholeFarmPageByTablesPresent) {
     };
     for (const row& r : rows) {
         example farm(r.data);
-        const whole_farm_page_figures figures = compute_whole_farm_page_figures(farm.policy);
+        const whole_farm_page_figures figures = fixtures::show_whole_farm_page(farm.policy);
         EXPECT_EQ(shown_rows(figures), r.corn_soybeans_farm) << r.name;
         EXPECT_EQ(figures.missing_data, r.what) << r.name;
         EXPECT_EQ(figures.limited_line, "") << r.name;
@@ -85,7 +86,7 @@ TEST(MissingData, WholeFarmPageByTablesPresent) {
 
 TEST(MissingData, NoMinimumRateStandsInForAMissingWholeFarmTable) {
     example farm(illinois_without(false, true));
-    const whole_farm_page_figures figures = compute_whole_farm_page_figures(farm.policy);
+    const whole_farm_page_figures figures = fixtures::show_whole_farm_page(farm.policy);
     // The arithmetic raises the zero regression to the minimum rate; the page
     // must not show that as the whole-farm premium.
     EXPECT_TRUE(figures.results.rate_limited);
@@ -98,9 +99,9 @@ TEST(MissingData, CropPageWithoutSingleCropTableRatesGuaranteesOnly) {
     for (const bool table_present : {true, false}) {
         reference_data data = illinois_without(!table_present, false);
         farm_policy policy(data);
-        policy.coverage_level[crop_corn] = 75;
+        policy.inputs.coverage_level[crop_corn] = 75;
         fixtures::add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
-        const crop_page_results page = compute_crop_page_results(policy, crop_corn);
+        const crop_page_results page = fixtures::show_crop_page(policy, crop_corn);
         ASSERT_TRUE(page.rows[0].has_value());
         EXPECT_EQ(page.rows[0]->revenue_guarantee, 252.00);
         EXPECT_EQ(page.premiums_rated(), table_present);
@@ -119,10 +120,10 @@ TEST(MissingData, CropPageWithoutSingleCropTableRatesGuaranteesOnly) {
 TEST(MissingData, ACountyWithoutYieldsHasNoneSupplied) {
     const reference_data data = fixtures::minnesota_without_tables_fixture();
     farm_policy policy(data);
-    policy.state_fips = 27;
-    policy.county_fips = 1; // Aitkin: no yield for any crop
+    policy.inputs.state_fips = 27;
+    policy.inputs.county_fips = 1; // Aitkin: no yield for any crop
     fixtures::add_unit(policy, crop_corn, 100, 1.0, 120, 116, 0.05);
-    const crop_page_results page = compute_crop_page_results(policy, crop_corn);
+    const crop_page_results page = fixtures::show_crop_page(policy, crop_corn);
     EXPECT_EQ(page.missing_data,
               (missing{missing_rating_data::county_yields, missing_rating_data::single_crop_table}));
     EXPECT_EQ(page.rows[0]->revenue_guarantee, 218.40); // 0.65 x 2.80 x 120: guarantees need no table

@@ -37,23 +37,23 @@ void fill_unit(insurance_unit& unit, double seed) {
 
 // Two Corn units and one Barley unit, with every stored input changed.
 void change_every_stored_input(farm_policy& p) {
-    p.county_fips = 5;
+    p.inputs.county_fips = 5;
     p.refresh_county_values();
-    p.harvest_guarantee[crop_corn] = true;
-    p.sections[crop_soybeans] = 3;
-    p.price[crop_corn] = 3.1234567;
-    p.price_volatility[crop_spring_wheat] = 0.25;
-    p.coverage_level[crop_canola] = 70;
-    p.pp_select[crop_corn] = 2;
-    p.pp_select_enterprise[crop_barley] = 1;
-    p.harvest_guarantee_whole_farm = true;
-    p.pp_select_whole_farm = 2;
+    p.inputs.harvest_guarantee[crop_corn] = true;
+    p.inputs.sections[crop_soybeans] = 3;
+    p.inputs.price[crop_corn] = 3.1234567;
+    p.inputs.price_volatility[crop_spring_wheat] = 0.25;
+    p.inputs.coverage_level[crop_canola] = 70;
+    p.inputs.pp_select[crop_corn] = 2;
+    p.inputs.pp_select_enterprise[crop_barley] = 1;
+    p.inputs.harvest_guarantee_whole_farm = true;
+    p.inputs.pp_select_whole_farm = 2;
     p.set_unit_count(crop_corn, 2);
-    fill_unit(*p.units(crop_corn).at(0), 1.0);
-    fill_unit(*p.units(crop_corn).at(1), 2.0);
-    p.units(crop_corn).at(1)->optional_unit = false;
+    fill_unit(*p.inputs.units(crop_corn).at(0), 1.0);
+    fill_unit(*p.inputs.units(crop_corn).at(1), 2.0);
+    p.inputs.units(crop_corn).at(1)->optional_unit = false;
     p.set_unit_count(crop_barley, 1);
-    fill_unit(*p.units(crop_barley).at(0), 3.0);
+    fill_unit(*p.inputs.units(crop_barley).at(0), 3.0);
 }
 
 const char* const unit_patterns[] = {"Optional Units %d %02d",    "APH Rate %d %02d",   "Crop Acres %d %02d",
@@ -123,24 +123,24 @@ TEST(Settings, LoadRebuildsTheSavedPolicy) {
 
     farm_policy loaded(fixture());
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.state_fips, 17);
-    EXPECT_EQ(loaded.county_fips, 5);
-    EXPECT_EQ(loaded.county_yield[crop_corn], 120.5);
-    EXPECT_EQ(loaded.harvest_guarantee, original.harvest_guarantee);
-    EXPECT_EQ(loaded.sections, original.sections);
-    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
-    EXPECT_EQ(loaded.price[crop_soybeans],
+    EXPECT_EQ(loaded.inputs.state_fips, 17);
+    EXPECT_EQ(loaded.inputs.county_fips, 5);
+    EXPECT_EQ(loaded.derived.county_yield[crop_corn], 120.5);
+    EXPECT_EQ(loaded.inputs.harvest_guarantee, original.inputs.harvest_guarantee);
+    EXPECT_EQ(loaded.inputs.sections, original.inputs.sections);
+    EXPECT_EQ(loaded.inputs.price[crop_corn], 3.123457);
+    EXPECT_EQ(loaded.inputs.price[crop_soybeans],
               6.6); // the widened float default comes back as the double nearest 6.6
-    EXPECT_EQ(loaded.price_volatility, original.price_volatility);
-    EXPECT_EQ(loaded.coverage_level, original.coverage_level);
-    EXPECT_EQ(loaded.pp_select, original.pp_select);
-    EXPECT_EQ(loaded.pp_select_enterprise, original.pp_select_enterprise);
-    EXPECT_TRUE(loaded.harvest_guarantee_whole_farm);
-    EXPECT_EQ(loaded.pp_select_whole_farm, 2);
+    EXPECT_EQ(loaded.inputs.price_volatility, original.inputs.price_volatility);
+    EXPECT_EQ(loaded.inputs.coverage_level, original.inputs.coverage_level);
+    EXPECT_EQ(loaded.inputs.pp_select, original.inputs.pp_select);
+    EXPECT_EQ(loaded.inputs.pp_select_enterprise, original.inputs.pp_select_enterprise);
+    EXPECT_TRUE(loaded.inputs.harvest_guarantee_whole_farm);
+    EXPECT_EQ(loaded.inputs.pp_select_whole_farm, 2);
 
     for (const int crop : all_crops()) {
-        const unit_list& want = original.units(crop);
-        const unit_list& got = loaded.units(crop);
+        const unit_list& want = original.inputs.units(crop);
+        const unit_list& got = loaded.inputs.units(crop);
         ASSERT_EQ(got.count(), want.count()) << crop;
         for (int i = 0; i < want.count(); ++i) {
             const insurance_unit& a = *want.at(i);
@@ -162,26 +162,26 @@ TEST(Settings, FirstRunKeepsTheDefaultsThroughTheirOwnText) {
     memory_profile_store empty;
     farm_policy p(fixture());
     p.load_settings(empty);
-    EXPECT_EQ(p.state_fips, 17);
-    EXPECT_EQ(p.county_fips, 1);
-    EXPECT_EQ(p.county_yield[crop_corn], 116.0);
+    EXPECT_EQ(p.inputs.state_fips, 17);
+    EXPECT_EQ(p.inputs.county_fips, 1);
+    EXPECT_EQ(p.derived.county_yield[crop_corn], 116.0);
     for (const int crop : all_crops())
-        EXPECT_EQ(p.units(crop).count(), 0);
-    EXPECT_EQ(p.coverage_level[crop_corn], 65);
-    EXPECT_EQ(p.sections[crop_corn], 1);
+        EXPECT_EQ(p.inputs.units(crop).count(), 0);
+    EXPECT_EQ(p.inputs.coverage_level[crop_corn], 65);
+    EXPECT_EQ(p.inputs.sections[crop_corn], 1);
     // "2.800000" read back: the double nearest 2.8, no longer the widened float.
-    EXPECT_EQ(p.price[crop_corn], 2.8);
-    EXPECT_EQ(p.price[crop_soybeans], 6.6);
-    EXPECT_EQ(p.price_volatility[crop_soybeans], 0.18);
+    EXPECT_EQ(p.inputs.price[crop_corn], 2.8);
+    EXPECT_EQ(p.inputs.price[crop_soybeans], 6.6);
+    EXPECT_EQ(p.inputs.price_volatility[crop_soybeans], 0.18);
     // Not stored, so untouched.
-    EXPECT_EQ(p.pp_factor_plus5[crop_corn], 1.0199999809265137);
+    EXPECT_EQ(p.inputs.pp_factor_plus5[crop_corn], 1.0199999809265137);
     EXPECT_TRUE(empty.section("Settings").empty());
 }
 
 TEST(Settings, FewerUnitsLeaveStaleValuesThatTheNextLoadIgnores) {
     farm_policy p(fixture());
     p.set_unit_count(crop_corn, 3);
-    p.units(crop_corn).at(0)->aph_yield = 140.0;
+    p.inputs.units(crop_corn).at(0)->aph_yield = 140.0;
     memory_profile_store store;
     p.save_settings(store);
     p.set_unit_count(crop_corn, 1);
@@ -192,8 +192,8 @@ TEST(Settings, FewerUnitsLeaveStaleValuesThatTheNextLoadIgnores) {
     EXPECT_TRUE(store.contains("Settings", "APH Yield 1 03"));
     farm_policy next(fixture());
     next.load_settings(store);
-    ASSERT_EQ(next.units(crop_corn).count(), 1);
-    EXPECT_EQ(next.units(crop_corn).at(0)->aph_yield, 140.0);
+    ASSERT_EQ(next.inputs.units(crop_corn).count(), 1);
+    EXPECT_EQ(next.inputs.units(crop_corn).at(0)->aph_yield, 140.0);
 }
 
 TEST(Settings, UnreadableIntegersKeepTheCurrentValue) {
@@ -211,7 +211,7 @@ TEST(Settings, UnreadableIntegersKeepTheCurrentValue) {
         store.set_raw("Settings", "Sections Corn", c.text, kind::integer);
         farm_policy p(fixture());
         p.load_settings(store);
-        EXPECT_EQ(p.sections[crop_corn], c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(p.inputs.sections[crop_corn], c.expected) << '"' << c.text << '"';
     }
 }
 
@@ -231,9 +231,9 @@ TEST(Settings, StringsReadByPrefixAndNonFiniteAsZero) {
         store.set_raw("Settings", "APH Yield 1 01", c.text);
         farm_policy p(fixture());
         p.load_settings(store);
-        EXPECT_EQ(p.price[crop_corn], c.expected) << '"' << c.text << '"';
-        ASSERT_EQ(p.units(crop_corn).count(), 1);
-        EXPECT_EQ(p.units(crop_corn).at(0)->aph_yield, c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(p.inputs.price[crop_corn], c.expected) << '"' << c.text << '"';
+        ASSERT_EQ(p.inputs.units(crop_corn).count(), 1);
+        EXPECT_EQ(p.inputs.units(crop_corn).at(0)->aph_yield, c.expected) << '"' << c.text << '"';
     }
 
     const std::pair<const char*, int> coverages[] = {{"70", 70}, {"70.9", 70}, {" 80x", 80},
@@ -243,7 +243,7 @@ TEST(Settings, StringsReadByPrefixAndNonFiniteAsZero) {
         store.set_raw("Settings", "Coverage 4", text);
         farm_policy p(fixture());
         p.load_settings(store);
-        EXPECT_EQ(p.coverage_level[crop_canola], expected) << '"' << text << '"';
+        EXPECT_EQ(p.inputs.coverage_level[crop_canola], expected) << '"' << text << '"';
     }
 }
 
@@ -254,7 +254,7 @@ TEST(Settings, StoredCountsAndCodesOutOfRangeLoadSafely) {
         store.set_raw("Settings", "Units Soybeans", text, kind::integer);
         farm_policy p(fixture());
         p.load_settings(store);
-        EXPECT_EQ(p.units(crop_soybeans).count(), expected) << text;
+        EXPECT_EQ(p.inputs.units(crop_soybeans).count(), expected) << text;
     }
 
     // Not validated: an unknown state loads unchanged and has no county yields.
@@ -263,10 +263,10 @@ TEST(Settings, StoredCountsAndCodesOutOfRangeLoadSafely) {
     store.set_raw("Settings", "Units Corn", "1", kind::integer);
     farm_policy p(fixture());
     p.load_settings(store);
-    EXPECT_EQ(p.state_fips, 99);
-    EXPECT_EQ(p.county_yield, (std::array<double, 7>{}));
-    ASSERT_EQ(p.units(crop_corn).count(), 1);
-    EXPECT_EQ(p.units(crop_corn).at(0)->county_yield, 0.0);
+    EXPECT_EQ(p.inputs.state_fips, 99);
+    EXPECT_EQ(p.derived.county_yield, (std::array<double, 7>{}));
+    ASSERT_EQ(p.inputs.units(crop_corn).count(), 1);
+    EXPECT_EQ(p.inputs.units(crop_corn).at(0)->county_yield, 0.0);
 }
 
 TEST(Settings, LoadingIntoAListThatHasUnitsStopsAtSeven) {
@@ -275,7 +275,7 @@ TEST(Settings, LoadingIntoAListThatHasUnitsStopsAtSeven) {
     farm_policy p(fixture());
     p.set_unit_count(crop_corn, 4);
     p.load_settings(store);
-    EXPECT_EQ(p.units(crop_corn).count(), 7);
+    EXPECT_EQ(p.inputs.units(crop_corn).count(), 7);
 }
 
 class german_numbers {
@@ -310,8 +310,8 @@ TEST(Settings, StoredTextsDoNotDependOnTheLocale) {
 
     farm_policy loaded(fixture());
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
-    EXPECT_EQ(loaded.units(crop_corn).at(0)->acres, 101.0);
+    EXPECT_EQ(loaded.inputs.price[crop_corn], 3.123457);
+    EXPECT_EQ(loaded.inputs.units(crop_corn).at(0)->acres, 101.0);
 }
 
 } // namespace

@@ -13,14 +13,14 @@ using kind = memory_profile_store::value_kind;
 TEST(Scenario, ExtrasRoundTripBesideTheSettings) {
     const reference_data data;
     farm_policy p(data);
-    p.crop_selected[crop_soybeans] = false;
-    p.enterprise_coverage_level[crop_soybeans] = 75;
-    p.whole_farm_coverage_level = 80;
-    p.pp_factor_plus5[crop_corn] = 1.07;
-    p.pp_factor_plus10[crop_winter_wheat] = 1.1234567;
-    p.price[crop_spring_wheat] = 4.25;
+    p.inputs.crop_selected[crop_soybeans] = false;
+    p.inputs.enterprise_coverage_level[crop_soybeans] = 75;
+    p.inputs.whole_farm_coverage_level = 80;
+    p.inputs.pp_factor_plus5[crop_corn] = 1.07;
+    p.inputs.pp_factor_plus10[crop_winter_wheat] = 1.1234567;
+    p.inputs.price[crop_spring_wheat] = 4.25;
     p.set_unit_count(crop_corn, 2);
-    p.units(crop_corn).at(1)->acres = 80.0;
+    p.inputs.units(crop_corn).at(1)->acres = 80.0;
 
     memory_profile_store store;
     save_scenario(p, store);
@@ -42,15 +42,15 @@ TEST(Scenario, ExtrasRoundTripBesideTheSettings) {
 
     farm_policy loaded(data);
     load_scenario(loaded, store);
-    EXPECT_FALSE(loaded.crop_selected[crop_soybeans]);
-    EXPECT_TRUE(loaded.crop_selected[crop_corn]);
-    EXPECT_EQ(loaded.enterprise_coverage_level[crop_soybeans], 75);
-    EXPECT_EQ(loaded.whole_farm_coverage_level, 80);
-    EXPECT_EQ(loaded.pp_factor_plus5[crop_corn], 1.07);
-    EXPECT_EQ(loaded.pp_factor_plus10[crop_winter_wheat], 1.123457);
-    EXPECT_EQ(loaded.price[crop_spring_wheat], 4.25);
-    ASSERT_EQ(loaded.units(crop_corn).count(), 2);
-    EXPECT_EQ(loaded.units(crop_corn).at(1)->acres, 80.0);
+    EXPECT_FALSE(loaded.inputs.crop_selected[crop_soybeans]);
+    EXPECT_TRUE(loaded.inputs.crop_selected[crop_corn]);
+    EXPECT_EQ(loaded.inputs.enterprise_coverage_level[crop_soybeans], 75);
+    EXPECT_EQ(loaded.inputs.whole_farm_coverage_level, 80);
+    EXPECT_EQ(loaded.inputs.pp_factor_plus5[crop_corn], 1.07);
+    EXPECT_EQ(loaded.inputs.pp_factor_plus10[crop_winter_wheat], 1.123457);
+    EXPECT_EQ(loaded.inputs.price[crop_spring_wheat], 4.25);
+    ASSERT_EQ(loaded.inputs.units(crop_corn).count(), 2);
+    EXPECT_EQ(loaded.inputs.units(crop_corn).at(1)->acres, 80.0);
 }
 
 TEST(Scenario, AbsentExtrasKeepTheirFieldsExactly) {
@@ -60,17 +60,17 @@ TEST(Scenario, AbsentExtrasKeepTheirFieldsExactly) {
     store.set_raw("Settings", "PP Factor Plus10 Soybeans", "1");
     store.set_raw("Settings", "Enterprise Coverage 3", "abc");
     farm_policy p(data);
-    p.crop_selected[crop_sunflower] = false;
+    p.inputs.crop_selected[crop_sunflower] = false;
     load_scenario(p, store);
 
-    EXPECT_FALSE(p.crop_selected[crop_sunflower]);
-    EXPECT_EQ(p.pp_factor_plus5[crop_corn], 1.0199999809265137);
-    EXPECT_EQ(p.pp_factor_plus10[crop_corn], 1.0499999523162842);
-    EXPECT_EQ(p.pp_factor_plus5[crop_soybeans], 0.0);
-    EXPECT_EQ(p.pp_factor_plus10[crop_soybeans], 1.0);
-    EXPECT_EQ(p.enterprise_coverage_level[crop_spring_wheat], 0);
-    EXPECT_EQ(p.enterprise_coverage_level[crop_corn], 65);
-    EXPECT_EQ(p.whole_farm_coverage_level, 65);
+    EXPECT_FALSE(p.inputs.crop_selected[crop_sunflower]);
+    EXPECT_EQ(p.inputs.pp_factor_plus5[crop_corn], 1.0199999809265137);
+    EXPECT_EQ(p.inputs.pp_factor_plus10[crop_corn], 1.0499999523162842);
+    EXPECT_EQ(p.inputs.pp_factor_plus5[crop_soybeans], 0.0);
+    EXPECT_EQ(p.inputs.pp_factor_plus10[crop_soybeans], 1.0);
+    EXPECT_EQ(p.inputs.enterprise_coverage_level[crop_spring_wheat], 0);
+    EXPECT_EQ(p.inputs.enterprise_coverage_level[crop_corn], 65);
+    EXPECT_EQ(p.inputs.whole_farm_coverage_level, 65);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
+#include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "rating/rating_availability.h"
 
@@ -74,22 +75,24 @@ TEST(ShippedData, CountyNamesKeepTheirOwnSpellings) {
 }
 
 TEST(ShippedData, RegionsOfMinnesotaAndSouthDakota) {
-    struct region {
+    struct county_region {
         int state, county;
-        bool sd_east, mn_north;
+        region area;
     };
-    for (const region& r :
-         {region{27, 1, false, true}, region{27, 5, false, true}, region{27, 11, false, false},
-          region{27, 173, false, false}, region{46, 9, true, false}, region{46, 7, false, false}}) {
+    for (const county_region& r :
+         {county_region{27, 1, region::minnesota_north}, county_region{27, 5, region::minnesota_north},
+          county_region{27, 11, region::minnesota_south}, county_region{27, 173, region::minnesota_south},
+          county_region{46, 9, region::south_dakota_east}, county_region{46, 7, region::south_dakota_west}}) {
         const county_values values = lookup_county_values(builtin(), r.state, r.county);
-        EXPECT_EQ(values.sd_east, r.sd_east) << r.state << " " << r.county;
-        EXPECT_EQ(values.mn_north, r.mn_north) << r.state << " " << r.county;
+        EXPECT_EQ(values.area, r.area) << r.state << " " << r.county;
     }
     int mn_south = 0, sd_east = 0;
     for (const county_record& county : builtin().counties[static_cast<std::size_t>(state_slot(27))])
-        mn_south += lookup_county_values(builtin(), 27, county.county_fips).mn_north ? 0 : 1;
+        mn_south +=
+            lookup_county_values(builtin(), 27, county.county_fips).area == region::minnesota_south ? 1 : 0;
     for (const county_record& county : builtin().counties[static_cast<std::size_t>(state_slot(46))])
-        sd_east += lookup_county_values(builtin(), 46, county.county_fips).sd_east ? 1 : 0;
+        sd_east +=
+            lookup_county_values(builtin(), 46, county.county_fips).area == region::south_dakota_east ? 1 : 0;
     EXPECT_EQ(mn_south, 49);
     EXPECT_EQ(sd_east, 21);
 }
@@ -156,17 +159,16 @@ TEST(ShippedData, TellingCountiesGiveTheirYields) {
 
 TEST(ShippedData, ANewPolicyStartsInIllinoisAdamsWithItsYields) {
     const farm_policy policy;
-    EXPECT_EQ(policy.county_yield, yields_of(17, 1)); // Corn 116, Soybeans 37 as above
+    EXPECT_EQ(policy.derived.county_yield, yields_of(17, 1)); // Corn 116, Soybeans 37 as above
 }
 
 TEST(ShippedData, SunflowerIsOfferedInEveryNorthDakotaCountyAndNowhereElse) {
-    farm_policy policy(builtin());
     for (const rated_state& state : rated_states()) {
-        policy.state_fips = state.state_fips;
         int offered = 0;
         for (int row = 0; row < county_count(state.state_fips); ++row) {
-            policy.county_fips = county_fips_at(builtin(), state.state_fips, row);
-            offered += policy.crop_offered(crop_sunflower) ? 1 : 0;
+            const int county_fips = county_fips_at(builtin(), state.state_fips, row);
+            const county_values county = lookup_county_values(builtin(), state.state_fips, county_fips);
+            offered += crop_offered(state.state_fips, county, crop_sunflower) ? 1 : 0;
         }
         EXPECT_EQ(offered, state.state_fips == 38 ? 53 : 0) << state.name;
     }
