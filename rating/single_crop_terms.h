@@ -15,8 +15,6 @@ struct reference_data;
 inline constexpr int single_crop_term_count = single_crop_x_count;
 using single_crop_terms = std::array<double, single_crop_term_count>;
 
-inline constexpr const char* invalid_x_index_message = "Error, invalid x index";
-
 // Terms of a basic or optional unit at the crop's coverage level.
 single_crop_terms unit_terms(const policy_inputs& inputs, int crop_number, const insurance_unit& unit);
 // Terms of the crop's enterprise unit of rate variable R (coverage products

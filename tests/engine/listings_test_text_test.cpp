@@ -58,9 +58,9 @@ TEST_F(CombinationTest, CornAndSoybeansPatternShowsTheWorkedFigures) {
     EXPECT_TRUE(alerts.texts.empty());
 }
 
-TEST_F(CombinationTest, PatternsWithoutColumnGiveEmptyCellsAndTicksStayAsLastSet) {
+TEST_F(CombinationTest, PatternsWithoutColumnGiveEmptyCells) {
     policy.inputs.harvest_guarantee_whole_farm = true;
-    const std::vector<std::string> lines = crlf_lines(fixtures::run_combination_test(policy, 47, 49));
+    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy.inputs, policy.derived, 47, 49, data, alerts));
     ASSERT_EQ(lines.size(), 2 + table_lines);
     EXPECT_EQ(lines[2], "\t\tC0CCCC\tCC0000\tCC000C");
     // Only 48 (Corn and Soybeans) has a column in Illinois; 49 adds Barley,
@@ -71,8 +71,6 @@ TEST_F(CombinationTest, PatternsWithoutColumnGiveEmptyCellsAndTicksStayAsLastSet
     EXPECT_EQ(cells[3], "225.68");
     EXPECT_EQ(cells[4], "225.68");
     EXPECT_TRUE(alerts.texts.empty());
-    EXPECT_EQ(policy.inputs.crop_selected,
-              (std::array<bool, 7>{true, true, false, false, false, true, true}));
 }
 
 TEST_F(CombinationTest, FirstAfterLastGivesLabelsOnly) {

@@ -45,17 +45,6 @@ inline whole_farm_results rate_whole_farm_unit_of(farm_policy& policy) {
     return rating.results;
 }
 
-// The Test text of a document, which leaves the ticks of crops 1..6 as the
-// last pattern set them.
-inline std::string run_combination_test(farm_policy& policy, int first_pattern, int last_pattern) {
-    std::string text = combination_test_text(policy.inputs, policy.derived, first_pattern, last_pattern,
-                                             *policy.data, *policy.alerts);
-    if (first_pattern <= last_pattern)
-        for (const int crop : whole_farm_crops())
-            policy.inputs.crop_selected[crop] = pattern_has_crop(last_pattern, crop);
-    return text;
-}
-
 // What the crop page shows for the crop's first unit.
 inline row_results first_unit_row(const farm_policy& policy, int crop_number) {
     return rate_crop_page(policy.inputs, crop_number, *policy.data, *policy.alerts).rows[0].value();
