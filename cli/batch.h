@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/command_line.h"
+#include "cli/output_format.h"
 
 #include <string>
 #include <vector>

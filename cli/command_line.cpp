@@ -1,8 +1,13 @@
 #include "cli/command_line.h"
 
+#include "cli/commands.h"
 #include "county/crops.h"
 
 #include "text/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
@@ -18,6 +23,154 @@ std::optional<int> number_in(const std::string& text, int lowest, int highest) {
     return value;
 }
 
+// "a", "a and b", "a, b and c" (with `last` "and").
+std::string listed(const std::vector<std::string>& items, std::string_view last) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 < items.size() ? ", " : " " + std::string(last) + " ";
+        text += items[i];
+    }
+    return text;
+}
+
+// The word a command is typed with first: "copy" of "copy crop".
+std::string_view first_word(std::string_view name) {
+    return name.substr(0, name.find(' '));
+}
+
+// The rows of the commands typed with this first word: one command, or the
+// commands that go on with another word ("copy crop", "copy whole-farm").
+std::vector<const command_row*> rows_typed_with(std::string_view word) {
+    std::vector<const command_row*> rows;
+    for (const command_row& row : command_table())
+        if (first_word(row.name) == word)
+            rows.push_back(&row);
+    return rows;
+}
+
+// The first words of the commands whose rows say yes, each once, in table order.
+template <class Takes> std::vector<std::string> commands_taking(Takes takes) {
+    std::vector<std::string> words;
+    for (const command_row& row : command_table()) {
+        const std::string word(first_word(row.name));
+        if (takes(row) && std::find(words.begin(), words.end(), word) == words.end())
+            words.push_back(word);
+    }
+    return words;
+}
+
+bool takes_format(const command_row& row) {
+    return !row.formats.empty();
+}
+
+// The options besides --format, by name.
+struct named_option {
+    std::string_view name;
+    command_option option;
+};
+constexpr std::array<named_option, 2> value_options{{{"--pdf", pdf_file_option}, {"--paper", paper_option}}};
+
+bool takes(const command_row& row, command_option option) {
+    return (row.options & option) != 0;
+}
+
+// "--format applies to crop, whole-farm, compare and batch".
+std::string applies_to(std::string_view option, const std::vector<std::string>& commands) {
+    return std::string(option) + " applies to " + listed(commands, "and");
+}
+std::string format_applies() {
+    return applies_to("--format", commands_taking(takes_format));
+}
+std::string option_applies(const named_option& named) {
+    return applies_to(named.name,
+                      commands_taking([&named](const command_row& row) { return takes(row, named.option); }));
+}
+
+// The names of the formats of a set, in the order of output_format_names.
+std::vector<std::string> format_names(format_set formats) {
+    std::vector<std::string> names;
+    for (const output_format_name& known : output_format_names)
+        if (formats.has(known.format))
+            names.emplace_back(known.name);
+    return names;
+}
+
+// Reads what the row says the command takes from the words after its name.
+std::optional<std::string> read_arguments(const command_row& row, const std::vector<std::string>& arguments,
+                                          cli_request& request) {
+    const std::string name(row.name);
+    switch (row.arguments) {
+    case argument_kind::none:
+        if (!arguments.empty())
+            return name + " takes no arguments";
+        return std::nullopt;
+    case argument_kind::crop_number: {
+        if (arguments.empty())
+            return "missing crop number (1 to 7)";
+        if (arguments.size() > 1)
+            return "too many arguments";
+        const std::optional<int> crop = number_in(arguments[0], 1, crop_count);
+        if (!crop)
+            return "crop number must be 1 to 7, not \"" + arguments[0] + "\"";
+        request.crop_number = *crop;
+        return std::nullopt;
+    }
+    case argument_kind::pattern_pair: {
+        if (arguments.size() != 2)
+            return name + " needs FIRST and LAST patterns (1 to 63)";
+        const std::optional<int> first = number_in(arguments[0], 1, 63);
+        const std::optional<int> last = number_in(arguments[1], 1, 63);
+        if (!first || !last)
+            return name + " patterns must be whole numbers 1 to 63";
+        request.first_pattern = *first;
+        request.last_pattern = *last;
+        return std::nullopt;
+    }
+    case argument_kind::optional_state:
+        if (arguments.size() > 1)
+            return name + " takes at most one state";
+        if (arguments.size() == 1)
+            request.state = arguments[0];
+        return std::nullopt;
+    case argument_kind::directory:
+        if (arguments.size() != 1)
+            return name + " needs a directory";
+        request.export_dir = arguments[0];
+        return std::nullopt;
+    case argument_kind::files:
+        if (arguments.empty())
+            return name + " needs one or more scenario files";
+        request.batch_files = arguments;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The text `words` make, wrapped at `width` columns: the first line starts
+// with `first`, the others are indented as far.
+std::string wrapped(const std::string& first, const std::string& words, std::size_t width) {
+    std::string text = first;
+    std::size_t line_start = 0;
+    bool line_empty = true;
+    for (std::size_t at = 0; at < words.size();) {
+        std::size_t end = words.find(' ', at);
+        if (end == std::string::npos)
+            end = words.size();
+        const std::string word = words.substr(at, end - at);
+        if (!line_empty && text.size() - line_start + 1 + word.size() > width) {
+            text += "\n";
+            line_start = text.size();
+            text += std::string(first.size(), ' ');
+            line_empty = true;
+        }
+        text += (line_empty ? "" : " ") + word;
+        line_empty = false;
+        at = end + 1;
+    }
+    return text + "\n";
+}
+
 } // namespace
 
 cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
@@ -28,7 +181,7 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
         if (option == "--help" || option == "-h")
             return {request, {}};
         if (option == "--version") {
-            request.command = cli_command::version;
+            request.action = cli_action::version;
             return {request, {}};
         }
         if (option != "--data" && option != "--scenario")
@@ -43,13 +196,18 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
 
     std::vector<std::string> words(arguments.begin() + static_cast<std::ptrdiff_t>(next), arguments.end());
     const std::string name = words[0];
+    const std::vector<const command_row*> named = rows_typed_with(name);
 
-    // Options after the command: --format for the commands that print figures,
-    // --pdf and --paper for quote.
-    bool pdf_given = false;
+    // Options after the command, wherever they stand: --format for the
+    // commands whose rows take formats, --pdf and --paper for those whose rows
+    // take them.
+    bool format_given = false;
+    unsigned options_given = no_option;
     for (std::size_t k = 1; k < words.size();) {
         const std::string& option = words[k];
-        if (option != "--format" && option != "--pdf" && option != "--paper") {
+        const auto value_option = std::find_if(value_options.begin(), value_options.end(),
+                                               [&option](const named_option& o) { return o.name == option; });
+        if (option != "--format" && value_option == value_options.end()) {
             ++k;
             continue;
         }
@@ -57,150 +215,139 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
             return usage_error(option + " needs a value");
         const std::string value = words[k + 1];
         if (option == "--format") {
-            if (name != "compare" && name != "crop" && name != "whole-farm" && name != "batch")
-                return usage_error("--format applies to compare, crop, whole-farm and batch");
-            if (value == "text" || value == "tsv")
-                request.format = output_format::text;
-            else if (value == "csv")
-                request.format = output_format::csv;
-            else if (value == "json")
-                request.format = output_format::json;
-            else
-                return usage_error("--format must be text, csv or json, not \"" + value + "\"");
-        } else if (name != "quote") {
-            return usage_error(option + " applies to quote");
-        } else if (option == "--pdf") {
-            request.pdf_file = value;
-            pdf_given = true;
+            format_set formats;
+            for (const command_row* row : named)
+                formats = formats | row->formats;
+            if (formats.empty())
+                return usage_error(format_applies());
+            const std::optional<output_format> format = output_format_named(value);
+            if (!format || !formats.has(*format))
+                return usage_error("--format must be " + listed(format_names(formats), "or") + ", not \"" +
+                                   value + "\"");
+            request.format = *format;
+            format_given = true;
         } else {
-            if (value != "letter" && value != "a4")
-                return usage_error("--paper must be letter or a4, not \"" + value + "\"");
-            request.a4_paper = value == "a4";
+            if (std::none_of(named.begin(), named.end(),
+                             [&](const command_row* row) { return takes(*row, value_option->option); }))
+                return usage_error(option_applies(*value_option));
+            if (value_option->option == pdf_file_option) {
+                request.pdf_file = value;
+            } else {
+                if (value != "letter" && value != "a4")
+                    return usage_error("--paper must be letter or a4, not \"" + value + "\"");
+                request.a4_paper = value == "a4";
+            }
+            options_given |= value_option->option;
         }
         words.erase(words.begin() + static_cast<std::ptrdiff_t>(k),
                     words.begin() + static_cast<std::ptrdiff_t>(k) + 2);
     }
-    const auto expect_count = [&words](std::size_t count) { return words.size() == count; };
 
     if (name == "--help" || name == "-h" || name == "help") {
-        request.command = cli_command::help;
+        request.action = cli_action::help;
         return {request, {}};
     }
-    const auto crop_argument = [&](std::size_t at, cli_command command) -> cli_parse_result {
-        if (words.size() <= at)
-            return usage_error("missing crop number (1 to 7)");
-        if (words.size() > at + 1)
-            return usage_error("too many arguments");
-        const std::optional<int> crop = number_in(words[at], 1, crop_count);
-        if (!crop)
-            return usage_error("crop number must be 1 to 7, not \"" + words[at] + "\"");
-        request.command = command;
-        request.crop_number = *crop;
-        return {request, {}};
-    };
-    const auto no_argument = [&](cli_command command) -> cli_parse_result {
-        if (!expect_count(1))
-            return usage_error(name + " takes no arguments");
-        request.command = command;
-        return {request, {}};
-    };
+    if (named.empty())
+        return usage_error("unknown command \"" + name + "\"");
 
-    if (name == "crop")
-        return crop_argument(1, cli_command::crop_page);
-    if (name == "whole-farm")
-        return no_argument(cli_command::whole_farm_page);
-    if (name == "copy") {
-        if (words.size() < 2)
-            return usage_error("copy needs \"crop N\" or \"whole-farm\"");
-        if (words[1] == "crop")
-            return crop_argument(2, cli_command::copy_crop);
-        if (words[1] == "whole-farm" && expect_count(2)) {
-            request.command = cli_command::copy_whole_farm;
-            return {request, {}};
+    // The row: the command of this one word, or of it and the next ("copy
+    // crop"); a command of two words that takes nothing ends the line.
+    const auto one_word = std::find_if(named.begin(), named.end(),
+                                       [&name](const command_row* row) { return row->name == name; });
+    const command_row* row = one_word == named.end() ? nullptr : *one_word;
+    std::size_t name_words = 1;
+    if (!row) {
+        std::vector<std::string> choices;
+        for (const command_row* candidate : named) {
+            choices.push_back("\"" + command_synopsis(*candidate).substr(name.size() + 1) + "\"");
+            if (words.size() >= 2 && candidate->name == name + " " + words[1])
+                row = candidate;
         }
-        return usage_error("copy needs \"crop N\" or \"whole-farm\"");
+        if (!row || (row->arguments == argument_kind::none && words.size() > 2))
+            return usage_error(name + " needs " + listed(choices, "or"));
+        name_words = 2;
     }
-    if (name == "test") {
-        if (!expect_count(3))
-            return usage_error("test needs FIRST and LAST patterns (1 to 63)");
-        const std::optional<int> first = number_in(words[1], 1, 63);
-        const std::optional<int> last = number_in(words[2], 1, 63);
-        if (!first || !last)
-            return usage_error("test patterns must be whole numbers 1 to 63");
-        request.command = cli_command::combination_test;
-        request.first_pattern = *first;
-        request.last_pattern = *last;
-        return {request, {}};
+    // An option that another command of the same first word takes.
+    if (format_given && !row->formats.has(request.format))
+        return usage_error(format_applies());
+    for (const named_option& option : value_options)
+        if ((options_given & option.option) != 0 && !takes(*row, option.option))
+            return usage_error(option_applies(option));
+    if (takes(*row, pdf_file_option) && (options_given & pdf_file_option) == 0)
+        return usage_error(std::string(row->name) + " needs --pdf FILE");
+
+    const std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(name_words), words.end());
+    if (const std::optional<std::string> error = read_arguments(*row, rest, request))
+        return usage_error(*error);
+    request.action = cli_action::command;
+    request.command = row;
+    return {request, {}};
+}
+
+std::string command_synopsis(const command_row& row) {
+    std::string synopsis(row.name);
+    if (takes(row, pdf_file_option))
+        synopsis += " --pdf FILE";
+    switch (row.arguments) {
+    case argument_kind::none:
+        break;
+    case argument_kind::crop_number:
+        synopsis += " N";
+        break;
+    case argument_kind::pattern_pair:
+        synopsis += " FIRST LAST";
+        break;
+    case argument_kind::optional_state:
+        synopsis += " [STATE]";
+        break;
+    case argument_kind::directory:
+        synopsis += " DIR";
+        break;
+    case argument_kind::files:
+        synopsis += " FILE...";
+        break;
     }
-    if (name == "acreage-loop")
-        return no_argument(cli_command::acreage_loop);
-    if (name == "b-values")
-        return no_argument(cli_command::b_values);
-    if (name == "data-check") {
-        if (words.size() > 2)
-            return usage_error("data-check takes at most one state");
-        request.command = cli_command::data_check;
-        if (words.size() == 2)
-            request.state = words[1];
-        return {request, {}};
-    }
-    if (name == "data-export") {
-        if (!expect_count(2))
-            return usage_error("data-export needs a directory");
-        request.command = cli_command::data_export;
-        request.export_dir = words[1];
-        return {request, {}};
-    }
-    if (name == "compare")
-        return no_argument(cli_command::compare);
-    if (name == "batch") {
-        if (words.size() < 2)
-            return usage_error("batch needs one or more scenario files");
-        request.command = cli_command::batch;
-        request.batch_files.assign(words.begin() + 1, words.end());
-        return {request, {}};
-    }
-    if (name == "quote") {
-        if (!pdf_given)
-            return usage_error("quote needs --pdf FILE");
-        return no_argument(cli_command::quote);
-    }
-    return usage_error("unknown command \"" + name + "\"");
+    return synopsis;
 }
 
 std::string usage_text() {
-    return "usage: zavo [--data DIR] [--scenario FILE] COMMAND [ARGS...]\n"
-           "\n"
-           "Rates a scenario as the calculator pages would and prints what they show.\n"
-           "\n"
-           "  --data DIR       reference tables from DIR/counties.tsv, DIR/single_crop_b_values.tsv\n"
-           "                   and DIR/whole_farm_b_values.tsv instead of the built-in ones\n"
-           "  --scenario FILE  the scenario's [Settings] INI file; without it, the user's stored settings\n"
-           "  --version        print the version and exit\n"
-           "\n"
-           "commands:\n"
-           "  crop N             crop page N (1 Corn .. 7 Winter Wheat): rows 1-7 \"k G P T S R\",\n"
-           "                     then its two information lines\n"
-           "  whole-farm         whole-farm page: eight rows, then the limited line and the status line\n"
-           "  copy crop N        the crop page's Copy text (CR LF line ends)\n"
-           "  copy whole-farm    the whole-farm page's Copy text\n"
-           "  test FIRST LAST    the Test text for crop patterns FIRST..LAST (1 to 63)\n"
-           "  acreage-loop       the Acreage Loop Test text\n"
-           "  b-values           the B Value Dump text of the scenario's state\n"
-           "  data-check [STATE] summary of the reference data in use; with a state (FIPS code,\n"
-           "                     abbreviation or name), also its B-value column layout\n"
-           "  data-export DIR    writes the reference data in use into DIR as the three files\n"
-           "  compare            every coverage level of every rated crop under each unit structure,\n"
-           "                     and the whole-farm unit at each level: one record a line\n"
-           "  batch FILE...      each scenario file as it stands: one record per scenario, crop and\n"
-           "                     unit structure; a file that cannot be read is reported and skipped\n"
-           "  quote --pdf FILE   the printed quote as a PDF (--paper letter or a4; Letter by default)\n"
-           "\n"
-           "  --format FORMAT    after compare, crop, whole-farm or batch: text (tab-separated, the\n"
-           "                     default), csv or json\n"
-           "\n"
-           "Fields are tab-separated. Rating messages go to stderr, one a line. A figure that needs a\n"
-           "table the data lacks is printed as an empty field, with a warning on stderr.\n"
-           "Exit status: 0 done, 2 usage error, 1 unreadable scenario or invalid data directory\n"
-           "(batch: any scenario that could not be read; quote: the PDF could not be written).\n";
+    constexpr std::size_t description_column = 21;
+    constexpr std::size_t width = 90;
+    std::string text =
+        "usage: zavo [--data DIR] [--scenario FILE] COMMAND [ARGS...]\n"
+        "\n"
+        "Rates a scenario as the calculator pages would and prints what they show.\n"
+        "\n"
+        "  --data DIR       reference tables from DIR/counties.tsv, DIR/single_crop_b_values.tsv\n"
+        "                   and DIR/whole_farm_b_values.tsv instead of the built-in ones\n"
+        "  --scenario FILE  the scenario's [Settings] INI file; without it, the user's stored settings\n"
+        "  --version        print the version and exit\n"
+        "\n"
+        "commands:\n";
+    for (const command_row& row : command_table()) {
+        std::string line = "  " + command_synopsis(row);
+        line.resize(std::max(line.size() + 1, description_column), ' ');
+        for (std::size_t at = 0; at <= row.help.size();) {
+            std::size_t end = row.help.find('\n', at);
+            if (end == std::string_view::npos)
+                end = row.help.size();
+            text += line + std::string(row.help.substr(at, end - at)) + "\n";
+            line.assign(description_column, ' ');
+            at = end + 1;
+        }
+    }
+    std::vector<std::string> formats;
+    for (const output_format_name& known : output_format_names)
+        formats.push_back(std::string(known.name) +
+                          (known.note.empty() ? "" : " (" + std::string(known.note) + ")"));
+    text +=
+        "\n" + wrapped("  --format FORMAT    ",
+                       "after " + listed(commands_taking(takes_format), "or") + ": " + listed(formats, "or"),
+                       width);
+    text += "\n"
+            "Fields are tab-separated. Rating messages go to stderr, one a line. A figure that needs a\n"
+            "table the data lacks is printed as an empty field, with a warning on stderr.\n"
+            "Exit status: 0 done, 2 usage error, 1 unreadable scenario or invalid data directory\n"
+            "(batch: any scenario that could not be read; quote: the PDF could not be written).\n";
+    return text;
 }

@@ -1,32 +1,23 @@
 #pragma once
 
+#include "cli/output_format.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
+struct command_row;
+
 // What the command line asks for.
-enum class cli_command {
-    help,
-    version,          // --version
-    crop_page,        // crop N
-    whole_farm_page,  // whole-farm
-    copy_crop,        // copy crop N
-    copy_whole_farm,  // copy whole-farm
-    combination_test, // test FIRST LAST
-    acreage_loop,     // acreage-loop
-    b_values,         // b-values
-    data_check,       // data-check [STATE]
-    data_export,      // data-export DIR
-    compare,          // compare
-    batch,            // batch FILE...
-    quote,            // quote --pdf FILE
+enum class cli_action {
+    help,    // --help, -h or help: the usage text
+    version, // --version
+    command, // a command of the table (cli/commands.h)
 };
 
-// How figures are written: tab-separated text, CSV or JSON.
-enum class output_format { text, csv, json };
-
 struct cli_request {
-    cli_command command = cli_command::help;
+    cli_action action = cli_action::help;
+    const command_row* command = nullptr; // the command's row, with cli_action::command
     std::optional<std::string> data_dir;
     std::optional<std::string> scenario_file;
     int crop_number = 0;   // crop page commands
@@ -46,7 +37,13 @@ struct cli_parse_result {
     std::string error;
 };
 
+// Reads the global options, then a command of the table with what its row
+// says it takes.
 cli_parse_result parse_command_line(const std::vector<std::string>& arguments);
 
-// The --help text; also shown after a usage error.
+// The command as the usage shows it: "crop N", "data-check [STATE]", "quote --pdf FILE".
+std::string command_synopsis(const command_row& row);
+
+// The --help text, its list of commands and formats made from the table; also
+// shown after a usage error.
 std::string usage_text();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "cli/command_line.h"
+#include "cli/output_format.h"
 
 #include <string>
+#include <vector>
 
 struct crop_page_results;
 struct policy_inputs;

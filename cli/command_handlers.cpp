@@ -1,0 +1,284 @@
+// The handlers of the zavo commands: each rates a stored or saved scenario
+// exactly as the calculator pages would, and prints what they show or copy.
+
+#include "cli/command_handlers.h"
+
+#include "cli/batch.h"
+#include "cli/command_line.h"
+#include "cli/data_check.h"
+#include "cli/figure_tables.h"
+#include "cli/page_texts.h"
+#include "cli/quote_pdf.h"
+#include "cli/stderr_alert_sink.h"
+#include "model/alert_batch.h"
+#include "model/farm_policy.h"
+#include "model/policy_input_check.h"
+#include "model/scenario.h"
+#include "model/scenario_check.h"
+#include "model/settings.h"
+#include "platform/qsettings_profile_store.h"
+#include "rating/checked_pages.h"
+#include "rating/rate.h"
+#include "rating/reference_export.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+void print_error(const std::string& text) {
+    std::fprintf(stderr, "zavo: %s\n", text.c_str());
+}
+
+namespace {
+
+// The policy a new document would hold: defaults, then the scenario file or
+// the user's stored settings. Mistakes in a scenario are warned about on
+// stderr; they change neither the figures nor the exit status.
+bool load_policy(farm_policy& policy, const cli_request& request) {
+    if (!request.scenario_file) {
+        qsettings_profile_store store;
+        policy.load_settings(store);
+        return true;
+    }
+    if (const std::optional<std::string> problem = scenario_file_problem(*request.scenario_file)) {
+        print_error(*problem);
+        return false;
+    }
+    qsettings_profile_store store(*request.scenario_file, qsettings_profile_store::ini_access::read);
+    if (!store.ok()) {
+        print_error(describe_status(store));
+        return false;
+    }
+    load_scenario(policy, store);
+    for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+        print_error("warning: " + warning);
+    return true;
+}
+
+// The input problems behind a crop's listing and behind the whole-farm
+// listings.
+std::vector<input_problem> crop_command_problems(const cli_request& request, const farm_policy& policy) {
+    const std::vector<input_problem> all = check_policy_inputs(policy.inputs);
+    return crop_input_problems(all, request.crop_number);
+}
+std::vector<input_problem> whole_farm_command_problems(const farm_policy& policy) {
+    const std::vector<input_problem> all = check_policy_inputs(policy.inputs);
+    return whole_farm_input_problems(policy.inputs, *policy.data, all);
+}
+
+// A listing is all or nothing: with an input that cannot be meant it is
+// not printed at all.
+bool listing_refused(const std::vector<input_problem>& refused, std::vector<std::string>& problems) {
+    for (const input_problem& problem : refused)
+        problems.push_back(problem.text);
+    return !problems.empty();
+}
+
+void take(std::vector<std::string>& problems, const std::vector<std::string>& more) {
+    problems.insert(problems.end(), more.begin(), more.end());
+}
+
+void print_warnings(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+        print_error("warning: " + warning);
+}
+
+// Runs `command` on the policy a new document would hold (load_policy), with
+// the tool's message boxes on stderr; exit status 1 when there is none.
+template <class Command>
+int on_policy(const cli_request& request, const reference_data& data, Command command) {
+    stderr_alert_sink alerts;
+    farm_policy policy(data);
+    policy.alerts = &alerts;
+    if (!load_policy(policy, request))
+        return exit_input_error;
+    return command(policy, alerts);
+}
+
+// What a page, a listing or the comparison prints, rated on the policy; a
+// figure that cannot be shown is added to `problems`.
+using rated_text = std::string (*)(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
+                                   std::vector<std::string>& problems);
+
+// Rates on the policy's inputs as the pages would; the copy, test and dump
+// texts start from their page as rated, so its alerts come first. A page's
+// figure that needs a missing table is an empty field, with one warning per
+// missing table; a figure that cannot be shown is empty too and its reason
+// added to `problems`. The listings stay raw. The batch holds the run's
+// alerts; a page's are passed on before its warnings.
+int print_rated(const cli_request& request, const reference_data& data, rated_text run) {
+    return on_policy(request, data, [&](const farm_policy& policy, stderr_alert_sink& alerts) {
+        std::vector<std::string> problems;
+        std::string output;
+        {
+            // One run is one action: a fault raised again and again prints once, counted.
+            alert_batch batch(alerts);
+            output = run(request, policy, batch, problems);
+        }
+        print(output);
+        // Figures left empty are a failure to rate, not a result.
+        for (const std::string& problem : problems)
+            print_error(problem);
+        return problems.empty() ? exit_done : exit_input_error;
+    });
+}
+
+std::string crop_page(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
+                      std::vector<std::string>& problems) {
+    const reference_data& data = *policy.data;
+    const checked_crop_page page = rate_checked_crop_page(policy.inputs, request.crop_number, data, alerts);
+    take(problems, page.problems);
+    alerts.pass_on();
+    print_warnings(missing_data_warnings(data, page.results.availability, page.results.missing_data));
+    if (request.format != output_format::text)
+        return crop_page_records(page.results, request.crop_number, request.format);
+    return crop_page_text(page.results);
+}
+
+std::string whole_farm_page(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
+                            std::vector<std::string>& problems) {
+    const reference_data& data = *policy.data;
+    const checked_whole_farm_page page = rate_checked_whole_farm_page(policy.inputs, data, alerts);
+    take(problems, page.problems);
+    alerts.pass_on();
+    print_warnings(missing_data_warnings(data, page.figures.availability, page.figures.missing_data));
+    if (request.format != output_format::text)
+        return whole_farm_page_records(page.figures, request.format);
+    return whole_farm_page_text(page.figures);
+}
+
+std::string compare(const cli_request& request, const farm_policy& policy, alert_batch&,
+                    std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    std::vector<std::string> notices;
+    std::string text = comparison_records_text(inputs, data, request.format, notices, problems);
+    print_warnings(notices);
+    return text;
+}
+
+std::string copy_crop(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
+                      std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    if (listing_refused(crop_command_problems(request, policy), problems))
+        return {};
+    rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
+    return crop_copy_text(inputs, request.crop_number, data, alerts);
+}
+
+std::string copy_whole_farm(const cli_request&, const farm_policy& policy, alert_batch& alerts,
+                            std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    if (listing_refused(whole_farm_command_problems(policy), problems))
+        return {};
+    return whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+}
+
+std::string combination_test(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
+                             std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    if (listing_refused(whole_farm_command_problems(policy), problems))
+        return {};
+    return combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived, request.first_pattern,
+                                 request.last_pattern, data, alerts);
+}
+
+std::string acreage_loop(const cli_request&, const farm_policy& policy, alert_batch& alerts,
+                         std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    if (listing_refused(whole_farm_command_problems(policy), problems))
+        return {};
+    return acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+}
+
+std::string b_values(const cli_request&, const farm_policy& policy, alert_batch& alerts,
+                     std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    if (listing_refused(whole_farm_command_problems(policy), problems))
+        return {};
+    return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+}
+
+} // namespace
+
+int crop_page_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, crop_page);
+}
+int whole_farm_page_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, whole_farm_page);
+}
+int copy_crop_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, copy_crop);
+}
+int copy_whole_farm_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, copy_whole_farm);
+}
+int combination_test_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, combination_test);
+}
+int acreage_loop_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, acreage_loop);
+}
+int b_values_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, b_values);
+}
+int compare_command(const cli_request& request, const reference_data& data) {
+    return print_rated(request, data, compare);
+}
+
+int data_check_command(const cli_request& request, const reference_data& data) {
+    if (request.state.empty()) {
+        print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
+        return exit_done;
+    }
+    const int state_fips = rated_state_named(request.state);
+    if (state_fips == 0) {
+        print_error("no rated state \"" + request.state + "\" (give its FIPS code, abbreviation or name)");
+        return exit_usage;
+    }
+    print(state_layout_text(data, state_fips));
+    return exit_done;
+}
+
+int data_export_command(const cli_request& request, const reference_data& data) {
+    const std::vector<std::string> faults = export_reference_directory(data, request.export_dir);
+    for (const std::string& fault : faults)
+        print_error(fault);
+    return faults.empty() ? exit_done : exit_input_error;
+}
+
+int batch_command(const cli_request& request, const reference_data& data) {
+    const batch_result batch = rate_batch(data, request.batch_files, request.format);
+    for (const std::string& error : batch.errors)
+        print_error(error);
+    if (request.format != output_format::json)
+        print_warnings(batch.warnings);
+    print(batch.out);
+    for (const std::string& problem : batch.problems)
+        print_error(problem);
+    return batch.errors.empty() && batch.problems.empty() ? exit_done : exit_input_error;
+}
+
+int quote_command(const cli_request& request, const reference_data& data) {
+    const std::string data_name = request.data_dir ? *request.data_dir : std::string("built-in tables");
+    return on_policy(request, data, [&](const farm_policy& policy, stderr_alert_sink&) {
+        const std::string name =
+            request.scenario_file ? std::filesystem::path(*request.scenario_file).filename().string() : "";
+        std::string error;
+        if (!write_quote_pdf_file(policy, name, data_name, request.pdf_file, request.a4_paper, error)) {
+            print_error(error);
+            return exit_input_error;
+        }
+        return exit_done;
+    });
+}

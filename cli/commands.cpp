@@ -1,0 +1,55 @@
+#include "cli/commands.h"
+
+#include "cli/command_handlers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// One row per command, in the order of the usage text. The help text's lines
+// run from the usage's description column (21).
+constexpr std::array command_rows{
+    command_row{"crop", argument_kind::crop_number, every_format, no_option,
+                "crop page N (1 Corn .. 7 Winter Wheat): rows 1-7 \"k G P T S R\",\n"
+                "then its two information lines",
+                crop_page_command},
+    command_row{"whole-farm", argument_kind::none, every_format, no_option,
+                "whole-farm page: eight rows, then the limited line and the status line",
+                whole_farm_page_command},
+    command_row{"copy crop", argument_kind::crop_number, no_format, no_option,
+                "the crop page's Copy text (CR LF line ends)", copy_crop_command},
+    command_row{"copy whole-farm", argument_kind::none, no_format, no_option,
+                "the whole-farm page's Copy text", copy_whole_farm_command},
+    command_row{"test", argument_kind::pattern_pair, no_format, no_option,
+                "the Test text for crop patterns FIRST..LAST (1 to 63)", combination_test_command},
+    command_row{"acreage-loop", argument_kind::none, no_format, no_option, "the Acreage Loop Test text",
+                acreage_loop_command},
+    command_row{"b-values", argument_kind::none, no_format, no_option,
+                "the B Value Dump text of the scenario's state", b_values_command},
+    command_row{"data-check", argument_kind::optional_state, no_format, no_option,
+                "summary of the reference data in use; with a state (FIPS code,\n"
+                "abbreviation or name), also its B-value column layout",
+                data_check_command},
+    command_row{"data-export", argument_kind::directory, no_format, no_option,
+                "writes the reference data in use into DIR as the three files", data_export_command},
+    command_row{"compare", argument_kind::none, every_format, no_option,
+                "every coverage level of every rated crop under each unit structure,\n"
+                "and the whole-farm unit at each level: one record a line",
+                compare_command},
+    command_row{"batch", argument_kind::files, every_format, no_option,
+                "each scenario file as it stands: one record per scenario, crop and\n"
+                "unit structure; a file that cannot be read is reported and skipped",
+                batch_command},
+    command_row{"quote", argument_kind::none, no_format, pdf_file_option | paper_option,
+                "the printed quote as a PDF (--paper letter or a4; Letter by default)", quote_command},
+};
+
+static_assert(std::ranges::none_of(command_rows, [](const command_row& row) { return row.handler.empty(); }),
+              "every command has a handler");
+
+} // namespace
+
+std::span<const command_row> command_table() {
+    return command_rows;
+}
