@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // --- state table and naming table ---
 
@@ -257,4 +258,33 @@ TEST(PolicyCounty, OfferedInStateLooksForAnyCountyWithAYield) {
           state_case{5, crop_corn, false}, // a county without yields
           state_case{99, crop_corn, false}, state_case{17, 0, false}, state_case{17, 8, false}})
         EXPECT_EQ(crop_offered_in_state(data, c.state, c.crop), c.offered) << c.state << " crop " << c.crop;
+}
+
+// --- the coverage levels a county offers ---
+
+TEST(OfferedCoverageLevels, HighCoverageOnlyForACropTheCountyOffers) {
+    // Adams carries high-coverage flags for Corn and for Barley, which Colorado
+    // does not offer; Alamosa has a Corn yield but no flag.
+    reference_data data;
+    fixtures::add_county(
+        data, 8, fixtures::make_county(8001, "Adams", {120, 0, 40, 0, 0, 60, 0}, 0, {1, 0, 0, 0, 0, 1, 0}));
+    fixtures::add_county(data, 8, fixtures::make_county(8003, "Alamosa", {110, 0, 0, 0, 0, 0, 0}));
+    const std::vector<int> base{65, 70, 75};
+    const std::vector<int> all{65, 70, 75, 80, 85};
+    struct level_case {
+        int county, crop;
+        std::vector<int> levels;
+    };
+    for (const level_case& c : {
+             level_case{8001, crop_corn, all},
+             level_case{8001, crop_barley, base},       // flagged, but not offered in the state
+             level_case{8001, crop_spring_wheat, base}, // offered, no flag
+             level_case{8003, crop_corn, base}, level_case{8005, crop_corn, base}, // no such county
+         })
+        EXPECT_EQ(offered_coverage_levels(data, 8, c.county, c.crop), c.levels)
+            << c.county << " crop " << c.crop;
+    // A state that always offers high coverage offers it for the crops a county has.
+    fixtures::add_county(data, 17, fixtures::make_county(1, "Adams", {150, 45, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(offered_coverage_levels(data, 17, 1, crop_soybeans), all);
+    EXPECT_EQ(offered_coverage_levels(data, 17, 1, crop_canola), base);
 }
