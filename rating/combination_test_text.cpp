@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "model/alert_sink.h"
 #include "model/policy_inputs.h"
+#include "rating/derived_record.h"
 #include "rating/rating_frame.h"
 #include "rating/whole_farm_combination.h"
 #include "rating/whole_farm_labels.h"
@@ -69,7 +70,7 @@ std::string combination_test_text(const policy_inputs& inputs, const policy_deri
             pattern_inputs.crop_selected[c] = pattern_has_crop(pattern, c);
 
         const rating_frame frame = frame_of(pattern_inputs, data, alerts);
-        record.county_yield = frame.county.county_yield;
+        record_county_yields(record, frame.county.county_yield);
         if (whole_farm_b_value_column(frame) == no_column) {
             // A combination the state cannot rate: empty cells, no messages.
             for (std::string& row : rows)

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // Keeps each alert text once, in the order first raised.
 class collected_alerts final : public alert_sink {
 public:

@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "model/policy_inputs.h"
+#include "rating/derived_record.h"
 #include "rating/enterprise_unit.h"
 #include "rating/premium_rules.h"
 #include "rating/rating_frame.h"
@@ -51,15 +52,10 @@ crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived
     }
 
     if (const insurance_unit* first_unit = units.head()) {
-        d.county_yield = frame.county.county_yield;
+        record_county_yields(d, frame.county.county_yield);
         const enterprise_unit unit_of_crop = build_enterprise_unit(frame.inputs, crop_number);
-        d.aph_bar[crop_number] = unit_of_crop.aph_bar;
-        d.yldbar[crop_number] = unit_of_crop.yldbar;
-        d.county_yield_max[crop_number] = unit_of_crop.county_yield_max;
-        d.sub[crop_number] = unit_of_crop.sub;
-        d.enterprise_guarantee_per_acre[crop_number] = unit_of_crop.guarantee_per_acre;
-        for (const int crop : all_crops())
-            d.aph_bar_sections[crop] = aph_bar_sections(crop, d.aph_bar[crop], frame.inputs.sections[crop]);
+        record_enterprise_unit(d, crop_number, unit_of_crop);
+        record_rate_variables(d, frame.inputs);
 
         const double enterprise =
             enterprise_premium_rate(frame, crop_number, unit_of_crop, d.aph_bar_sections[crop_number]);

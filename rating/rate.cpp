@@ -1,6 +1,7 @@
 #include "rating/rate.h"
 
 #include "model/alert_sink.h"
+#include "rating/derived_record.h"
 #include "rating/enterprise_unit.h"
 #include "rating/rating_frame.h"
 #include "rating/single_crop_rates.h"
@@ -20,13 +21,8 @@ rated_value rate_crop(const policy_inputs& inputs, int crop_number, const refere
         return rated;
     policy_derived& d = rated.derived;
     const enterprise_unit unit = build_enterprise_unit(inputs, crop_number);
-    d.aph_bar[crop_number] = unit.aph_bar;
-    d.yldbar[crop_number] = unit.yldbar;
-    d.county_yield_max[crop_number] = unit.county_yield_max;
-    d.sub[crop_number] = unit.sub;
-    d.enterprise_guarantee_per_acre[crop_number] = unit.guarantee_per_acre;
-    for (const int crop : all_crops())
-        d.aph_bar_sections[crop] = aph_bar_sections(crop, d.aph_bar[crop], inputs.sections[crop]);
+    record_enterprise_unit(d, crop_number, unit);
+    record_rate_variables(d, inputs);
     rated.rate = rate_of(frame, crop_number, unit, d.aph_bar_sections[crop_number]);
     return rated;
 }
@@ -35,7 +31,8 @@ rated_value rate_crop(const policy_inputs& inputs, int crop_number, const refere
 
 policy_derived fresh_record(const policy_inputs& inputs, const reference_data& data) {
     policy_derived record;
-    record.county_yield = lookup_county_values(data, inputs.state_fips, inputs.county_fips).county_yield;
+    record_county_yields(record,
+                         lookup_county_values(data, inputs.state_fips, inputs.county_fips).county_yield);
     return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "model/policy_inputs.h"
+#include "rating/derived_record.h"
 #include "rating/enterprise_unit.h"
 #include "rating/premium_rules.h"
 #include "rating/rating_frame.h"
@@ -88,9 +89,9 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
     whole_farm_rating rating;
     whole_farm_results& results = rating.results;
     policy_derived d = start;
-    d.county_yield = frame.county.county_yield;
-    d.enterprise_premium_per_acre.fill(0.0);
-    d.enterprise_premium.fill(0.0);
+    record_county_yields(d, frame.county.county_yield);
+    per_crop<double> enterprise_premium{};
+    per_crop<double> enterprise_premium_per_acre{};
 
     per_crop<enterprise_unit> units{};
     per_crop<double> r{};
@@ -99,15 +100,11 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
     for (const int crop : all_crops()) {
         if (!frame.crops.rated[crop]) {
             // A crop that is not rated has no guarantee.
-            d.enterprise_guarantee_per_acre[crop] = 0.0;
+            record_crop_not_rated(d, crop);
             continue;
         }
         const enterprise_unit& unit_of_crop = units[crop] = build_enterprise_unit(inputs, crop);
-        d.aph_bar[crop] = unit_of_crop.aph_bar;
-        d.yldbar[crop] = unit_of_crop.yldbar;
-        d.county_yield_max[crop] = unit_of_crop.county_yield_max;
-        d.sub[crop] = unit_of_crop.sub;
-        d.enterprise_guarantee_per_acre[crop] = unit_of_crop.guarantee_per_acre;
+        record_enterprise_unit(d, crop, unit_of_crop);
         r[crop] = aph_bar_sections(crop, unit_of_crop.aph_bar, inputs.sections[crop]);
 
         const double rate = enterprise_premium_rate(frame, crop, unit_of_crop, r[crop]);
@@ -120,12 +117,12 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
             if (in_whole_farm)
                 whole_farm_acres += w;
             results.mean_aph_yield[crop] += w * unit.aph_yield;
-            d.enterprise_premium[crop] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
+            enterprise_premium[crop] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
         }
         // A crop whose units carry no acres has no premium per acre: 0.
         if (!inputs.units(crop).empty())
-            d.enterprise_premium_per_acre[crop] =
-                acres[crop] == 0.0 ? 0.0 : round_to_places(d.enterprise_premium[crop] / acres[crop], 2);
+            enterprise_premium_per_acre[crop] =
+                acres[crop] == 0.0 ? 0.0 : round_to_places(enterprise_premium[crop] / acres[crop], 2);
     }
 
     for (const int crop : all_crops())
@@ -140,12 +137,12 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
         if (frame.crops.rated[crop]) {
             for (const insurance_unit& unit : inputs.units(crop)) {
                 const double unit_premium =
-                    round_to_places(d.enterprise_premium_per_acre[crop] * unit.acres * unit.share, 0);
+                    round_to_places(enterprise_premium_per_acre[crop] * unit.acres * unit.share, 0);
                 results.enterprise_subsidy[crop] += round_to_places(unit_premium * share, 0);
             }
         }
         results.enterprise_producer_premium[crop] =
-            d.enterprise_premium[crop] - results.enterprise_subsidy[crop];
+            enterprise_premium[crop] - results.enterprise_subsidy[crop];
     }
 
     whole_farm_regression regression = rate_whole_farm_regression(frame, d);
@@ -172,8 +169,9 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
         }
     }
     // Without whole-farm acres there is no premium per acre: 0.
-    d.whole_farm_premium_per_acre =
-        whole_farm_acres == 0.0 ? 0.0 : round_to_places(results.total_premium / whole_farm_acres, 2);
+    record_premiums(d, enterprise_premium, enterprise_premium_per_acre,
+                    whole_farm_acres == 0.0 ? 0.0
+                                            : round_to_places(results.total_premium / whole_farm_acres, 2));
     results.producer_premium = results.total_premium - results.subsidy;
     rating.derived = std::move(d);
     return rating;

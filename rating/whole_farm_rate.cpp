@@ -3,7 +3,7 @@
 #include "model/alert_sink.h"
 #include "model/policy_inputs.h"
 #include "rating/columns.h"
-#include "rating/enterprise_unit.h"
+#include "rating/derived_record.h"
 #include "rating/rating_frame.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
@@ -71,14 +71,9 @@ whole_farm_regression rate_whole_farm_regression(const rating_frame& frame, cons
     whole_farm_regression regression;
     policy_derived& d = regression.derived;
     d = record;
-    for (const int crop : all_crops())
-        d.aph_bar_sections[crop] = aph_bar_sections(crop, d.aph_bar[crop], frame.inputs.sections[crop]);
-    const whole_farm_guarantee g = whole_farm_guarantee_of(frame, d);
-    d.guarantee_65_per_acre = g.guarantee_65_per_acre;
-    d.whole_farm_guarantee_per_acre = g.guarantee_per_acre;
-    d.whole_farm_sub = g.sub;
-    d.liability_share = g.liability_share;
-    d.county_yield = frame.county.county_yield;
+    record_rate_variables(d, frame.inputs);
+    record_whole_farm_guarantee(d, whole_farm_guarantee_of(frame, d));
+    record_county_yields(d, frame.county.county_yield);
 
     regression.column = whole_farm_b_value_column(frame);
     if (regression.column != no_column) {
