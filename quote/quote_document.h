@@ -7,7 +7,7 @@
 
 class QPagedPaintDevice;
 class QTextDocument;
-class farm_policy;
+struct farm_policy;
 struct quote_context;
 
 // The quote laid out once; print, preview and PDF all render this document.

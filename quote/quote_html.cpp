@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "county/state_table.h"
 #include "model/alert_sink.h"
+#include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "rating/checked_pages.h"
 #include "rating/coverage_comparison.h"
@@ -86,8 +87,8 @@ std::string notice(const std::string& text) {
     return "<p style=\"color: #8a1c1c;\"><b>Note:</b> " + escaped(text) + "</p>";
 }
 
-std::string header_section(const farm_policy& policy, const quote_context& context,
-                           const std::vector<std::string>& notices) {
+std::string header_section(const policy_inputs& inputs, const reference_data& data,
+                           const quote_context& context, const std::vector<std::string>& notices) {
     std::string out = "<h1 style=\"font-size: 16pt;\">Zavo Calculator &#8212; Premium Quote</h1>";
     out += "<table cellspacing=\"0\" cellpadding=\"2\">";
     const auto line = [&out](const char* label, const std::string& value) {
@@ -97,9 +98,9 @@ std::string header_section(const farm_policy& policy, const quote_context& conte
     line("Date", context.date);
     if (!context.document_name.empty())
         line("Scenario", context.document_name);
-    line("State", std::string(state_name(policy.state_fips)));
-    line("County", county_name(policy.data(), policy.state_fips, policy.county_fips) + " (" +
-                       std::to_string(policy.county_fips) + ")");
+    line("State", std::string(state_name(inputs.state_fips)));
+    line("County", county_name(data, inputs.state_fips, inputs.county_fips) + " (" +
+                       std::to_string(inputs.county_fips) + ")");
     line("Rating data", context.rating_data);
     out += "</table>";
     for (const std::string& text : notices)
@@ -107,16 +108,17 @@ std::string header_section(const farm_policy& policy, const quote_context& conte
     return out;
 }
 
-std::string crop_section(const farm_policy& policy, int crop) {
+std::string crop_section(const policy_inputs& inputs, const reference_data& data, int crop) {
     std::string out = "<h2 style=\"font-size: 12pt;\">" + escaped(crop_display_name(crop)) + "</h2>";
-    out += "<p>Price <b>$" + money(policy.price[crop], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
-           money(policy.price_volatility[crop], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
-           level_text(policy.coverage_level[crop]) +
-           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(policy.pp_select[crop]) +
+    out += "<p>Price <b>$" + money(inputs.price[crop], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
+           money(inputs.price_volatility[crop], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
+           level_text(inputs.coverage_level[crop]) +
+           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(inputs.pp_select[crop]) +
            "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
-           (policy.harvest_guarantee[crop] ? "yes" : "no") + "</b></p>";
+           (inputs.harvest_guarantee[crop] ? "yes" : "no") + "</b></p>";
 
-    const checked_crop_page checked = rate_checked_crop_page(policy, crop, silent_alert_sink::instance());
+    const checked_crop_page checked =
+        rate_checked_crop_page(inputs, crop, data, silent_alert_sink::instance());
     const crop_page_results& page = checked.results;
     const bool premiums = page.premiums_rated() && checked.problems.empty();
     out += table_open;
@@ -124,7 +126,7 @@ std::string crop_section(const farm_policy& policy, int crop) {
                          "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"});
     double total = 0.0, subsidy = 0.0, producer = 0.0;
     std::size_t k = 0;
-    for (const insurance_unit& unit : policy.units(crop)) {
+    for (const insurance_unit& unit : inputs.units(crop)) {
         if (k == page.rows.size() || !page.rows[k])
             break;
         const row_results& row = *page.rows[k++];
@@ -153,12 +155,13 @@ std::string crop_section(const farm_policy& policy, int crop) {
     return out;
 }
 
-std::string summary_section(const farm_policy& policy, const coverage_comparison& comparison) {
+std::string summary_section(const policy_inputs& inputs, const reference_data& data,
+                            const crop_questions& crops, const coverage_comparison& comparison) {
     const checked_whole_farm_page checked =
-        rate_checked_whole_farm_page(policy, silent_alert_sink::instance());
+        rate_checked_whole_farm_page(inputs, data, silent_alert_sink::instance());
     const whole_farm_page_figures& figures = checked.figures;
     const std::string whole_farm_missing =
-        missing_data_line(policy.data(), figures.availability, figures.missing_data, "", "");
+        missing_data_line(data, figures.availability, figures.missing_data, "", "");
     std::string out =
         "<h2 style=\"font-size: 12pt; page-break-before: always;\">Enterprise and Whole-Farm Units</h2>";
     out += table_open;
@@ -173,10 +176,10 @@ std::string summary_section(const farm_policy& policy, const coverage_comparison
                cell(texts[2]) + cell(texts[3]) + cell(texts[4]) + "</tr>";
     };
     for (const int crop : all_crops())
-        if (policy.crop_rated(crop))
-            out += row_html(figures.crop_row(crop), policy.enterprise_coverage_level[crop]);
+        if (crops.rated[crop])
+            out += row_html(figures.crop_row(crop), inputs.enterprise_coverage_level[crop]);
     if (comparison.whole_farm_note.empty())
-        out += row_html(figures.farm_row(), policy.whole_farm_coverage_level);
+        out += row_html(figures.farm_row(), inputs.whole_farm_coverage_level);
     out += "</table>";
     for (const std::string& problem : checked.problems)
         out += notice(problem);
@@ -187,9 +190,9 @@ std::string summary_section(const farm_policy& policy, const coverage_comparison
     if (!figures.limited_line.empty() && figures.missing_data.empty())
         out += "<p>Whole-farm rate raised to the minimum: " + escaped(figures.limited_line) + "</p>";
     out += "<p>Whole-farm Harvest Guarantee Option <b>" +
-           std::string(policy.harvest_guarantee_whole_farm ? "yes" : "no") +
+           std::string(inputs.harvest_guarantee_whole_farm ? "yes" : "no") +
            "</b> &nbsp;&middot;&nbsp; Whole-farm prevented planting coverage <b>" +
-           pp_text(policy.pp_select_whole_farm) + "</b></p>";
+           pp_text(inputs.pp_select_whole_farm) + "</b></p>";
     return out;
 }
 
@@ -274,22 +277,26 @@ std::string comparison_section(const coverage_comparison& comparison) {
 } // namespace
 
 std::string quote_html(const farm_policy& policy, const quote_context& context) {
-    const coverage_comparison comparison = compare_coverage(policy);
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    const coverage_comparison comparison = compare_coverage(inputs, data);
+    const crop_questions crops =
+        ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
 
     std::string out = "<html><body>";
     std::vector<std::string> notices = comparison.problems;
     notices.insert(notices.end(), comparison.notices.begin(), comparison.notices.end());
-    out += header_section(policy, context, notices);
+    out += header_section(inputs, data, context, notices);
     bool any_crop = false;
     for (const int crop : all_crops()) {
-        if (!policy.crop_rated(crop))
+        if (!crops.rated[crop])
             continue;
         any_crop = true;
-        out += crop_section(policy, crop);
+        out += crop_section(inputs, data, crop);
     }
     if (!any_crop)
         out += "<p>No crop is rated in this county.</p>";
-    out += summary_section(policy, comparison);
+    out += summary_section(inputs, data, crops, comparison);
     out += comparison_section(comparison);
     out +=
         "<p style=\"font-size: 7pt; color: #555555;\">Figures are estimates from the rating data named above "

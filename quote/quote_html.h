@@ -2,7 +2,7 @@
 
 #include <string>
 
-class farm_policy;
+struct farm_policy;
 
 // Where the quote's figures come from and when it was made.
 struct quote_context {

@@ -48,13 +48,13 @@ private:
 
 // A price, a coverage level, two Corn units and a Barley unit changed.
 void change_a_few_inputs(farm_policy& p) {
-    p.price[crop_corn] = 3.1234567;
-    p.coverage_level[crop_canola] = 70;
+    p.inputs.price[crop_corn] = 3.1234567;
+    p.inputs.coverage_level[crop_canola] = 70;
     p.set_unit_count(crop_corn, 2);
-    p.units(crop_corn).at(0)->aph_yield = 150.5;
-    p.units(crop_corn).at(1)->optional_unit = true;
+    p.inputs.units(crop_corn).at(0)->aph_yield = 150.5;
+    p.inputs.units(crop_corn).at(1)->optional_unit = true;
     p.set_unit_count(crop_barley, 1);
-    p.units(crop_barley).at(0)->share = 0.5;
+    p.inputs.units(crop_barley).at(0)->share = 0.5;
 }
 
 TEST_F(QSettingsStore, SettingsRoundTripThroughAnIniFile) {
@@ -76,14 +76,14 @@ TEST_F(QSettingsStore, SettingsRoundTripThroughAnIniFile) {
     ASSERT_TRUE(store.ok());
     farm_policy loaded(data_);
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
-    EXPECT_EQ(loaded.price[crop_soybeans], 6.6);
-    EXPECT_EQ(loaded.coverage_level[crop_canola], 70);
-    ASSERT_EQ(loaded.units(crop_corn).count(), 2);
-    EXPECT_EQ(loaded.units(crop_corn).at(0)->aph_yield, 150.5);
-    EXPECT_TRUE(loaded.units(crop_corn).at(1)->optional_unit);
-    ASSERT_EQ(loaded.units(crop_barley).count(), 1);
-    EXPECT_EQ(loaded.units(crop_barley).at(0)->share, 0.5);
+    EXPECT_EQ(loaded.inputs.price[crop_corn], 3.123457);
+    EXPECT_EQ(loaded.inputs.price[crop_soybeans], 6.6);
+    EXPECT_EQ(loaded.inputs.coverage_level[crop_canola], 70);
+    ASSERT_EQ(loaded.inputs.units(crop_corn).count(), 2);
+    EXPECT_EQ(loaded.inputs.units(crop_corn).at(0)->aph_yield, 150.5);
+    EXPECT_TRUE(loaded.inputs.units(crop_corn).at(1)->optional_unit);
+    ASSERT_EQ(loaded.inputs.units(crop_barley).count(), 1);
+    EXPECT_EQ(loaded.inputs.units(crop_barley).at(0)->share, 0.5);
 }
 
 TEST_F(QSettingsStore, HandWrittenValuesReadByTheRules) {
@@ -105,17 +105,17 @@ TEST_F(QSettingsStore, HandWrittenValuesReadByTheRules) {
     ASSERT_TRUE(store.ok());
     farm_policy p(data_);
     p.load_settings(store);
-    EXPECT_EQ(p.state_fips, 99);
-    EXPECT_EQ(p.county_fips, 5);
-    EXPECT_EQ(p.price[crop_corn], 1.0);
-    EXPECT_EQ(p.price[crop_soybeans], 0.0);
-    EXPECT_EQ(p.price_volatility[crop_corn], 0.0);
-    EXPECT_EQ(p.sections[crop_corn], 1);
-    EXPECT_EQ(p.sections[crop_soybeans], 4);
-    EXPECT_EQ(p.units(crop_corn).count(), 7);
-    EXPECT_EQ(p.units(crop_barley).count(), 0);
-    EXPECT_EQ(p.units(crop_corn).at(0)->aph_yield, 12.5);
-    EXPECT_EQ(p.coverage_level[crop_canola], 70);
+    EXPECT_EQ(p.inputs.state_fips, 99);
+    EXPECT_EQ(p.inputs.county_fips, 5);
+    EXPECT_EQ(p.inputs.price[crop_corn], 1.0);
+    EXPECT_EQ(p.inputs.price[crop_soybeans], 0.0);
+    EXPECT_EQ(p.inputs.price_volatility[crop_corn], 0.0);
+    EXPECT_EQ(p.inputs.sections[crop_corn], 1);
+    EXPECT_EQ(p.inputs.sections[crop_soybeans], 4);
+    EXPECT_EQ(p.inputs.units(crop_corn).count(), 7);
+    EXPECT_EQ(p.inputs.units(crop_barley).count(), 0);
+    EXPECT_EQ(p.inputs.units(crop_corn).at(0)->aph_yield, 12.5);
+    EXPECT_EQ(p.inputs.coverage_level[crop_canola], 70);
 }
 
 TEST_F(QSettingsStore, UnreadableFilesAreReportedNotShownAsDefaults) {
@@ -180,9 +180,9 @@ TEST_F(QSettingsStore, UpdateKeepsOtherValuesAndReplaceStartsEmpty) {
 TEST_F(QSettingsStore, ScenarioExtrasRoundTrip) {
     farm_policy original(data_);
     change_a_few_inputs(original);
-    original.crop_selected[crop_sunflower] = false;
-    original.whole_farm_coverage_level = 75;
-    original.pp_factor_plus5[crop_spring_wheat] = 1.08;
+    original.inputs.crop_selected[crop_sunflower] = false;
+    original.inputs.whole_farm_coverage_level = 75;
+    original.inputs.pp_factor_plus5[crop_spring_wheat] = 1.08;
     {
         qsettings_profile_store store(path("scenario.ini"), access::replace);
         save_scenario(original, store);
@@ -190,10 +190,10 @@ TEST_F(QSettingsStore, ScenarioExtrasRoundTrip) {
     qsettings_profile_store store(path("scenario.ini"), access::read);
     farm_policy loaded(data_);
     load_scenario(loaded, store);
-    EXPECT_FALSE(loaded.crop_selected[crop_sunflower]);
-    EXPECT_EQ(loaded.whole_farm_coverage_level, 75);
-    EXPECT_EQ(loaded.pp_factor_plus5[crop_spring_wheat], 1.08);
-    EXPECT_EQ(loaded.units(crop_corn).count(), 2);
+    EXPECT_FALSE(loaded.inputs.crop_selected[crop_sunflower]);
+    EXPECT_EQ(loaded.inputs.whole_farm_coverage_level, 75);
+    EXPECT_EQ(loaded.inputs.pp_factor_plus5[crop_spring_wheat], 1.08);
+    EXPECT_EQ(loaded.inputs.units(crop_corn).count(), 2);
 }
 
 TEST_F(QSettingsStore, GermanLocaleDoesNotChangeTheStoredTexts) {
@@ -205,7 +205,7 @@ TEST_F(QSettingsStore, GermanLocaleDoesNotChangeTheStoredTexts) {
 
     farm_policy original(data_);
     change_a_few_inputs(original);
-    original.state_fips = 38000; // an integer that would take a group separator
+    original.inputs.state_fips = 38000; // an integer that would take a group separator
     {
         qsettings_profile_store store(path("german.ini"), access::replace);
         original.save_settings(store);
@@ -216,8 +216,8 @@ TEST_F(QSettingsStore, GermanLocaleDoesNotChangeTheStoredTexts) {
     qsettings_profile_store store(path("german.ini"), access::read);
     farm_policy loaded(data_);
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
-    EXPECT_EQ(loaded.state_fips, 38000);
+    EXPECT_EQ(loaded.inputs.price[crop_corn], 3.123457);
+    EXPECT_EQ(loaded.inputs.state_fips, 38000);
 
     QLocale::setDefault(saved_qt);
     std::setlocale(LC_NUMERIC, saved.c_str());
@@ -236,8 +236,8 @@ TEST_F(QSettingsStore, UserStoreIsTheApplicationsOwnFile) {
     qsettings_profile_store store;
     farm_policy loaded(data_);
     loaded.load_settings(store);
-    EXPECT_EQ(loaded.price[crop_corn], 3.123457);
-    EXPECT_EQ(loaded.units(crop_corn).count(), 2);
+    EXPECT_EQ(loaded.inputs.price[crop_corn], 3.123457);
+    EXPECT_EQ(loaded.inputs.units(crop_corn).count(), 2);
     EXPECT_NE(read_file(qpath("config/Tolvan/Zavo Calculator 2002.conf")).find("[Settings]"),
               std::string::npos);
 }

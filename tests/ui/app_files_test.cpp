@@ -43,7 +43,7 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
 
 QString write_scenario(const QString& path, double corn_price) {
     farm_policy policy;
-    policy.price[crop_corn] = corn_price;
+    policy.inputs.price[crop_corn] = corn_price;
     QString error;
     if (!write_scenario_file(policy, path, error))
         qFatal("cannot write %s", qPrintable(error));
@@ -57,7 +57,7 @@ double stored_corn_price(const QString& path) {
     QStringList warnings;
     if (!read_scenario_file(read_back, path, error, warnings))
         return std::numeric_limits<double>::quiet_NaN();
-    return read_back.price[crop_corn];
+    return read_back.inputs.price[crop_corn];
 }
 
 QLineEdit& corn_price(const CChildFrame& frame) {

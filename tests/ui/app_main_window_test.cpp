@@ -130,10 +130,10 @@ private slots:
         type_into(corn_price(*original), "4.1");
         type_into(control_at<QLineEdit>(*original->view(), form_101::units_edit[crop_corn]), "2");
         original->view()->save_to_policy();
-        policy.units(crop_corn).at(1)->aph_yield = 181.5;
-        policy.units(crop_corn).at(1)->optional_unit = true;
-        policy.enterprise_coverage_level[crop_soybeans] = 80;
-        policy.crop_selected[crop_barley] = false;
+        policy.inputs.units(crop_corn).at(1)->aph_yield = 181.5;
+        policy.inputs.units(crop_corn).at(1)->optional_unit = true;
+        policy.inputs.enterprise_coverage_level[crop_soybeans] = 80;
+        policy.inputs.crop_selected[crop_barley] = false;
 
         QString error;
         QVERIFY(frame().save_document(*original->document(), path, error));
@@ -143,7 +143,7 @@ private slots:
         farm_policy opened;
         QStringList warnings;
         QVERIFY2(read_scenario_file(opened, path, error, warnings), qPrintable(error));
-        QCOMPARE(opened.units(crop_corn).count(), 2);
+        QCOMPARE(opened.inputs.units(crop_corn).count(), 2);
         QCOMPARE(scenario_of(opened), scenario_of(policy));
 
         // Saving again replaces the file rather than merging into it.
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(frame().save_document(*original->document(), path, error));
         farm_policy reopened;
         QVERIFY(read_scenario_file(reopened, path, error, warnings));
-        QCOMPARE(reopened.units(crop_corn).count(), 1);
+        QCOMPARE(reopened.inputs.units(crop_corn).count(), 1);
     }
 
     void a_file_that_cannot_be_read_gives_a_reason_and_no_document() {
@@ -181,13 +181,13 @@ private slots:
         QTimer::singleShot(0, [&] {
             if (QWidget* sheet = QApplication::activeModalWidget()) {
                 sheet_title = sheet->windowTitle();
-                child->document()->policy.state_fips = 18;
+                child->document()->policy.inputs.state_fips = 18;
                 qobject_cast<QDialog*>(sheet)->reject();
             }
         });
         command(command_id::show_crops).trigger();
         QCOMPARE(sheet_title, "Parameters");
-        QCOMPARE(child->document()->policy.price[crop_corn], 4.4); // the form went in first
+        QCOMPARE(child->document()->policy.inputs.price[crop_corn], 4.4); // the form went in first
         QCOMPARE(control_at<QComboBox>(*child->view(), form_101::state_combo).currentText(), "Indiana");
     }
 

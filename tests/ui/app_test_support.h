@@ -31,7 +31,7 @@
 
 // Policies compare by their inputs: units, figures and choices, exactly.
 inline const policy_inputs& inputs_of(const farm_policy& policy) {
-    return policy;
+    return policy.inputs;
 }
 
 inline std::unique_ptr<zavo_calc_2002_app> start_app(profile_store& store,

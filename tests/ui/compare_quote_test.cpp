@@ -63,11 +63,11 @@ class compare_quote_test : public QObject {
     // enterprise levels 65, whole farm 70.
     void load_worked_farm() {
         farm_policy& policy = document().policy;
-        policy.state_fips = 17;
-        policy.county_fips = 1;
+        policy.inputs.state_fips = 17;
+        policy.inputs.county_fips = 1;
         fixtures::load_whole_farm_example(policy);
-        policy.coverage_level[crop_corn] = 75;
-        policy.enterprise_coverage_level.fill(65);
+        policy.inputs.coverage_level[crop_corn] = 75;
+        policy.inputs.enterprise_coverage_level.fill(65);
         policy.refresh_county_values();
         frame().child_frames().front()->view()->fill_from_policy();
         document().notify_inputs_changed();
@@ -138,7 +138,7 @@ private slots:
         coverage_compare_window* window = frame().on_compare_coverage();
         QVERIFY(window);
         QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "225.68");
-        const double price_before = document().policy.price[crop_corn];
+        const double price_before = document().policy.inputs.price[crop_corn];
         QLineEdit& price =
             control_at<QLineEdit>(*frame().child_frames().front()->view(), form_101::price_edit[crop_corn]);
         type_into(price, "4.00");
@@ -146,7 +146,7 @@ private slots:
         // 4.00 x mean APH yield 124 x 0.65
         QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "322.40");
         // The form's price is not written into the document by the comparison.
-        QCOMPARE(document().policy.price[crop_corn], price_before);
+        QCOMPARE(document().policy.inputs.price[crop_corn], price_before);
     }
 
     void double_click_and_enter_choose_the_level() {
@@ -157,7 +157,7 @@ private slots:
         const QRect cell = corn->visualRect(corn->model()->index(3, 2));
         QTest::mouseClick(corn->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(corn->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(document().policy.coverage_level[crop_corn], 80);
+        QCOMPARE(document().policy.inputs.coverage_level[crop_corn], 80);
         corn = window->crop_table(crop_corn); // rebuilt with the new marks
         QVERIFY(corn->item(3, 1)->data(coverage_compare_window::chosen_role).toBool());
 
@@ -165,13 +165,13 @@ private slots:
         corn->setFocus();
         corn->setCurrentCell(4, 12);
         QTest::keyClick(corn, Qt::Key_Return);
-        QCOMPARE(document().policy.enterprise_coverage_level[crop_corn], 85);
+        QCOMPARE(document().policy.inputs.enterprise_coverage_level[crop_corn], 85);
 
         QTableWidget* farm = window->whole_farm_table();
         farm->setFocus();
         farm->setCurrentCell(0, 1);
         QTest::keyClick(farm, Qt::Key_Return);
-        QCOMPARE(document().policy.whole_farm_coverage_level, 65);
+        QCOMPARE(document().policy.inputs.whole_farm_coverage_level, 65);
     }
 
     void export_writes_the_csv() {
@@ -197,7 +197,7 @@ private slots:
     // Corn's acres no one can mean: its cells and those of the whole-farm page
     // are empty with the reason, in the window and in the quote.
     void inputs_that_cannot_be_meant_leave_cells_empty_with_the_reason() {
-        document().policy.units(crop_corn).head()->acres = -5.0;
+        document().policy.inputs.units(crop_corn).head()->acres = -5.0;
         document().notify_inputs_changed();
         coverage_compare_window* window = frame().on_compare_coverage();
         QVERIFY(window);

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(county_combo().count(), 102);
         QCOMPARE(county_combo().currentIndex(), 0);
         QCOMPARE(county_combo().currentText(),
-                 QString::fromStdString(county_name(policy().data(), illinois, 1)));
+                 QString::fromStdString(county_name(*policy().data, illinois, 1)));
         for (const int c : all_crops()) {
             const bool offered = c == crop_corn || c == crop_soybeans;
             QVERIFY(crop_box(c).isChecked());
@@ -117,25 +117,26 @@ private slots:
             QVERIFY(!control->isEnabled());
         for (QWidget* control : crop_row(*view_, crop_soybeans))
             QVERIFY(control->isEnabled());
-        QVERIFY(!policy().crop_selected[crop_corn]);
-        QCOMPARE(policy().price[crop_soybeans], 6.5);
+        QVERIFY(!policy().inputs.crop_selected[crop_corn]);
+        QCOMPARE(policy().inputs.price[crop_soybeans], 6.5);
 
         click_box(crop_box(crop_corn));
-        QVERIFY(policy().crop_selected[crop_corn]);
+        QVERIFY(policy().inputs.crop_selected[crop_corn]);
         QVERIFY(edit(form_101::price_edit, crop_corn).isEnabled());
     }
 
     void another_state_keeps_the_county_position() {
         choose_by_keyboard(county_combo(), 2);
-        QCOMPARE(policy().county_fips, county_fips_at(policy().data(), illinois, 2));
+        QCOMPARE(policy().inputs.county_fips, county_fips_at(*policy().data, illinois, 2));
 
         choose_by_keyboard(state_combo(), state_combo().findData(indiana));
-        QCOMPARE(policy().state_fips, indiana);
-        QCOMPARE(policy().county_fips, county_fips_at(policy().data(), indiana, 2));
+        QCOMPARE(policy().inputs.state_fips, indiana);
+        QCOMPARE(policy().inputs.county_fips, county_fips_at(*policy().data, indiana, 2));
         QCOMPARE(county_combo().currentIndex(), 2);
         QCOMPARE(county_combo().count(), county_count(indiana));
-        const county_values values = lookup_county_values(policy().data(), indiana, policy().county_fips);
-        QCOMPARE(policy().county_yield[crop_corn], values.county_yield[crop_corn]);
+        const county_values values =
+            lookup_county_values(*policy().data, indiana, policy().inputs.county_fips);
+        QCOMPARE(policy().derived.county_yield[crop_corn], values.county_yield[crop_corn]);
     }
 
     void a_position_the_new_state_lacks_selects_its_first_county() {
@@ -144,8 +145,8 @@ private slots:
         QVERIFY(county_count(idaho) < 102);
 
         choose_by_keyboard(state_combo(), state_combo().findData(idaho));
-        QCOMPARE(policy().state_fips, idaho);
-        QCOMPARE(policy().county_fips, county_fips_at(policy().data(), idaho, 0));
+        QCOMPARE(policy().inputs.state_fips, idaho);
+        QCOMPARE(policy().inputs.county_fips, county_fips_at(*policy().data, idaho, 0));
         QCOMPARE(county_combo().currentIndex(), 0);
     }
 
@@ -153,36 +154,36 @@ private slots:
         state_combo().setCurrentIndex(0);
         county_combo().setCurrentIndex(5);
         crop_box(crop_corn).setChecked(false);
-        QCOMPARE(policy().state_fips, illinois);
-        QCOMPARE(policy().county_fips, 1);
-        QVERIFY(policy().crop_selected[crop_corn]);
+        QCOMPARE(policy().inputs.state_fips, illinois);
+        QCOMPARE(policy().inputs.county_fips, 1);
+        QVERIFY(policy().inputs.crop_selected[crop_corn]);
         QVERIFY(edit(form_101::price_edit, crop_corn).isEnabled());
     }
 
     void typed_text_reaches_the_policy() {
         type_into(edit(form_101::price_edit, crop_corn), "1,250.5");
-        const double volatility = policy().price_volatility[crop_corn];
-        const double pp_plus5 = policy().pp_factor_plus5[crop_soybeans];
+        const double volatility = policy().inputs.price_volatility[crop_corn];
+        const double pp_plus5 = policy().inputs.pp_factor_plus5[crop_soybeans];
         type_into(edit(form_101::volatility_edit, crop_corn), "abc");
         type_into(edit(form_101::pp_plus5_edit, crop_soybeans), "  7.25xyz");
         type_into(edit(form_101::units_edit, crop_corn), "3.9");
         type_into(edit(form_101::units_edit, crop_soybeans), "12");
         view_->save_to_policy();
-        QCOMPARE(policy().price[crop_corn], 1250.5);
+        QCOMPARE(policy().inputs.price[crop_corn], 1250.5);
         // Text that is not a number in full is refused; the value stays.
-        QCOMPARE(policy().price_volatility[crop_corn], volatility);
-        QCOMPARE(policy().pp_factor_plus5[crop_soybeans], pp_plus5);
-        QCOMPARE(policy().units(crop_corn).count(), 3);
+        QCOMPARE(policy().inputs.price_volatility[crop_corn], volatility);
+        QCOMPARE(policy().inputs.pp_factor_plus5[crop_soybeans], pp_plus5);
+        QCOMPARE(policy().inputs.units(crop_corn).count(), 3);
         // A crop holds at most seven units, and the form says so.
-        QCOMPARE(policy().units(crop_soybeans).count(), 7);
+        QCOMPARE(policy().inputs.units(crop_soybeans).count(), 7);
         QCOMPARE(edit(form_101::units_edit, crop_soybeans).text(), "7");
     }
 
     void a_document_update_rebuilds_only_the_lists() {
         type_into(edit(form_101::price_edit, crop_corn), "9.99");
-        policy().state_fips = indiana;
-        policy().county_fips = county_fips_at(policy().data(), indiana, 4);
-        policy().price[crop_corn] = 1.0;
+        policy().inputs.state_fips = indiana;
+        policy().inputs.county_fips = county_fips_at(*policy().data, indiana, 4);
+        policy().inputs.price[crop_corn] = 1.0;
         document().update_all_views();
         QCOMPARE(state_combo().currentData().toInt(), indiana);
         QCOMPARE(county_combo().currentIndex(), 4);
@@ -190,7 +191,7 @@ private slots:
     }
 
     void a_state_outside_the_table_leaves_both_lists_unselected() {
-        policy().state_fips = 99;
+        policy().inputs.state_fips = 99;
         document().update_all_views();
         QCOMPARE(state_combo().currentIndex(), -1);
         QCOMPARE(county_combo().count(), 0);

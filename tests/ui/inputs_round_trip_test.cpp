@@ -17,22 +17,22 @@
 namespace {
 
 insurance_unit& add_unit(farm_policy& policy, int crop_number) {
-    policy.set_unit_count(crop_number, policy.units(crop_number).count() + 1);
-    return *policy.units(crop_number).at(policy.units(crop_number).count() - 1);
+    policy.set_unit_count(crop_number, policy.inputs.units(crop_number).count() + 1);
+    return *policy.inputs.units(crop_number).at(policy.inputs.units(crop_number).count() - 1);
 }
 
 // Inputs with more decimals than their fields show, and large figures.
 void plant_awkward_inputs(farm_policy& policy) {
-    policy.price[crop_corn] = 3.14159;
-    policy.price_volatility[crop_corn] = 0.175;
-    policy.price_volatility[crop_soybeans] = 0.2125;
-    policy.sections[crop_corn] = 2;
-    policy.coverage_level[crop_corn] = 75;
-    policy.pp_select[crop_soybeans] = 1;
+    policy.inputs.price[crop_corn] = 3.14159;
+    policy.inputs.price_volatility[crop_corn] = 0.175;
+    policy.inputs.price_volatility[crop_soybeans] = 0.2125;
+    policy.inputs.sections[crop_corn] = 2;
+    policy.inputs.coverage_level[crop_corn] = 75;
+    policy.inputs.pp_select[crop_soybeans] = 1;
     // Choices outside the lists, as a hand-edited file may hold them.
-    policy.pp_select[crop_canola] = 7;
-    policy.pp_select_enterprise[crop_barley] = 5;
-    policy.pp_select_whole_farm = -1;
+    policy.inputs.pp_select[crop_canola] = 7;
+    policy.inputs.pp_select_enterprise[crop_barley] = 5;
+    policy.inputs.pp_select_whole_farm = -1;
     insurance_unit& first = add_unit(policy, crop_corn);
     first.aph_yield = 123.45;
     first.acres = 100.25;
@@ -54,7 +54,7 @@ void plant_awkward_inputs(farm_policy& policy) {
 }
 
 void copy_inputs(farm_policy& to, const farm_policy& from) {
-    to.copy_from(from);
+    to = from;
 }
 
 // Visits every page twice and comes back to the first, then leaves the sheet.
@@ -87,7 +87,7 @@ private slots:
         doc_zavo_calc& document = *app->main_frame().active_document();
         farm_policy loaded;
         copy_inputs(loaded, document.policy);
-        QCOMPARE(loaded.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
+        QCOMPARE(loaded.inputs.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
 
         QString first_premium;
         QVERIFY(with_sheet(app->main_frame(), [&](propsheet_calculator& sheet) {
@@ -112,8 +112,8 @@ private slots:
         QVERIFY(restarted);
         const farm_policy& again = restarted->main_frame().active_document()->policy;
         QVERIFY(inputs_of(again) == inputs_of(loaded));
-        QCOMPARE(again.price_volatility[crop_corn], 0.175);
-        QCOMPARE(again.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
+        QCOMPARE(again.inputs.price_volatility[crop_corn], 0.175);
+        QCOMPARE(again.inputs.units(crop_corn).at(0)->written_agreement_rate, 0.0425);
     }
 
     void a_saved_scenario_opens_with_every_input() {
@@ -130,16 +130,16 @@ private slots:
         type_into(pp_plus5, "1.0375");
         QTest::keyClick(&pp_plus5, Qt::Key_Tab);
         QCOMPARE(pp_plus5.text(), QString("1.04"));
-        document.policy.enterprise_coverage_level[crop_corn] = 80;
-        document.policy.whole_farm_coverage_level = 75;
-        document.policy.pp_select_enterprise[crop_soybeans] = 2;
-        document.policy.harvest_guarantee_whole_farm = true;
+        document.policy.inputs.enterprise_coverage_level[crop_corn] = 80;
+        document.policy.inputs.whole_farm_coverage_level = 75;
+        document.policy.inputs.pp_select_enterprise[crop_soybeans] = 2;
+        document.policy.inputs.harvest_guarantee_whole_farm = true;
         QVERIFY(with_sheet(frame, [](propsheet_calculator& sheet) {
             switch_every_tab(sheet, dialog_button_ids::ok_button);
         }));
         farm_policy expected;
         copy_inputs(expected, document.policy);
-        QCOMPARE(expected.pp_factor_plus5[crop_corn], 1.0375);
+        QCOMPARE(expected.inputs.pp_factor_plus5[crop_corn], 1.0375);
 
         QTemporaryDir folder;
         const QString path = folder.filePath("awkward.ini");

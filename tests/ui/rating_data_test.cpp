@@ -208,7 +208,7 @@ private slots:
         QVERIFY(dialog.choose_directory(good_));
         QCOMPARE(figures(page, whole_farm_row_ids), QStringList({"220.31", "9.67", "1,983", "1,171", "812"}));
         QCOMPARE(notice(page), QString());
-        QCOMPARE(&document.policy.data(), &app.rating_data().data());
+        QCOMPARE(document.policy.data, &app.rating_data().data());
     }
 
     void a_crop_page_without_its_table_shows_empty_premiums_and_the_notice() {
@@ -218,7 +218,7 @@ private slots:
         zavo_calc_2002_app app(settings);
         QVERIFY(app.init_instance({"--data", sparse_}));
         doc_zavo_calc& document = *app.main_frame().child_frames().front()->document();
-        document.policy.coverage_level[crop_corn] = 75;
+        document.policy.inputs.coverage_level[crop_corn] = 75;
         fixtures::add_unit(document.policy, crop_corn, 100, 1.0, 120, 116, 0.05);
 
         property_page_crop page(document.policy, &document, crop_corn);

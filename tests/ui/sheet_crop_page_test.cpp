@@ -2,6 +2,7 @@
 #include "sheet_test_support.h"
 
 #include "county/crops.h"
+#include "rating/rate.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/crop_page_ids.h"
 #include "ui/sheet/property_page_crop.h"
@@ -52,8 +53,8 @@ private slots:
     void figures_from_inputs_that_cannot_be_meant_are_empty_with_the_reason() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);
-        f.policy.units(crop_corn).head()->share = -1.0;
-        f.policy.units(crop_corn).head()->acres = -100.0;
+        f.policy.inputs.units(crop_corn).head()->share = -1.0;
+        f.policy.inputs.units(crop_corn).head()->acres = -100.0;
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
         page.load_inputs();
@@ -63,10 +64,33 @@ private slots:
                  QString("Crop Acres 1 01 = -100 is negative; Crop Share 1 01 = -1 is negative"));
     }
 
+    // The page rates from the record the document holds and keeps the record
+    // it showed; a refused page leaves the record alone.
+    void the_document_keeps_the_record_of_the_page_as_rated() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::add_corn_example_units(f.policy);
+        f.policy.derived.yldbar[crop_soybeans] = 41.5; // held for a crop without units
+        property_page_crop corn(f.policy, nullptr, crop_corn);
+        show_active(corn);
+        corn.load_inputs();
+        const policy_derived rated = f.policy.derived;
+        QVERIFY(rated.yldbar[crop_corn] != 0.0);
+        QCOMPARE(rated.yldbar[crop_soybeans], 41.5);
+
+        property_page_crop soybeans(f.policy, nullptr, crop_soybeans);
+        soybeans.load_inputs();
+        QVERIFY(text_at(soybeans, averages_line).contains("yldbar=41.500000"));
+
+        f.policy.inputs.units(crop_corn).head()->acres = -100.0;
+        corn.show_results();
+        QCOMPARE(unit_row_figures(corn, 1), QStringList({"", "", "", "", ""}));
+        QVERIFY(f.policy.derived == rated);
+    }
+
     void worked_row_appears_in_row_one() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);
-        f.policy.coverage_level[crop_corn] = 75;
+        f.policy.inputs.coverage_level[crop_corn] = 75;
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
         page.load_inputs();
@@ -82,7 +106,7 @@ private slots:
 
         // The same unit as an optional unit: the load acts on the total.
         QTest::mouseClick(&control_at<QCheckBox>(page, optional_unit_box[0]), Qt::LeftButton);
-        QVERIFY(f.policy.units(crop_corn).at(0)->optional_unit);
+        QVERIFY(f.policy.inputs.units(crop_corn).at(0)->optional_unit);
         QCOMPARE(unit_row_figures(page, 1), QStringList({"252.00", "16.33", "1,796", "988", "808"}));
     }
 
@@ -90,7 +114,7 @@ private slots:
         fixture_policy f(fixtures::illinois_fixture());
         f.policy.set_unit_count(crop_corn, 3);
         for (int k = 0; k < 3; ++k) {
-            f.policy.units(crop_corn).at(k)->aph_yield = 100 + k;
+            f.policy.inputs.units(crop_corn).at(k)->aph_yield = 100 + k;
         }
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
@@ -129,34 +153,34 @@ private slots:
     void every_input_event_stores_and_recomputes() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);
-        f.policy.coverage_level[crop_corn] = 75;
+        f.policy.inputs.coverage_level[crop_corn] = 75;
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
         page.load_inputs();
 
         // An edit: grouped text reads without its separators; letters are refused.
         enter_text(page, acres_edit[0], "1,000");
-        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 1000.0);
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->acres, 1000.0);
         QCOMPARE(text_at(page, figure_ids[2][0]), QString("16,330"));
         enter_text(page, acres_edit[0], "abc");
-        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 1000.0);
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->acres, 1000.0);
         QCOMPARE(text_at(page, figure_ids[2][0]), QString("16,330"));
 
         // A combo, when the user picks an item: 0.70 gives 235.20 per acre.
         auto& coverage = control_at<QComboBox>(page, coverage_level_combo);
         choose_by_keyboard(coverage, 1);
-        QCOMPARE(f.policy.coverage_level[crop_corn], 70);
+        QCOMPARE(f.policy.inputs.coverage_level[crop_corn], 70);
         QCOMPARE(text_at(page, figure_ids[0][0]), QString("235.20"));
         auto& pp_level = control_at<QComboBox>(page, pp_level_combo);
         choose_by_keyboard(pp_level, 1);
-        QCOMPARE(f.policy.pp_select[crop_corn], 1);
+        QCOMPARE(f.policy.inputs.pp_select[crop_corn], 1);
 
         // The number of sections alone is stored with the next event.
         auto& sections = control_at<QLineEdit>(page, sections_edit);
         type_into(sections, "4");
-        QCOMPARE(f.policy.sections[crop_corn], 1);
+        QCOMPARE(f.policy.inputs.sections[crop_corn], 1);
         page.store_inputs();
-        QCOMPARE(f.policy.sections[crop_corn], 4);
+        QCOMPARE(f.policy.inputs.sections[crop_corn], 4);
     }
 
     void coverage_lists_follow_the_county() {
@@ -168,9 +192,9 @@ private slots:
 
         // Colorado county 8001 offers 80% and 85% for Corn but not for Soybeans.
         fixture_policy colorado(fixtures::multi_state_fixture());
-        colorado.policy.state_fips = 8;
-        colorado.policy.county_fips = 8001;
-        colorado.policy.coverage_level[crop_soybeans] = 80;
+        colorado.policy.inputs.state_fips = 8;
+        colorado.policy.inputs.county_fips = 8001;
+        colorado.policy.inputs.coverage_level[crop_soybeans] = 80;
         colorado.policy.set_unit_count(crop_soybeans, 1);
         property_page_crop soybeans(colorado.policy, nullptr, crop_soybeans);
         show_active(soybeans);
@@ -180,14 +204,14 @@ private slots:
         QCOMPARE(coverage.currentIndex(), -1);
         soybeans.store_inputs();
         enter_text(soybeans, aph_yield_edit[0], "30");
-        QCOMPARE(colorado.policy.coverage_level[crop_soybeans], 80);
+        QCOMPARE(colorado.policy.inputs.coverage_level[crop_soybeans], 80);
     }
 
     void spring_wheat_factor_column() {
         // North Dakota county 3 grows Spring Wheat.
         fixture_policy f(fixtures::multi_state_fixture());
-        f.policy.state_fips = 38;
-        f.policy.county_fips = 3;
+        f.policy.inputs.state_fips = 38;
+        f.policy.inputs.county_fips = 3;
         f.policy.refresh_county_values();
         fixtures::add_unit(f.policy, crop_spring_wheat, 100, 1.0, 45, 49, 0.1);
         fixtures::add_unit(f.policy, crop_spring_wheat, 50, 1.0, 40, 49, 0.1);
@@ -205,7 +229,7 @@ private slots:
         QVERIFY(before[1] != "0.00");
 
         enter_text(page, fn_or_fo_factor_edit[0], "0");
-        QCOMPARE(f.policy.units(crop_spring_wheat).at(0)->fn_or_fo_factor, 0.0);
+        QCOMPARE(f.policy.inputs.units(crop_spring_wheat).at(0)->fn_or_fo_factor, 0.0);
         QCOMPARE(unit_row_figures(page, 1), QStringList({before[0], "0.00", "0", "0", "0"}));
         QCOMPARE(unit_row_figures(page, 2), second_before);
     }
@@ -228,10 +252,8 @@ private slots:
     void copy_puts_the_crop_listing_on_the_clipboard() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);
-        fixture_policy expected(fixtures::illinois_fixture());
-        expected.policy.copy_from(f.policy);
-        std::string listing;
-        expected.policy.single_crop_dump(listing, crop_corn);
+        const std::string listing =
+            crop_copy_text(f.policy.inputs, crop_corn, *f.policy.data, *f.policy.alerts);
 
         recording_clipboard clipboard;
         clipboard_in_place in_place(clipboard);

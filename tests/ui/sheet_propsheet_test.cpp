@@ -31,8 +31,8 @@ class sheet_propsheet_test : public QObject {
 private slots:
     void eight_tabs_on_corn_without_apply() {
         fixture_policy f(fixtures::illinois_fixture());
-        f.policy.crop_selected.fill(false);
-        f.policy.crop_selected[crop_corn] = true;
+        f.policy.inputs.crop_selected.fill(false);
+        f.policy.inputs.crop_selected[crop_corn] = true;
         propsheet_calculator sheet(f.policy, nullptr);
         QVERIFY(show_active(sheet));
 
@@ -69,16 +69,16 @@ private slots:
 
         // Typed but not yet left: leaving the page stores it.
         type_into(control_at<QLineEdit>(sheet.page(0), crop_page_ids::acres_edit[0]), "200");
-        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 100.0);
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->acres, 100.0);
         click_tab(sheet, 7);
         QCOMPARE(sheet.tabs().currentIndex(), 7);
-        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 200.0);
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->acres, 200.0);
         // The whole-farm page loads with the new acres (net Corn acres 225).
         QVERIFY(text_at(sheet.page(7), whole_farm_page_ids::status_line)
                     .contains("net=225.000000,80.000000,0.000000"));
 
         // A change of ticks elsewhere shows on the next activation.
-        f.policy.crop_selected[crop_soybeans] = false;
+        f.policy.inputs.crop_selected[crop_soybeans] = false;
         click_tab(sheet, 1);
         QVERIFY(!control_at<QLineEdit>(sheet.page(1), crop_page_ids::aph_yield_edit[0]).isEnabled());
         click_tab(sheet, 7);
@@ -98,7 +98,7 @@ private slots:
             QTest::mouseClick(&control_at<QPushButton>(sheet, dialog_button_ids::ok_button), Qt::LeftButton);
             QCOMPARE(sheet.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(f.policy.units(crop_corn).at(0)->aph_yield, 130.0);
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->aph_yield, 130.0);
         {
             propsheet_calculator sheet(f.policy, nullptr);
             QVERIFY(show_active(sheet));
@@ -114,8 +114,8 @@ private slots:
                               Qt::LeftButton);
             QCOMPARE(sheet.result(), int(QDialog::Rejected));
         }
-        QVERIFY(f.policy.units(crop_corn).at(1)->optional_unit);
-        QCOMPARE(f.policy.whole_farm_coverage_level, 80);
+        QVERIFY(f.policy.inputs.units(crop_corn).at(1)->optional_unit);
+        QCOMPARE(f.policy.inputs.whole_farm_coverage_level, 80);
     }
 
     void enter_finishes_an_edit_without_closing_the_sheet() {
@@ -127,7 +127,7 @@ private slots:
         acres.setFocus();
         type_into(acres, "300");
         QTest::keyClick(&acres, Qt::Key_Return);
-        QCOMPARE(f.policy.units(crop_corn).at(0)->acres, 300.0);
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->acres, 300.0);
         QCOMPARE(text_at(sheet.page(0), 1165), QString("2,811")); // 9.37 per acre on 300 acres
         QVERIFY(sheet.isVisible());
     }
@@ -135,15 +135,15 @@ private slots:
     void engine_alerts_show_as_message_boxes_while_the_sheet_runs() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::recorded_alerts before;
-        f.policy.set_alert_sink(&before);
+        f.policy.alerts = &before;
         message_box_answer catcher;
         {
             propsheet_calculator sheet(f.policy, nullptr);
-            f.policy.alert("Invalid b value index -1");
+            f.policy.alerts->alert("Invalid b value index -1");
             QCOMPARE(catcher.texts, QStringList({"Invalid b value index -1"}));
             QCOMPARE(catcher.buttons, QList<int>({1}));
         }
-        f.policy.alert("after");
+        f.policy.alerts->alert("after");
         QCOMPARE(before.texts, std::vector<std::string>({"after"}));
     }
 };

@@ -48,14 +48,14 @@ private slots:
         CChildFrame& window = *app->main_frame().child_frames().front();
         enter_text(*window.view(), form_101::units_edit[crop_corn], "1");
         const farm_policy& policy = window.document()->policy;
-        const double county_yield = policy.county_yield[crop_corn];
+        const double county_yield = policy.derived.county_yield[crop_corn];
         QVERIFY(county_yield > 0);
         QVERIFY(with_sheet(app->main_frame(), [&](propsheet_calculator& sheet) {
             QCOMPARE(control_at<QLineEdit>(sheet.page(0), reference_yield_row_1).text(),
                      QString::number(county_yield, 'f', 1));
             click_button(sheet, dialog_button_ids::ok_button);
         }));
-        QCOMPARE(policy.units(crop_corn).at(0)->county_yield, county_yield);
+        QCOMPARE(policy.inputs.units(crop_corn).at(0)->county_yield, county_yield);
     }
 
     void typed_units_show_the_count_kept() {
@@ -70,7 +70,7 @@ private slots:
         enter_text(*window.view(), id, typed);
         window.view()->save_to_policy();
         QCOMPARE(control_at<QLineEdit>(*window.view(), id).text(), shown);
-        QCOMPARE(window.document()->policy.units(crop_corn).count(), units);
+        QCOMPARE(window.document()->policy.inputs.units(crop_corn).count(), units);
     }
     void typed_units_show_the_count_kept_data() {
         QTest::addColumn<QString>("typed");
@@ -90,8 +90,7 @@ private slots:
         QFETCH(QString, reason);
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::add_corn_example_units(f.policy);
-        farm_policy before(f.data);
-        before.copy_from(f.policy);
+        const farm_policy before = f.policy;
         property_page_crop page(f.policy, nullptr, crop_corn);
         QVERIFY(show_active(page));
         page.load_inputs();
@@ -135,7 +134,7 @@ private slots:
         const QString before =
             text_at(page, crop_page_ids::rate_summary_line) + text_at(page, crop_page_ids::averages_line);
         enter_text(page, crop_page_ids::sections_edit, "3");
-        QCOMPARE(f.policy.sections[crop_corn], 3);
+        QCOMPARE(f.policy.inputs.sections[crop_corn], 3);
         QVERIFY(text_at(page, crop_page_ids::rate_summary_line) +
                     text_at(page, crop_page_ids::averages_line) !=
                 before);
@@ -180,7 +179,7 @@ private slots:
         fixture_policy f(fixtures::illinois_fixture());
         int first = 1;
         int last = 63;
-        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.inputs.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
         enter_text(dialog, test_dialog_ids::first_pattern_edit, typed);
         QVERIFY(!control_at<number_edit>(dialog, test_dialog_ids::first_pattern_edit).refusal().isEmpty());
@@ -198,8 +197,8 @@ private slots:
     void the_test_tool_leaves_the_ticks_and_the_page_as_they_were() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::load_whole_farm_example(f.policy);
-        f.policy.crop_selected[crop_spring_wheat] = false;
-        const auto ticks = f.policy.crop_selected;
+        f.policy.inputs.crop_selected[crop_spring_wheat] = false;
+        const auto ticks = f.policy.inputs.crop_selected;
         property_page_whole_farm page(f.policy, nullptr);
         QVERIFY(show_active(page));
         page.load_inputs();
@@ -210,15 +209,15 @@ private slots:
         QTest::mouseClick(&control_at<QPushButton>(page, whole_farm_page_ids::test_button), Qt::LeftButton);
         QVERIFY(ok.handled());
         QCOMPARE(clipboard.calls, 1);
-        QCOMPARE(f.policy.crop_selected, ticks);
+        QCOMPARE(f.policy.inputs.crop_selected, ticks);
         QCOMPARE(page_figures(page), figures);
     }
 
     void a_repeated_rating_message_shows_once_with_its_count() {
         // Corn, Soybeans and Spring Wheat in Colorado: no whole-farm column.
         fixture_policy f(fixtures::multi_state_fixture());
-        f.policy.state_fips = 8;
-        f.policy.county_fips = 8001;
+        f.policy.inputs.state_fips = 8;
+        f.policy.inputs.county_fips = 8001;
         f.policy.refresh_county_values();
         for (int c = 1; c <= 3; ++c)
             fixtures::add_unit(f.policy, c, 100, 1.0, 40, 35, 0.05);

@@ -20,10 +20,11 @@ private slots:
         QFETCH(QString, first_label);
         QFETCH(QString, last_label);
         fixture_policy f(fixtures::multi_state_fixture());
-        f.policy.county_fips = 3;
+        f.policy.inputs.county_fips = 3;
         int first = 1;
         int last = 63;
-        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, harvest_flag);
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.inputs.county_fips, first, last,
+                                       harvest_flag);
 
         QCOMPARE(dialog.windowTitle(), QString("Test"));
         QCOMPARE(control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit).text(), QString("1"));
@@ -53,7 +54,7 @@ private slots:
         fixture_policy f(fixtures::illinois_fixture());
         int first = 1;
         int last = 63;
-        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.inputs.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
         auto& edit = control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit);
         edit.setFocus();
@@ -70,27 +71,27 @@ private slots:
 
     void a_state_change_then_cancel_restores_the_place() {
         fixture_policy f(fixtures::multi_state_fixture());
-        f.policy.county_fips = 3;
+        f.policy.inputs.county_fips = 3;
         int first = 1;
         int last = 63;
-        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.inputs.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
         auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
         choose_by_keyboard(state, state.findText("North Dakota"));
-        QCOMPARE(f.policy.state_fips, 38);
+        QCOMPARE(f.policy.inputs.state_fips, 38);
         // North Dakota also has a county 3; it is reselected.
         QCOMPARE(control_at<QComboBox>(dialog, test_dialog_ids::county_combo).currentText(),
                  QString("Barnes"));
         choose_by_keyboard(state, state.findText("Minnesota"));
-        QCOMPARE(f.policy.state_fips, 27);
+        QCOMPARE(f.policy.inputs.state_fips, 27);
         QCOMPARE(control_at<QComboBox>(dialog, test_dialog_ids::county_combo).currentIndex(), -1);
         type_into(control_at<QLineEdit>(dialog, test_dialog_ids::first_pattern_edit), "5");
         // Cancel and OK are the dialog's own buttons, clicked as a user would.
         QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::cancel_button), Qt::LeftButton);
 
         // The policy never stays in a state whose county it does not have.
-        QCOMPARE(f.policy.state_fips, 17);
-        QCOMPARE(f.policy.county_fips, 3);
+        QCOMPARE(f.policy.inputs.state_fips, 17);
+        QCOMPARE(f.policy.inputs.county_fips, 3);
         QCOMPARE(first, 1);
     }
 
@@ -98,7 +99,7 @@ private slots:
         fixture_policy f(fixtures::multi_state_fixture());
         int first = 1;
         int last = 63;
-        combination_test_dialog dialog(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        combination_test_dialog dialog(nullptr, f.policy, f.policy.inputs.county_fips, first, last, false);
         QVERIFY(show_active(dialog));
         auto& state = control_at<QComboBox>(dialog, test_dialog_ids::state_combo);
         choose_by_keyboard(state, state.findText("Minnesota"));
@@ -106,15 +107,15 @@ private slots:
         type_into(control_at<QLineEdit>(dialog, test_dialog_ids::last_pattern_edit), "60");
         QTest::mouseClick(&control_at<QPushButton>(dialog, dialog_button_ids::ok_button), Qt::LeftButton);
         // No county was selected in the new state: its first county stands in.
-        QCOMPARE(f.policy.county_fips, 5);
+        QCOMPARE(f.policy.inputs.county_fips, 5);
         QCOMPARE(first, 48);
         QCOMPARE(last, 60);
 
-        combination_test_dialog again(nullptr, f.policy, f.policy.county_fips, first, last, false);
+        combination_test_dialog again(nullptr, f.policy, f.policy.inputs.county_fips, first, last, false);
         QVERIFY(show_active(again));
         choose_by_keyboard(control_at<QComboBox>(again, test_dialog_ids::county_combo), 1);
         again.accept();
-        QCOMPARE(f.policy.county_fips, 11);
+        QCOMPARE(f.policy.inputs.county_fips, 11);
     }
 };
 

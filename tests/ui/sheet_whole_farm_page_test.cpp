@@ -2,7 +2,7 @@
 #include "sheet_test_support.h"
 
 #include "county/crops.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 #include "ui/sheet/combination_test_dialog.h"
 #include "ui/sheet/property_page_whole_farm.h"
 #include "ui/sheet/test_dialog_ids.h"
@@ -65,6 +65,22 @@ private slots:
                  QString("0.70"));
     }
 
+    // As the crop pages: the document keeps the record the page showed, and a
+    // refused page leaves it alone.
+    void the_document_keeps_the_record_of_the_page_as_rated() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        property_page_whole_farm page(f.policy, nullptr);
+        page.load_inputs();
+        const policy_derived rated = f.policy.derived;
+        QVERIFY(rated.whole_farm_guarantee_per_acre != 0.0);
+
+        f.policy.inputs.units(crop_corn).head()->acres = -100.0;
+        page.show_results();
+        QCOMPARE(whole_farm_row_figures(page, whole_farm), QStringList({"", "", "", "", ""}));
+        QVERIFY(f.policy.derived == rated);
+    }
+
     void choices_store_and_recompute_when_picked() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::load_whole_farm_example(f.policy);
@@ -73,20 +89,20 @@ private slots:
         page.load_inputs();
 
         choose_by_keyboard(control_at<QComboBox>(page, coverage_level_combo[whole_farm]), 4);
-        QCOMPARE(f.policy.whole_farm_coverage_level, 85);
+        QCOMPARE(f.policy.inputs.whole_farm_coverage_level, 85);
         QVERIFY(text_at(page, status_line).contains("covwf=85"));
         choose_by_keyboard(control_at<QComboBox>(page, pp_level_combo[1]), 2);
-        QCOMPARE(f.policy.pp_select_enterprise[crop_soybeans], 2);
+        QCOMPARE(f.policy.inputs.pp_select_enterprise[crop_soybeans], 2);
         QTest::mouseClick(&control_at<QCheckBox>(page, harvest_option_box), Qt::LeftButton);
-        QVERIFY(f.policy.harvest_guarantee_whole_farm);
+        QVERIFY(f.policy.inputs.harvest_guarantee_whole_farm);
         QVERIFY(text_at(page, status_line).startsWith("1 covwf=85"));
     }
 
     void only_corn_ticked_disables_the_whole_farm_coverage() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::load_whole_farm_example(f.policy);
-        f.policy.crop_selected.fill(false);
-        f.policy.crop_selected[crop_corn] = true;
+        f.policy.inputs.crop_selected.fill(false);
+        f.policy.inputs.crop_selected[crop_corn] = true;
         property_page_whole_farm page(f.policy, nullptr);
         QVERIFY(show_active(page));
         page.load_inputs();
@@ -100,16 +116,16 @@ private slots:
 
     void a_stored_choice_outside_the_list_shows_nothing_and_stays() {
         fixture_policy f(fixtures::illinois_fixture());
-        f.policy.pp_select_enterprise[crop_corn] = 5;
-        f.policy.enterprise_coverage_level[crop_soybeans] = 72;
+        f.policy.inputs.pp_select_enterprise[crop_corn] = 5;
+        f.policy.inputs.enterprise_coverage_level[crop_soybeans] = 72;
         property_page_whole_farm page(f.policy, nullptr);
         page.load_inputs();
         QCOMPARE(control_at<QComboBox>(page, pp_level_combo[0]).currentIndex(), -1);
         QCOMPARE(control_at<QComboBox>(page, coverage_level_combo[1]).currentIndex(), -1);
         page.store_inputs();
         // Leaving the page is no edit: both keep what they held.
-        QCOMPARE(f.policy.pp_select_enterprise[crop_corn], 5);
-        QCOMPARE(f.policy.enterprise_coverage_level[crop_soybeans], 72);
+        QCOMPARE(f.policy.inputs.pp_select_enterprise[crop_corn], 5);
+        QCOMPARE(f.policy.inputs.enterprise_coverage_level[crop_soybeans], 72);
     }
 
     void copy_puts_the_whole_farm_text_on_the_clipboard() {
@@ -118,9 +134,8 @@ private slots:
         property_page_whole_farm page(f.policy, nullptr);
         QVERIFY(show_active(page));
         page.load_inputs();
-        fixture_policy expected(fixtures::illinois_fixture());
-        expected.policy.copy_from(f.policy);
-        const std::string text = whole_farm_copy_text(expected.policy);
+        const std::string text =
+            whole_farm_copy_text(f.policy.inputs, f.policy.derived, *f.policy.data, *f.policy.alerts);
 
         recording_clipboard clipboard;
         clipboard_in_place in_place(clipboard);
@@ -139,9 +154,11 @@ private slots:
         recording_clipboard clipboard;
         clipboard_in_place in_place(clipboard);
         QTest::mouseClick(&control_at<QPushButton>(page, acreage_loop_test_button), Qt::LeftButton);
-        QCOMPARE(clipboard.content, acreage_loop_text(f.policy));
+        QCOMPARE(clipboard.content,
+                 acreage_loop_text(f.policy.inputs, f.policy.derived, *f.policy.data, *f.policy.alerts));
         QTest::mouseClick(&control_at<QPushButton>(page, b_value_dump_button), Qt::LeftButton);
-        QCOMPARE(clipboard.content, b_value_dump_text(f.policy));
+        QCOMPARE(clipboard.content,
+                 b_value_dump_text(f.policy.inputs, f.policy.derived, *f.policy.data, *f.policy.alerts));
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         // Test: the dialog opens first; OK builds the table for its patterns.

@@ -161,9 +161,8 @@ void coverage_compare_window::update_title() {
 void coverage_compare_window::recompute() {
     if (!document_)
         return;
-    farm_policy snapshot(document_->policy.data());
-    snapshot_document(*document_, snapshot);
-    comparison_ = compare_coverage(snapshot);
+    const farm_policy snapshot = snapshot_document(*document_);
+    comparison_ = compare_coverage(snapshot.inputs, *snapshot.data);
     rebuild_tables();
 }
 
@@ -245,11 +244,11 @@ QTableWidget* coverage_compare_window::whole_farm_table() const {
 bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, int column) {
     if (!document_ || row < 0)
         return false;
-    farm_policy& policy = document_->policy;
+    policy_inputs& inputs = document_->policy.inputs;
     if (&table == whole_farm_table()) {
         if (row >= static_cast<int>(comparison_.whole_farm.size()))
             return false;
-        policy.whole_farm_coverage_level =
+        inputs.whole_farm_coverage_level =
             comparison_.whole_farm[static_cast<std::size_t>(row)].coverage_level;
     } else {
         const auto crop =
@@ -259,9 +258,9 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
             return false;
         const int level = crop->rows[static_cast<std::size_t>(row)].coverage_level;
         if (column > figure_columns)
-            policy.enterprise_coverage_level[crop->crop_number] = level;
+            inputs.enterprise_coverage_level[crop->crop_number] = level;
         else
-            policy.coverage_level[crop->crop_number] = level;
+            inputs.coverage_level[crop->crop_number] = level;
     }
     // Recomputing here rebuilds the tables, so the table is not touched after this.
     document_->notify_inputs_changed();

@@ -15,7 +15,7 @@ doc_zavo_calc::doc_zavo_calc(profile_store& settings, rating_data_source* rating
     : settings_(settings), rating_data_(rating_data) {
     if (rating_data_) {
         data_in_use_ = rating_data_->shared_data();
-        policy.rate_on(*data_in_use_);
+        policy.data = data_in_use_.get();
         connect(rating_data_, &rating_data_source::data_changed, this,
                 &doc_zavo_calc::on_rating_data_changed);
     }
@@ -25,7 +25,7 @@ void doc_zavo_calc::on_rating_data_changed() {
     // The inputs stay as they are (a reference yield the user typed included);
     // only the figures rated from them change.
     data_in_use_ = rating_data_->shared_data();
-    policy.rate_on(*data_in_use_);
+    policy.data = data_in_use_.get();
     update_all_views();
     emit rating_data_changed();
 }
@@ -77,7 +77,7 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
 }
 
 void doc_zavo_calc::mark_saved() {
-    saved_inputs_ = policy.inputs();
+    saved_inputs_ = policy.inputs;
     if (modified_) {
         modified_ = false;
         emit modified_changed(false);
@@ -89,7 +89,7 @@ void doc_zavo_calc::check_modified() {
         return;
     if (main_view_)
         main_view_->save_to_policy();
-    const bool modified = policy.inputs() != *saved_inputs_;
+    const bool modified = policy.inputs != *saved_inputs_;
     if (modified != modified_) {
         modified_ = modified;
         emit modified_changed(modified_);

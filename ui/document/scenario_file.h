@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class farm_policy;
+struct farm_policy;
 
 // Scenario files: INI files holding a policy's inputs in the "Settings" section,
 // the format the command-line tool reads too.

@@ -14,8 +14,7 @@
 #include <QTextDocument>
 
 std::unique_ptr<QTextDocument> document_quote(const doc_zavo_calc& document) {
-    farm_policy snapshot(document.policy.data());
-    snapshot_document(document, snapshot);
+    const farm_policy snapshot = snapshot_document(document);
     quote_context context;
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     context.document_name = document.title().toStdString();

@@ -25,7 +25,7 @@ QString latin1(std::string_view text) {
 }
 
 int county_rows(const farm_policy& policy, int state_fips) {
-    return county_row_count(policy.data(), state_fips);
+    return county_row_count(*policy.data, state_fips);
 }
 
 } // namespace
@@ -33,7 +33,7 @@ int county_rows(const farm_policy& policy, int state_fips) {
 combination_test_dialog::combination_test_dialog(QWidget* parent, farm_policy& policy, int& county_fips,
                                                  int& first_pattern, int& last_pattern, bool harvest_flag)
     : QDialog(parent), policy_(policy), county_fips_(county_fips), first_pattern_(first_pattern),
-      last_pattern_(last_pattern), harvest_flag_(harvest_flag), opened_state_fips_(policy.state_fips),
+      last_pattern_(last_pattern), harvest_flag_(harvest_flag), opened_state_fips_(policy.inputs.state_fips),
       opened_county_fips_(county_fips) {
     setWindowTitle("Test");
     build_controls();
@@ -117,13 +117,13 @@ void combination_test_dialog::load_inputs() {
 }
 
 void combination_test_dialog::show_state() {
-    const int state_fips = policy_.state_fips;
+    const int state_fips = policy_.inputs.state_fips;
     state_->setCurrentIndex(state_slot(state_fips));
     county_->clear();
     int selected = -1;
     for (int row = 0; row < county_rows(policy_, state_fips); ++row) {
-        const int county = county_fips_at(policy_.data(), state_fips, row);
-        county_->addItem(QString::fromStdString(county_name(policy_.data(), state_fips, county)));
+        const int county = county_fips_at(*policy_.data, state_fips, row);
+        county_->addItem(QString::fromStdString(county_name(*policy_.data, state_fips, county)));
         if (county == county_fips_) {
             selected = row;
         }
@@ -132,7 +132,7 @@ void combination_test_dialog::show_state() {
 }
 
 void combination_test_dialog::on_state_picked(int entry) {
-    policy_.state_fips = state_->itemData(entry).toInt();
+    policy_.inputs.state_fips = state_->itemData(entry).toInt();
     show_state();
 }
 
@@ -145,20 +145,20 @@ void combination_test_dialog::accept() {
     last_pattern_ = static_cast<int>(last_pattern_edit_->read());
     // Without a selection (after a change of state) the state's first county
     // stands in, so the stored code always belongs to the state's table.
-    const int state_fips = policy_.state_fips;
+    const int state_fips = policy_.inputs.state_fips;
     const int row = county_->currentIndex() >= 0 ? county_->currentIndex() : 0;
     if (row < county_rows(policy_, state_fips)) {
-        county_fips_ = county_fips_at(policy_.data(), state_fips, row);
+        county_fips_ = county_fips_at(*policy_.data, state_fips, row);
     } else {
         // A state the data set has no county for: keep the place the dialog opened with.
-        policy_.state_fips = opened_state_fips_;
+        policy_.inputs.state_fips = opened_state_fips_;
         county_fips_ = opened_county_fips_;
     }
     QDialog::accept();
 }
 
 void combination_test_dialog::reject() {
-    policy_.state_fips = opened_state_fips_;
+    policy_.inputs.state_fips = opened_state_fips_;
     county_fips_ = opened_county_fips_;
     QDialog::reject();
 }

@@ -4,7 +4,7 @@
 
 class QComboBox;
 class QLabel;
-class farm_policy;
+struct farm_policy;
 class long_edit;
 
 // The "Test" dialog of the whole-farm page: the state and county to rate and

@@ -1,11 +1,14 @@
 #include "ui/sheet/crop_unit_page.h"
 
+#include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_batch.h"
+#include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/prevented_planting.h"
 #include "rating/checked_pages.h"
 #include "rating/crop_results.h"
+#include "rating/rate.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
@@ -216,15 +219,16 @@ void crop_unit_page::build_controls() {
 
 void crop_unit_page::load_inputs() {
     copy_->show();
-    fill_coverage_choices_county(*coverage_level_, policy_.coverage_level[crop_number_], policy_.data(),
-                                 policy_.state_fips, policy_.county_fips, crop_number_);
+    const policy_inputs& inputs = policy_.inputs;
+    fill_coverage_choices_county(*coverage_level_, inputs.coverage_level[crop_number_], *policy_.data,
+                                 inputs.state_fips, inputs.county_fips, crop_number_);
     pp_level_->clear();
     for (const std::string_view label : pp_choice_labels)
         pp_level_->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
-    pp_level_->setCurrentIndex(pp_entry_of(policy_.pp_select[crop_number_]));
-    sections_->write(policy_.sections[crop_number_], true);
+    pp_level_->setCurrentIndex(pp_entry_of(inputs.pp_select[crop_number_]));
+    sections_->write(inputs.sections[crop_number_], true);
 
-    const unit_list& units = policy_.units(crop_number_);
+    const unit_list& units = inputs.units(crop_number_);
     for (int k = 0; k < unit_rows; ++k) {
         if (const insurance_unit* unit = units.at(k)) {
             write_unit(rows_[static_cast<std::size_t>(k)], *unit);
@@ -245,7 +249,9 @@ void crop_unit_page::write_unit(unit_row& row, const insurance_unit& unit) {
 }
 
 void crop_unit_page::enable_inputs(int unit_count) {
-    const bool crop_inputs_enabled = policy_.crop_rated(crop_number_);
+    const policy_inputs& inputs = policy_.inputs;
+    const bool crop_inputs_enabled = crop_rated(
+        inputs, lookup_county_values(*policy_.data, inputs.state_fips, inputs.county_fips), crop_number_);
     coverage_level_->setEnabled(crop_inputs_enabled);
     pp_level_->setEnabled(crop_inputs_enabled);
     sections_->setEnabled(crop_inputs_enabled);
@@ -265,14 +271,15 @@ void crop_unit_page::enable_inputs(int unit_count) {
 }
 
 void crop_unit_page::store_inputs() {
-    coverage_choice_percent(*coverage_level_, policy_.coverage_level[crop_number_]);
+    policy_inputs& inputs = policy_.inputs;
+    coverage_choice_percent(*coverage_level_, inputs.coverage_level[crop_number_]);
     const int pp_entry = pp_level_->currentIndex();
     // An odd stored choice shows as entry 2; it changes only when the user picks.
-    if (pp_entry != pp_entry_of(policy_.pp_select[crop_number_])) {
-        policy_.pp_select[crop_number_] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
+    if (pp_entry != pp_entry_of(inputs.pp_select[crop_number_])) {
+        inputs.pp_select[crop_number_] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
     }
-    policy_.sections[crop_number_] = sections_->read();
-    unit_list& units = policy_.units(crop_number_);
+    inputs.sections[crop_number_] = sections_->read();
+    unit_list& units = inputs.units(crop_number_);
     for (int k = 0; k < unit_rows; ++k) {
         if (insurance_unit* unit = units.at(k)) {
             read_unit(rows_[static_cast<std::size_t>(k)], *unit);
@@ -291,7 +298,11 @@ void crop_unit_page::read_unit(unit_row& row, insurance_unit& unit) {
 }
 
 void crop_unit_page::show_results() {
-    const checked_crop_page page = rate_checked_crop_page(policy_, crop_number_);
+    const checked_crop_page page =
+        rate_checked_crop_page(policy_.inputs, policy_.derived, crop_number_, *policy_.data, *policy_.alerts);
+    // The document keeps the record of the page as rated; a refused page leaves it.
+    if (page.rated)
+        policy_.derived = page.results.derived;
     const crop_page_results& results = page.results;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         unit_row& row = rows_[k];
@@ -313,14 +324,14 @@ void crop_unit_page::show_results() {
         rate_summary_->setText(QString::fromStdString(*results.rate_summary_line));
     }
     averages_->setText(QString::fromStdString(results.averages_line));
-    notice_->show_missing(policy_.data(), results.availability, results.missing_data);
+    notice_->show_missing(*policy_.data, results.availability, results.missing_data);
 }
 
 void crop_unit_page::on_copy() {
     std::string text;
     {
         const alert_batch batch(policy_);
-        policy_.single_crop_dump(text, crop_number_);
+        text = crop_copy_text(policy_.inputs, crop_number_, *policy_.data, *policy_.alerts);
     }
     copy_text_to_clipboard(this, text);
 }

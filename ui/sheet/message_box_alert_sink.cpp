@@ -12,10 +12,10 @@ void message_box_alert_sink::alert(const std::string& text) {
 }
 
 scoped_alert_sink::scoped_alert_sink(farm_policy& policy, alert_sink& sink)
-    : policy_(policy), previous_(policy.alerts()) {
-    policy_.set_alert_sink(&sink);
+    : policy_(policy), previous_(*policy.alerts) {
+    policy_.alerts = &sink;
 }
 
 scoped_alert_sink::~scoped_alert_sink() {
-    policy_.set_alert_sink(&previous_);
+    policy_.alerts = &previous_;
 }

@@ -3,7 +3,7 @@
 #include "model/alert_sink.h"
 
 class QWidget;
-class farm_policy;
+struct farm_policy;
 
 // Shows each rating-data alert in a message box with one OK button; the
 // computation goes on once the user has closed it.

@@ -1,11 +1,13 @@
 #include "ui/sheet/property_page_whole_farm.h"
 
+#include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_batch.h"
+#include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/prevented_planting.h"
 #include "rating/checked_pages.h"
-#include "rating/whole_farm_listings.h"
+#include "rating/rate.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/combination_test_dialog.h"
@@ -180,16 +182,19 @@ void property_page_whole_farm::build_controls() {
 }
 
 void property_page_whole_farm::load_inputs() {
+    const policy_inputs& inputs = policy_.inputs;
+    const crop_questions crops = ask_crop_questions(
+        inputs, lookup_county_values(*policy_.data, inputs.state_fips, inputs.county_fips));
     int whole_farm_crops = 0;
     for (const int c : all_crops()) {
         QComboBox& coverage_level = *coverage_level_[crop_slot(c)];
-        fill_coverage_choices_all(coverage_level, policy_.enterprise_coverage_level[c]);
-        coverage_level.setEnabled(policy_.crop_rated(c));
-        if (policy_.crop_in_whole_farm(c)) {
+        fill_coverage_choices_all(coverage_level, inputs.enterprise_coverage_level[c]);
+        coverage_level.setEnabled(crops.rated[c]);
+        if (crops.in_whole_farm[c]) {
             ++whole_farm_crops;
         }
     }
-    fill_coverage_choices_all(*coverage_level_[whole_farm_row], policy_.whole_farm_coverage_level);
+    fill_coverage_choices_all(*coverage_level_[whole_farm_row], inputs.whole_farm_coverage_level);
     coverage_level_[whole_farm_row]->setEnabled(whole_farm_crops > 1);
 
     for (int row = 0; row < figure_rows; ++row) {
@@ -197,18 +202,19 @@ void property_page_whole_farm::load_inputs() {
         pp_level.clear();
         for (const std::string_view label : pp_choice_labels)
             pp_level.addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
-        const int stored = row == whole_farm_row ? policy_.pp_select_whole_farm
-                                                 : policy_.pp_select_enterprise[row + 1]; // crop rows first
+        const int stored = row == whole_farm_row ? inputs.pp_select_whole_farm
+                                                 : inputs.pp_select_enterprise[row + 1]; // crop rows first
         pp_level.setCurrentIndex(pp_entry_of(stored));
     }
-    harvest_option_->setChecked(policy_.harvest_guarantee_whole_farm);
+    harvest_option_->setChecked(inputs.harvest_guarantee_whole_farm);
     show_results();
 }
 
 void property_page_whole_farm::store_inputs() {
+    policy_inputs& inputs = policy_.inputs;
     for (const int c : all_crops())
-        coverage_choice_percent(*coverage_level_[crop_slot(c)], policy_.enterprise_coverage_level[c]);
-    coverage_choice_percent(*coverage_level_[whole_farm_row], policy_.whole_farm_coverage_level);
+        coverage_choice_percent(*coverage_level_[crop_slot(c)], inputs.enterprise_coverage_level[c]);
+    coverage_choice_percent(*coverage_level_[whole_farm_row], inputs.whole_farm_coverage_level);
     // A stored choice outside the list shows no entry; it changes only when
     // the user picks one.
     const auto store_pp = [](const QComboBox& combo, int& stored) {
@@ -217,13 +223,17 @@ void property_page_whole_farm::store_inputs() {
         }
     };
     for (const int c : all_crops())
-        store_pp(*pp_level_[crop_slot(c)], policy_.pp_select_enterprise[c]);
-    store_pp(*pp_level_[whole_farm_row], policy_.pp_select_whole_farm);
-    policy_.harvest_guarantee_whole_farm = harvest_option_->isChecked();
+        store_pp(*pp_level_[crop_slot(c)], inputs.pp_select_enterprise[c]);
+    store_pp(*pp_level_[whole_farm_row], inputs.pp_select_whole_farm);
+    inputs.harvest_guarantee_whole_farm = harvest_option_->isChecked();
 }
 
 void property_page_whole_farm::show_results() {
-    const checked_whole_farm_page checked = rate_checked_whole_farm_page(policy_);
+    const checked_whole_farm_page checked =
+        rate_checked_whole_farm_page(policy_.inputs, policy_.derived, *policy_.data, *policy_.alerts);
+    // The document keeps the record of the page as rated; a refused page leaves it.
+    if (checked.rated)
+        policy_.derived = checked.figures.derived;
     const whole_farm_page_figures& page = checked.figures;
     limited_line_->setText(QString::fromStdString(page.limited_line));
     for (std::size_t r = 0; r < page.rows.size(); ++r) {
@@ -254,14 +264,14 @@ void property_page_whole_farm::show_results() {
     // Empty figures say why in the status line.
     status_line_->setText(checked.problems.empty() ? QString::fromStdString(page.status_line)
                                                    : problems_text(checked.problems));
-    notice_->show_missing(policy_.data(), page.availability, page.missing_data);
+    notice_->show_missing(*policy_.data, page.availability, page.missing_data);
 }
 
 void property_page_whole_farm::on_copy() {
     std::string text;
     {
         const alert_batch batch(policy_);
-        text = whole_farm_copy_text(policy_);
+        text = whole_farm_copy_text(policy_.inputs, policy_.derived, *policy_.data, *policy_.alerts);
     }
     copy_text_to_clipboard(this, text);
 }
@@ -269,10 +279,10 @@ void property_page_whole_farm::on_copy() {
 void property_page_whole_farm::on_test() {
     int first_pattern = 1;
     int last_pattern = 63;
-    const int opened_state = policy_.state_fips;
-    const int opened_county = policy_.county_fips;
-    combination_test_dialog dialog(this, policy_, policy_.county_fips, first_pattern, last_pattern,
-                                   policy_.harvest_guarantee_whole_farm);
+    const int opened_state = policy_.inputs.state_fips;
+    const int opened_county = policy_.inputs.county_fips;
+    combination_test_dialog dialog(this, policy_, policy_.inputs.county_fips, first_pattern, last_pattern,
+                                   policy_.inputs.harvest_guarantee_whole_farm);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -281,13 +291,12 @@ void property_page_whole_farm::on_test() {
         const wait_cursor busy;
         const alert_batch batch(policy_);
         // The table sets the crop ticks pattern by pattern; the user's own stay.
-        farm_policy copy(policy_.data());
-        copy.copy_from(policy_);
-        text = combination_test_text(copy, first_pattern, last_pattern);
+        text = combination_test_text(policy_.inputs, policy_.derived, first_pattern, last_pattern,
+                                     *policy_.data, *policy_.alerts);
     }
     // OK may have moved the policy to another state and county: rate there,
     // as the main form does when the place changes.
-    if (policy_.state_fips != opened_state || policy_.county_fips != opened_county) {
+    if (policy_.inputs.state_fips != opened_state || policy_.inputs.county_fips != opened_county) {
         policy_.refresh_county_values();
     }
     load_inputs();
@@ -299,7 +308,7 @@ void property_page_whole_farm::on_acreage_loop_test() {
     {
         const wait_cursor busy;
         const alert_batch batch(policy_);
-        text = acreage_loop_text(policy_);
+        text = acreage_loop_text(policy_.inputs, policy_.derived, *policy_.data, *policy_.alerts);
     }
     copy_text_to_clipboard(this, text);
 }
@@ -309,7 +318,7 @@ void property_page_whole_farm::on_b_value_dump() {
     {
         const wait_cursor busy;
         const alert_batch batch(policy_);
-        text = b_value_dump_text(policy_);
+        text = b_value_dump_text(policy_.inputs, policy_.derived, *policy_.data, *policy_.alerts);
     }
     copy_text_to_clipboard(this, text);
 }

@@ -10,7 +10,7 @@
 
 class QTabWidget;
 class crop_unit_page;
-class farm_policy;
+struct farm_policy;
 class doc_zavo_calc;
 class sheet_page;
 

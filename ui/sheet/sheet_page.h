@@ -9,7 +9,7 @@ class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class doc_zavo_calc;
-class farm_policy;
+struct farm_policy;
 
 // A page of the calculator sheet. It edits the document's policy in place:
 // the sheet loads it on every activation and stores it when it is left, and

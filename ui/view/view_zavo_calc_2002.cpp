@@ -3,6 +3,7 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/state_table.h"
+#include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -20,6 +21,12 @@ crop_controls& controls_of(main_form_controls& controls, int crop_number) {
 
 int county_rows(const reference_data& data, int state_fips) {
     return county_row_count(data, state_fips);
+}
+
+crop_questions ask_crop_questions_of(const farm_policy& policy) {
+    const policy_inputs& inputs = policy.inputs;
+    return ask_crop_questions(inputs,
+                              lookup_county_values(*policy.data, inputs.state_fips, inputs.county_fips));
 }
 
 } // namespace
@@ -77,9 +84,9 @@ void view_zavo_calc_2002::fill_from_policy() {
     }
     for (const int c : all_crops()) {
         auto& crop = controls_of(controls_, c);
-        if (policy().crop_selected[c])
+        if (policy().inputs.crop_selected[c])
             crop.crop_box->setChecked(true);
-        if (policy().harvest_guarantee[c])
+        if (policy().inputs.harvest_guarantee[c])
             crop.harvest_guarantee_box->setChecked(true);
     }
     refresh_crop_boxes();
@@ -87,11 +94,11 @@ void view_zavo_calc_2002::fill_from_policy() {
     refresh_location_lists();
     for (const int c : all_crops()) {
         auto& crop = controls_of(controls_, c);
-        crop.price->write(policy().price[c], 2);
-        crop.volatility->write(policy().price_volatility[c], 2);
-        crop.units->write(policy().units(c).count(), true);
-        crop.pp_plus5->write(policy().pp_factor_plus5[c], 2);
-        crop.pp_plus10->write(policy().pp_factor_plus10[c], 2);
+        crop.price->write(policy().inputs.price[c], 2);
+        crop.volatility->write(policy().inputs.price_volatility[c], 2);
+        crop.units->write(policy().inputs.units(c).count(), true);
+        crop.pp_plus5->write(policy().inputs.pp_factor_plus5[c], 2);
+        crop.pp_plus10->write(policy().inputs.pp_factor_plus10[c], 2);
     }
 }
 
@@ -100,36 +107,38 @@ void view_zavo_calc_2002::save_to_policy() {
     for (const int c : all_crops()) {
         // The policy caps a crop's units; the form shows what was kept.
         auto& units = *controls_of(controls_, c).units;
-        if (policy().units(c).count() != units.read())
-            units.write(policy().units(c).count(), units.group_digits);
+        if (policy().inputs.units(c).count() != units.read())
+            units.write(policy().inputs.units(c).count(), units.group_digits);
     }
 }
 
 void view_zavo_calc_2002::save_form_into(farm_policy& target) const {
     for (const int c : all_crops()) {
         const crop_controls& crop = controls_.crops[c];
-        target.crop_selected[c] = crop.crop_box->isChecked();
-        target.price[c] = crop.price->read();
-        target.price_volatility[c] = crop.volatility->read();
+        target.inputs.crop_selected[c] = crop.crop_box->isChecked();
+        target.inputs.price[c] = crop.price->read();
+        target.inputs.price_volatility[c] = crop.volatility->read();
         // An unchanged count leaves the units as they are.
         const int typed = crop.units->read();
-        if (typed != target.units(c).count())
+        if (typed != target.inputs.units(c).count())
             target.set_unit_count(c, typed);
-        target.harvest_guarantee[c] = crop.harvest_guarantee_box->isChecked();
-        target.pp_factor_plus5[c] = crop.pp_plus5->read();
-        target.pp_factor_plus10[c] = crop.pp_plus10->read();
+        target.inputs.harvest_guarantee[c] = crop.harvest_guarantee_box->isChecked();
+        target.inputs.pp_factor_plus5[c] = crop.pp_plus5->read();
+        target.inputs.pp_factor_plus10[c] = crop.pp_plus10->read();
     }
 }
 
 void view_zavo_calc_2002::refresh_crop_boxes() {
+    const crop_questions crops = ask_crop_questions_of(policy());
     for (const int c : all_crops())
-        controls_of(controls_, c).crop_box->setEnabled(policy().crop_offered(c));
+        controls_of(controls_, c).crop_box->setEnabled(crops.offered[c]);
 }
 
 void view_zavo_calc_2002::refresh_crop_rows() {
+    const crop_questions crops = ask_crop_questions_of(policy());
     for (const int c : all_crops()) {
         auto& crop = controls_of(controls_, c);
-        const bool rated = policy().crop_rated(c);
+        const bool rated = crops.rated[c];
         for (QWidget* control :
              std::initializer_list<QWidget*>{crop.harvest_guarantee_box, crop.price, crop.volatility,
                                              crop.units, crop.pp_plus5, crop.pp_plus10})
@@ -140,31 +149,31 @@ void view_zavo_calc_2002::refresh_crop_rows() {
 void view_zavo_calc_2002::read_location() {
     const int state_position = controls_.state->currentIndex();
     if (state_position >= 0 && state_position < rated_state_count)
-        policy().state_fips = rated_states()[static_cast<std::size_t>(state_position)].state_fips;
+        policy().inputs.state_fips = rated_states()[static_cast<std::size_t>(state_position)].state_fips;
 
     // The county list may still be the previous state's: the county at the same
     // position in the new state is taken. Where the new state has no county
     // there, or none was selected, its first county is taken, so the form
     // always ends with a valid county selected.
     int county_position = controls_.county->currentIndex();
-    if (county_position < 0 || county_position >= county_rows(policy().data(), policy().state_fips))
+    if (county_position < 0 || county_position >= county_rows(*policy().data, policy().inputs.state_fips))
         county_position = 0;
-    policy().county_fips = county_fips_at(policy().data(), policy().state_fips, county_position);
+    policy().inputs.county_fips = county_fips_at(*policy().data, policy().inputs.state_fips, county_position);
 }
 
 void view_zavo_calc_2002::refresh_location_lists() {
     const QSignalBlocker state_blocker(controls_.state);
     const QSignalBlocker county_blocker(controls_.county);
-    const int state_fips = policy().state_fips;
+    const int state_fips = policy().inputs.state_fips;
     controls_.state->setCurrentIndex(controls_.state->findData(state_fips));
 
     controls_.county->clear();
     int selected = -1;
-    const int rows = controls_.state->currentIndex() >= 0 ? county_rows(policy().data(), state_fips) : 0;
+    const int rows = controls_.state->currentIndex() >= 0 ? county_rows(*policy().data, state_fips) : 0;
     for (int row = 0; row < rows; ++row) {
-        const int code = county_fips_at(policy().data(), state_fips, row);
-        controls_.county->addItem(QString::fromStdString(county_name(policy().data(), state_fips, code)));
-        if (code == policy().county_fips && selected < 0)
+        const int code = county_fips_at(*policy().data, state_fips, row);
+        controls_.county->addItem(QString::fromStdString(county_name(*policy().data, state_fips, code)));
+        if (code == policy().inputs.county_fips && selected < 0)
             selected = row;
     }
     controls_.county->setCurrentIndex(selected);

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 
 class doc_zavo_calc;
-class farm_policy;
+struct farm_policy;
 
 // The main form of a document: state and county, the crops ticked, and per crop
 // the price, volatility, unit count and prevented-planting factors. It edits the
