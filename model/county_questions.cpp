@@ -38,8 +38,9 @@ bool crop_in_whole_farm(const policy_inputs& inputs, const county_values& county
 
 std::vector<int> offered_coverage_levels(const reference_data& data, int state_fips, int county_fips,
                                          int crop_number) {
-    const bool high = crop_offered(state_fips, lookup_county_values(data, state_fips, county_fips), crop_number) &&
-                      high_coverage_offered(data, state_fips, county_fips, crop_number);
+    const bool high =
+        crop_offered(state_fips, lookup_county_values(data, state_fips, county_fips), crop_number) &&
+        high_coverage_offered(data, state_fips, county_fips, crop_number);
     const auto end = coverage_levels.begin() + (high ? 5 : 3);
     return {coverage_levels.begin(), end};
 }

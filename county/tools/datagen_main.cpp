@@ -54,7 +54,8 @@ void write_counties(std::ostream& out, const reference_data& data) {
                 out << (crop > 1 ? ", " : "") << float_literal(county.county_yield[crop]);
             unsigned high_coverage_bits = 0;
             for (const int crop : all_crops())
-                high_coverage_bits |= static_cast<unsigned>(county.high_coverage[crop] != 0) << crop_slot(crop);
+                high_coverage_bits |= static_cast<unsigned>(county.high_coverage[crop] != 0)
+                                      << crop_slot(crop);
             out << "}, " << static_cast<unsigned>(county.region_flag) << ", " << high_coverage_bits << "},\n";
         }
     }

@@ -60,7 +60,8 @@ TEST_F(CombinationTest, CornAndSoybeansPatternShowsTheWorkedFigures) {
 
 TEST_F(CombinationTest, PatternsWithoutColumnGiveEmptyCells) {
     policy.inputs.harvest_guarantee_whole_farm = true;
-    const std::vector<std::string> lines = crlf_lines(combination_test_text(policy.inputs, policy.derived, 47, 49, data, alerts));
+    const std::vector<std::string> lines =
+        crlf_lines(combination_test_text(policy.inputs, policy.derived, 47, 49, data, alerts));
     ASSERT_EQ(lines.size(), 2 + table_lines);
     EXPECT_EQ(lines[2], "\t\tC0CCCC\tCC0000\tCC000C");
     // Only 48 (Corn and Soybeans) has a column in Illinois; 49 adds Barley,

@@ -1,6 +1,6 @@
 #include "ui/sheet/coverage_choices.h"
 
-#include "county/county_lookup.h"
+#include "model/county_questions.h"
 
 #include <QComboBox>
 
@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::array<int, 5> coverage_percents{65, 70, 75, 80, 85};
 constexpr std::array<const char*, 5> coverage_texts{"0.65", "0.70", "0.75", "0.80", "0.85"};
 
 void fill_first(QComboBox& combo, int item_count, int coverage_percent) {
@@ -18,7 +17,7 @@ void fill_first(QComboBox& combo, int item_count, int coverage_percent) {
     }
     int selected = -1;
     for (int i = 0; i < item_count; ++i) {
-        if (coverage_percents[static_cast<std::size_t>(i)] == coverage_percent) {
+        if (coverage_levels[static_cast<std::size_t>(i)] == coverage_percent) {
             selected = i;
         }
     }
@@ -28,18 +27,19 @@ void fill_first(QComboBox& combo, int item_count, int coverage_percent) {
 } // namespace
 
 void fill_coverage_choices_all(QComboBox& combo, int coverage_percent) {
-    fill_first(combo, static_cast<int>(coverage_percents.size()), coverage_percent);
+    fill_first(combo, static_cast<int>(coverage_levels.size()), coverage_percent);
 }
 
 void fill_coverage_choices_county(QComboBox& combo, int coverage_percent, const reference_data& data,
                                   int state_fips, int county_fips, int crop_number) {
-    const bool high = high_coverage_offered(data, state_fips, county_fips, crop_number);
-    fill_first(combo, high ? 5 : 3, coverage_percent);
+    fill_first(combo,
+               static_cast<int>(offered_coverage_levels(data, state_fips, county_fips, crop_number).size()),
+               coverage_percent);
 }
 
 void coverage_choice_percent(const QComboBox& combo, int& coverage_percent) {
     const int selected = combo.currentIndex();
-    if (selected >= 0 && selected < static_cast<int>(coverage_percents.size())) {
-        coverage_percent = coverage_percents[static_cast<std::size_t>(selected)];
+    if (selected >= 0 && selected < static_cast<int>(coverage_levels.size())) {
+        coverage_percent = coverage_levels[static_cast<std::size_t>(selected)];
     }
 }

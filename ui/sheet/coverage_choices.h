@@ -9,7 +9,7 @@ struct reference_data;
 // All five levels; the stored percent is selected, any other selects nothing.
 void fill_coverage_choices_all(QComboBox& combo, int coverage_percent);
 
-// 65..75, plus 80 and 85 where the county offers them for the crop.
+// The levels the county offers for the crop (offered_coverage_levels).
 void fill_coverage_choices_county(QComboBox& combo, int coverage_percent, const reference_data& data,
                                   int state_fips, int county_fips, int crop_number);
 
