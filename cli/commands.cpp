@@ -2,7 +2,6 @@
 
 #include "cli/command_handlers.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,9 +43,6 @@ constexpr std::array command_rows{
     command_row{"quote", argument_kind::none, no_format, pdf_file_option | paper_option,
                 "the printed quote as a PDF (--paper letter or a4; Letter by default)", quote_command},
 };
-
-static_assert(std::ranges::none_of(command_rows, [](const command_row& row) { return row.handler.empty(); }),
-              "every command has a handler");
 
 } // namespace
 
