@@ -1,5 +1,6 @@
 #include "cli/quote_pdf.h"
 
+#include "platform/safe_file_write.h"
 #include "quote/quote_document.h"
 #include "quote/quote_html.h"
 
@@ -29,10 +30,12 @@ bool write_quote_pdf_file(const farm_policy& policy, const std::string& document
     context.document_name = document_name;
     context.rating_data = rating_data;
     const std::unique_ptr<QTextDocument> document = build_quote_document(policy, context);
-    QString reason;
-    if (!write_quote_pdf(*document, QString::fromStdString(path),
-                         a4_paper ? QPageSize::A4 : QPageSize::Letter, reason)) {
-        error = reason.toStdString();
+    const QByteArray pdf = quote_pdf(*document, a4_paper ? QPageSize::A4 : QPageSize::Letter);
+    // Whatever else is at the path (the scenario being quoted, say) is kept.
+    if (const std::optional<std::string> problem =
+            write_file_safely(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                              existing_file::replace_pdf)) {
+        error = "cannot write " + path + ": " + *problem;
         return false;
     }
     return true;
