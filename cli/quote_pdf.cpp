@@ -13,6 +13,11 @@
 bool write_quote_pdf_file(const farm_policy& policy, const std::string& document_name,
                           const std::string& rating_data, const std::string& path, bool a4_paper,
                           std::string& error) {
+    // Refused before the quote is laid out; checked again as it is written.
+    if (const std::optional<std::string> problem = write_target_problem(path, existing_file::replace_pdf)) {
+        error = "cannot write " + path + ": " + *problem;
+        return false;
+    }
     // Laying text out needs a Gui application; the tool never shows a window,
     // and Qt's own chatter about the session is not the tool's to print.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -17,8 +17,9 @@ namespace {
 
 constexpr std::string_view pdf_signature = "%PDF-";
 
-// Whether the regular file at `path` is empty or starts as a PDF does. Opened
-// without blocking: the path may have become a FIFO since it was checked.
+// Why the file at `path` may not be replaced by a PDF; nullopt when it is
+// empty or starts as a PDF does. Opened without blocking: the path may have
+// become a FIFO since it was checked.
 std::optional<std::string> not_a_pdf(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -43,19 +44,23 @@ std::optional<std::string> not_a_pdf(const std::string& path) {
 
 } // namespace
 
+std::optional<std::string> write_target_problem(const std::string& path, existing_file rule) {
+    if (!QFileInfo::exists(QString::fromStdString(path)))
+        return std::nullopt;
+    if (std::optional<std::string> problem = regular_file_problem(path))
+        return problem;
+    if (rule == existing_file::keep)
+        return std::string("it already exists and is left as it is");
+    if (rule == existing_file::replace_pdf)
+        return not_a_pdf(path);
+    return std::nullopt;
+}
+
 std::optional<std::string> write_file_safely(const std::string& path, std::string_view bytes,
                                              existing_file rule) {
-    const QString name = QString::fromStdString(path);
-    if (QFileInfo::exists(name)) {
-        if (std::optional<std::string> problem = regular_file_problem(path))
-            return problem;
-        if (rule == existing_file::keep)
-            return std::string("it already exists and is left as it is");
-        if (rule == existing_file::replace_pdf)
-            if (std::optional<std::string> problem = not_a_pdf(path))
-                return problem;
-    }
-    QSaveFile file(name);
+    if (std::optional<std::string> problem = write_target_problem(path, rule))
+        return problem;
+    QSaveFile file(QString::fromStdString(path));
     // Unbuffered, so a full disk fails the write itself: a buffered save file
     // can lose the error of its last flush and commit a truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -20,3 +20,8 @@ enum class existing_file {
 // space left on device", "is a FIFO, not a regular file").
 std::optional<std::string> write_file_safely(const std::string& path, std::string_view bytes,
                                              existing_file rule);
+
+// Why write_file_safely would refuse the path as it stands (what is there,
+// not the disk's room); nullopt when it would try. Lets a caller refuse
+// before making what it would write.
+std::optional<std::string> write_target_problem(const std::string& path, existing_file rule);

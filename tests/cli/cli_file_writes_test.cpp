@@ -88,9 +88,7 @@ TEST_F(ZavoQuoteFile, ReplacesOnlyAPdfAndNeverOpensWhatIsNotARegularFile) {
     };
     for (const target& t : cases) {
         const std::string before =
-            fs::exists(space.path() / t.file) && fs::is_regular_file(space.path() / t.file)
-                ? read_file(space.path() / t.file)
-                : "";
+            fs::is_regular_file(space.path() / t.file) ? read_file(space.path() / t.file) : "";
         const run_result result = quote(t.file);
         EXPECT_EQ(result.err, t.refusal) << t.file;
         EXPECT_EQ(result.exit_status, *t.refusal ? 1 : 0) << t.file;
