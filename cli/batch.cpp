@@ -2,12 +2,15 @@
 
 #include "model/farm_policy.h"
 #include "model/scenario.h"
+#include "model/scenario_check.h"
+#include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
 #include "rating/coverage_comparison.h"
 #include "rating/coverage_comparison_table.h"
 #include "rating/record_table.h"
 
 #include <algorithm>
+#include <optional>
 
 batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
                         output_format format) {
@@ -17,6 +20,11 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
     table.fields.insert(table.fields.begin(), "scenario");
     farm_policy policy(data);
     for (const std::string& file : files) {
+        // The checks of --scenario: a file that is no scenario is skipped, not rated as defaults.
+        if (const std::optional<std::string> problem = scenario_file_problem(file)) {
+            result.errors.push_back(*problem);
+            continue;
+        }
         qsettings_profile_store store(file, qsettings_profile_store::ini_access::read);
         if (!store.ok()) {
             result.errors.push_back(describe_status(store));
@@ -24,6 +32,8 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         }
         policy.reset_defaults();
         load_scenario(policy, store);
+        for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+            result.warnings.push_back(file + ": " + warning);
         std::vector<std::string> notices;
         std::vector<std::string> problems;
         for (const coverage_record& record : chosen_records(policy.inputs, *policy.data, notices, problems)) {

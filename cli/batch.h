@@ -10,12 +10,14 @@ struct reference_data;
 struct batch_result {
     std::string out;                   // the records
     std::vector<std::string> errors;   // naming the file, one per file skipped
-    std::vector<std::string> warnings; // missing tables and rating alerts, each once
+    std::vector<std::string> warnings; // mistakes in a file (naming it), missing tables, rating alerts
     std::vector<std::string> problems; // why cells are left empty, naming the file
 };
 
 // Rates each scenario file as it stands: one record per scenario, rated crop
 // and unit structure (units, enterprise; then the whole-farm unit). A file
-// that cannot be read is reported and skipped.
+// that --scenario would refuse (unreadable, not a regular file, too large, not
+// a scenario) is reported and skipped; what looks mistaken in one is warned
+// of, naming the file.
 batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
                         output_format format);

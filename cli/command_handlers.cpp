@@ -6,6 +6,7 @@
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/data_check.h"
+#include "cli/data_export.h"
 #include "cli/figure_tables.h"
 #include "cli/page_texts.h"
 #include "cli/quote_pdf.h"
@@ -19,20 +20,12 @@
 #include "platform/qsettings_profile_store.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
-#include "rating/reference_export.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-void print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-void print_error(const std::string& text) {
-    std::fprintf(stderr, "zavo: %s\n", text.c_str());
-}
 
 namespace {
 
@@ -41,7 +34,9 @@ namespace {
 // stderr; they change neither the figures nor the exit status.
 bool load_policy(farm_policy& policy, const cli_request& request) {
     if (!request.scenario_file) {
-        qsettings_profile_store store;
+        qsettings_profile_store store(qsettings_profile_store::user_access::read);
+        if (!store.set_aside_notice().empty())
+            print_error("warning: " + store.set_aside_notice());
         policy.load_settings(store);
         return true;
     }
@@ -251,7 +246,7 @@ int data_check_command(const cli_request& request, const reference_data& data) {
 }
 
 int data_export_command(const cli_request& request, const reference_data& data) {
-    const std::vector<std::string> faults = export_reference_directory(data, request.export_dir);
+    const std::vector<std::string> faults = write_reference_directory(data, request.export_dir);
     for (const std::string& fault : faults)
         print_error(fault);
     return faults.empty() ? exit_done : exit_input_error;

@@ -4,6 +4,8 @@
 // is read and the rating data is loaded: each handler prints the command's
 // output and returns the exit status.
 
+#include "cli/standard_output.h"
+
 #include <string>
 
 struct cli_request;
@@ -12,10 +14,6 @@ struct reference_data;
 constexpr int exit_done = 0;
 constexpr int exit_input_error = 1;
 constexpr int exit_usage = 2;
-
-// Writes text to stdout as it is; writes "zavo: TEXT" and a line end to stderr.
-void print(const std::string& text);
-void print_error(const std::string& text);
 
 // The pages, listings and comparison, rated on the scenario's policy.
 int crop_page_command(const cli_request& request, const reference_data& data);

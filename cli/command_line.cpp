@@ -348,6 +348,7 @@ std::string usage_text() {
             "Fields are tab-separated. Rating messages go to stderr, one a line. A figure that needs a\n"
             "table the data lacks is printed as an empty field, with a warning on stderr.\n"
             "Exit status: 0 done, 2 usage error, 1 unreadable scenario or invalid data directory\n"
-            "(batch: any scenario that could not be read; quote: the PDF could not be written).\n";
+            "(batch: any file skipped; quote, data-export: a file could not be written), or\n"
+            "writing to standard output failed.\n";
     return text;
 }

@@ -38,7 +38,7 @@ constexpr std::array command_rows{
                 compare_command},
     command_row{"batch", argument_kind::files, every_format, no_option,
                 "each scenario file as it stands: one record per scenario, crop and\n"
-                "unit structure; a file that cannot be read is reported and skipped",
+                "unit structure; a file that is not a scenario is skipped with its reason",
                 batch_command},
     command_row{"quote", argument_kind::none, no_format, pdf_file_option | paper_option,
                 "the printed quote as a PDF (--paper letter or a4; Letter by default)", quote_command},

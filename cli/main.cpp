@@ -6,6 +6,7 @@
 #include "cli/command_handlers.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "county/reference_data.h"
 #include "county/reference_parser.h"
 #include "zavo_build.h"
@@ -15,7 +16,9 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     const cli_parse_result parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.request) {
         print_error(parsed.error);
@@ -46,4 +49,10 @@ int main(int argc, char** argv) {
     const reference_data& data = loaded_data ? *loaded_data : builtin_reference_data();
 
     return request.command->handler(request, data);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return finish_standard_output(run(argc, argv));
 }

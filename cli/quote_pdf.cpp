@@ -1,5 +1,6 @@
 #include "cli/quote_pdf.h"
 
+#include "platform/safe_file_write.h"
 #include "quote/quote_document.h"
 #include "quote/quote_html.h"
 
@@ -12,6 +13,11 @@
 bool write_quote_pdf_file(const farm_policy& policy, const std::string& document_name,
                           const std::string& rating_data, const std::string& path, bool a4_paper,
                           std::string& error) {
+    // Refused before the quote is laid out; checked again as it is written.
+    if (const std::optional<std::string> problem = write_target_problem(path, existing_file::replace_pdf)) {
+        error = "cannot write " + path + ": " + *problem;
+        return false;
+    }
     // Laying text out needs a Gui application; the tool never shows a window,
     // and Qt's own chatter about the session is not the tool's to print.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,10 +35,12 @@ bool write_quote_pdf_file(const farm_policy& policy, const std::string& document
     context.document_name = document_name;
     context.rating_data = rating_data;
     const std::unique_ptr<QTextDocument> document = build_quote_document(policy, context);
-    QString reason;
-    if (!write_quote_pdf(*document, QString::fromStdString(path),
-                         a4_paper ? QPageSize::A4 : QPageSize::Letter, reason)) {
-        error = reason.toStdString();
+    const QByteArray pdf = quote_pdf(*document, a4_paper ? QPageSize::A4 : QPageSize::Letter);
+    // Whatever else is at the path (the scenario being quoted, say) is kept.
+    if (const std::optional<std::string> problem =
+            write_file_safely(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                              existing_file::replace_pdf)) {
+        error = "cannot write " + path + ": " + *problem;
         return false;
     }
     return true;

@@ -5,7 +5,8 @@
 struct farm_policy;
 
 // Writes the printed quote of the policy as a PDF, without a display (Qt's
-// offscreen platform). False with the reason when it cannot be written.
+// offscreen platform), whole or not at all; a file at the path is replaced
+// only when it is a PDF. False with the reason when it cannot be written.
 bool write_quote_pdf_file(const farm_policy& policy, const std::string& document_name,
                           const std::string& rating_data, const std::string& path, bool a4_paper,
                           std::string& error);

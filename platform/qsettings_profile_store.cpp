@@ -5,8 +5,12 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -14,14 +18,71 @@ QString key_of(const std::string& section, const std::string& name) {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(name);
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+// Here the user's store is an INI file, which can be checked before QSettings
+// opens it.
+constexpr bool user_store_is_a_file = true;
+#else
+constexpr bool user_store_is_a_file = false;
+#endif
+
+// Where QSettings keeps the user's store of the application on such a system.
+QString user_settings_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           QString::fromLatin1(qsettings_profile_store::organisation_name) + QLatin1Char('/') +
+           QString::fromLatin1(qsettings_profile_store::application_name) + QStringLiteral(".conf");
+}
+
+// A name beside `path` that nothing holds yet.
+std::filesystem::path set_aside_path(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path aside = path + ".set-aside";
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = path + ".set-aside-" + std::to_string(n);
+    return aside;
+}
+
 } // namespace
 
-qsettings_profile_store::qsettings_profile_store()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QString::fromLatin1(organisation_name),
-                                            QString::fromLatin1(application_name))) {
-    // Only the user's own values count, never an organisation-wide or system file.
-    settings_->setFallbacksEnabled(false);
+qsettings_profile_store::qsettings_profile_store(user_access access) {
+    if constexpr (!user_store_is_a_file) {
+        settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QString::fromLatin1(organisation_name),
+                                                QString::fromLatin1(application_name));
+        // Only the user's own values count, never an organisation-wide or system file.
+        settings_->setFallbacksEnabled(false);
+        return;
+    }
+    // Only the user's own file is read, never an organisation-wide or system one.
+    QString path = user_settings_path();
+    path_ = path.toStdString();
+    writable_ = access == user_access::update;
+    // QSettings reads the whole file as it opens it: a FIFO would block it for
+    // good and a huge file stall it, so such a file is never opened.
+    const std::optional<std::string> problem =
+        QFileInfo::exists(path) ? bounded_file_problem(path_, max_scenario_file_bytes) : std::nullopt;
+    if (problem && access == user_access::read) {
+        set_aside_notice_ = "cannot read " + path_ + ": " + *problem +
+                            "; the remembered inputs are not used and the defaults apply";
+        path.clear();
+    } else if (problem) {
+        // Renamed, not removed: the file is the user's to look at, and the
+        // settings of this run go to a new one.
+        const std::filesystem::path aside = set_aside_path(path_);
+        std::error_code ec;
+        std::filesystem::rename(path_, aside, ec);
+        set_aside_notice_ = "cannot read " + path_ + ": " + *problem;
+        if (!ec) {
+            set_aside_notice_ +=
+                "; it was renamed to " + aside.string() + " and the inputs start from their defaults";
+        } else {
+            set_aside_notice_ += "; it could not be renamed aside (" + ec.message() +
+                                 "), so the inputs start from their defaults and are not remembered";
+            path.clear();
+            writable_ = false;
+        }
+    }
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 qsettings_profile_store::qsettings_profile_store(const std::string& ini_path, ini_access access) {
@@ -65,6 +126,19 @@ qsettings_profile_store::store_status qsettings_profile_store::status() const {
 
 std::string qsettings_profile_store::location() const {
     return path_.empty() ? settings_->fileName().toStdString() : path_;
+}
+
+std::unique_ptr<QSettings> qsettings_profile_store::open_same_store() const {
+    if (settings_->format() == QSettings::NativeFormat) {
+        auto same = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QString::fromLatin1(organisation_name),
+                                                QString::fromLatin1(application_name));
+        same->setFallbacksEnabled(false);
+        return same;
+    }
+    if (settings_->fileName().isEmpty())
+        return nullptr;
+    return std::make_unique<QSettings>(settings_->fileName(), settings_->format());
 }
 
 std::vector<stored_value> qsettings_profile_store::section_values(const std::string& section) const {

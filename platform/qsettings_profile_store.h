@@ -25,9 +25,16 @@ public:
         replace, // start from an empty file
     };
     enum class store_status { ok, missing, unreadable, format_error, access_error };
+    // What the current user's store does with a settings file that fails the
+    // checks of a scenario file (not a regular file, larger than a scenario
+    // may be), which would hang or stall every start-up.
+    enum class user_access {
+        read,   // the tool: the file is left where it is and not read; writes are ignored
+        update, // the app: the file is renamed aside, and the settings start afresh
+    };
 
     // The current user's store of the application.
-    qsettings_profile_store();
+    explicit qsettings_profile_store(user_access access = user_access::update);
     qsettings_profile_store(const std::string& ini_path, ini_access access);
     ~qsettings_profile_store() override;
     qsettings_profile_store(const qsettings_profile_store&) = delete;
@@ -43,6 +50,14 @@ public:
     std::vector<stored_value> section_values(const std::string& section) const;
     // Why a file opened for reading could not be read; empty otherwise.
     const std::string& open_problem() const { return open_problem_; }
+    // The user's store: why its settings file was not read and what became of
+    // it ("cannot read F: is a FIFO, not a regular file; it was renamed to
+    // F.set-aside and the inputs start from their defaults"); empty when it
+    // was read or there was none.
+    const std::string& set_aside_notice() const { return set_aside_notice_; }
+    // Another view of the same store (the app keeps its window placement
+    // there); null when the store has no file to share.
+    std::unique_ptr<QSettings> open_same_store() const;
     // Writes pending changes out; false when they could not be written.
     bool flush() override;
     // A scenario file keeps every digit of its decimals; the user's settings
@@ -63,6 +78,7 @@ private:
     store_status open_status_ = store_status::ok;
     std::string path_;
     std::string open_problem_;
+    std::string set_aside_notice_;
     bool writable_ = true;
     bool keep_every_digit_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "quote/quote_html.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -22,15 +22,12 @@ void print_quote(QTextDocument& document, QPagedPaintDevice& device) {
     document.print(&device);
 }
 
-bool write_quote_pdf(QTextDocument& document, const QString& path, QPageSize::PageSizeId paper,
-                     QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
+QByteArray quote_pdf(QTextDocument& document, QPageSize::PageSizeId paper) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Zavo Calculator quote"));
         writer.setCreator(QStringLiteral("Zavo Calculator"));
         writer.setResolution(300);
@@ -38,9 +35,5 @@ bool write_quote_pdf(QTextDocument& document, const QString& path, QPageSize::Pa
                                          QPageLayout::Millimeter));
         print_quote(document, writer);
     }
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return bytes;
 }

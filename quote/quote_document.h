@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageSize>
-#include <QString>
 
 #include <memory>
 
@@ -16,6 +16,6 @@ std::unique_ptr<QTextDocument> build_quote_document(const farm_policy& policy, c
 // Lays the document out on the device's page (with its margins) and paints it.
 void print_quote(QTextDocument& document, QPagedPaintDevice& device);
 
-// Writes the quote as a PDF; false with the reason when the file cannot be written.
-bool write_quote_pdf(QTextDocument& document, const QString& path, QPageSize::PageSizeId paper,
-                     QString& error);
+// The quote as a PDF file's bytes, made in memory so that a file is only
+// written whole (platform/safe_file_write.h).
+QByteArray quote_pdf(QTextDocument& document, QPageSize::PageSizeId paper);

@@ -2,15 +2,11 @@
 
 #include "county/crops.h"
 #include "county/reference_data.h"
-#include "county/reference_parser.h"
 #include "county/state_table.h"
 #include "rating/column_layout.h"
 #include "text/c_format.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace {
 
@@ -113,34 +109,4 @@ std::string whole_farm_text(const reference_data& data) {
 
 reference_texts reference_export_texts(const reference_data& data) {
     return {counties_text(data), single_crop_text(data), whole_farm_text(data)};
-}
-
-std::vector<std::string> export_reference_directory(const reference_data& data,
-                                                    const std::string& directory) {
-    namespace fs = std::filesystem;
-    const fs::path root(directory);
-    std::error_code ec;
-    fs::create_directories(root, ec);
-    if (ec || !fs::is_directory(root, ec))
-        return {c_format("cannot create the directory %s", directory)};
-
-    const reference_texts texts = reference_export_texts(data);
-    const std::pair<std::string_view, const std::string*> files[] = {
-        {counties_file_name, &texts.counties},
-        {single_crop_file_name, &texts.single_crop_b_values},
-        {whole_farm_file_name, &texts.whole_farm_b_values}};
-    std::vector<std::string> faults;
-    for (const auto& [name, text] : files)
-        if (fs::exists(fs::symlink_status(root / name, ec)))
-            faults.push_back(c_format("%s already holds %s; it is left as it is", directory, name));
-    if (!faults.empty())
-        return faults;
-    for (const auto& [name, text] : files) {
-        std::ofstream out(root / name, std::ios::binary);
-        out << *text;
-        out.close();
-        if (!out)
-            faults.push_back(c_format("cannot write %s", (root / name).string()));
-    }
-    return faults;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 struct reference_data;
 
@@ -18,8 +17,3 @@ struct reference_texts {
 };
 
 reference_texts reference_export_texts(const reference_data& data);
-
-// Writes counties.tsv, single_crop_b_values.tsv and whole_farm_b_values.tsv
-// into `directory`, creating it if needed. Refuses to replace a file that is
-// already there. Returns the faults; empty when all three were written.
-std::vector<std::string> export_reference_directory(const reference_data& data, const std::string& directory);

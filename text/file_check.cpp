@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,12 @@ std::string size_text(std::uintmax_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+std::optional<std::string> size_problem(std::uintmax_t size, std::uintmax_t max_bytes) {
+    if (size <= max_bytes)
+        return std::nullopt;
+    return "larger than " + size_text(max_bytes) + " (" + std::to_string(size) + " bytes)";
+}
+
 } // namespace
 
 std::optional<std::string> regular_file_problem(const std::string& path) {
@@ -48,15 +55,29 @@ std::optional<std::string> regular_file_problem(const std::string& path) {
     return mode_problem(info);
 }
 
+std::optional<std::string> bounded_file_problem(const std::string& path, std::uintmax_t max_bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::string(std::strerror(errno));
+    if (std::optional<std::string> problem = mode_problem(info))
+        return problem;
+    return size_problem(static_cast<std::uintmax_t>(info.st_size), max_bytes);
+}
+
 file_read_result read_regular_file(const std::string& path, std::uintmax_t max_bytes) {
     file_read_result result;
     if (std::optional<std::string> problem = regular_file_problem(path)) {
         result.problem = *problem;
         return result;
     }
-    const std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
+    // Opened without blocking: a FIFO put at the path after the check must
+    // not hang the open (a regular file reads the same either way).
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const std::unique_ptr<std::FILE, file_closer> file(descriptor < 0 ? nullptr : ::fdopen(descriptor, "rb"));
     if (!file) {
         result.problem = std::strerror(errno);
+        if (descriptor >= 0)
+            ::close(descriptor);
         return result;
     }
     // The path may have changed between the check and the open.
@@ -70,8 +91,8 @@ file_read_result read_regular_file(const std::string& path, std::uintmax_t max_b
         return result;
     }
     const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > max_bytes) {
-        result.problem = "larger than " + size_text(max_bytes) + " (" + std::to_string(size) + " bytes)";
+    if (std::optional<std::string> problem = size_problem(size, max_bytes)) {
+        result.problem = *problem;
         return result;
     }
     std::string text;

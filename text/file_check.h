@@ -13,6 +13,11 @@
 // directory", "is a FIFO, not a regular file"); nullopt when it is one.
 std::optional<std::string> regular_file_problem(const std::string& path);
 
+// Why the path is not a regular file of at most `max_bytes` ("is a FIFO, not
+// a regular file", "larger than 1 MiB (117440512 bytes)"); nullopt when it is
+// one. Nothing is opened.
+std::optional<std::string> bounded_file_problem(const std::string& path, std::uintmax_t max_bytes);
+
 struct file_read_result {
     std::optional<std::string> text; // set when the whole file was read
     std::string problem;             // why not, otherwise

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     // Answered before any display is needed, so it works over ssh and in scripts.
@@ -27,8 +28,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     zavo_calc_2002_app::set_identity();
     qsettings_profile_store settings;
-    QSettings window_settings;
-    zavo_calc_2002_app app(settings, &window_settings);
+    // The window's placement is kept in the same file, once the store has
+    // checked it (a file that failed was set aside, or is not opened at all).
+    const std::unique_ptr<QSettings> window_settings = settings.open_same_store();
+    zavo_calc_2002_app app(settings, window_settings.get());
+    app.set_settings_notice(QString::fromStdString(settings.set_aside_notice()));
     if (!app.init_instance(QApplication::arguments().mid(1)))
         return 1;
     return QApplication::exec();

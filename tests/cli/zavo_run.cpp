@@ -51,14 +51,28 @@ std::filesystem::path workspace::write(const std::string& relative, const std::s
 
 run_result workspace::run(const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment) const {
-    std::string command = "cd " + quoted(root_.string()) + " && env HOME=" + quoted(root_.string()) +
-                          " XDG_CONFIG_HOME=" + quoted((root_ / "config").string()) + " ";
+    std::string settings;
     for (const std::string& setting : environment)
-        command += quoted(setting) + " ";
-    command += quoted(ZAVO_TOOL_PATH);
+        settings += quoted(setting) + " ";
+    return run_command(arguments, "", settings, "stdout.txt");
+}
+
+run_result workspace::run_with(const std::vector<std::string>& arguments, const std::string& before,
+                               const std::string& stdout_target) const {
+    return run_command(arguments, before, "", stdout_target);
+}
+
+run_result workspace::run_command(const std::vector<std::string>& arguments, const std::string& before,
+                                  const std::string& settings, const std::string& stdout_target) const {
+    std::filesystem::remove(root_ / "stdout.txt");
+    std::string command = "cd " + quoted(root_.string()) + " && " + before +
+                          " env HOME=" + quoted(root_.string()) +
+                          " XDG_CONFIG_HOME=" + quoted((root_ / "config").string()) + " " + settings;
+    // A run that blocks (on a FIFO, say) fails its test instead of hanging the suite.
+    command += "timeout 120 " + quoted(ZAVO_TOOL_PATH);
     for (const std::string& argument : arguments)
         command += " " + quoted(argument);
-    command += " >stdout.txt 2>stderr.txt";
+    command += " >" + quoted(stdout_target) + " 2>stderr.txt";
     const int status = std::system(command.c_str());
     run_result result;
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

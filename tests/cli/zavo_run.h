@@ -27,11 +27,20 @@ public:
     // Writes a file under the workspace (folders made as needed); returns its path.
     std::filesystem::path write(const std::string& relative, const std::string& text) const;
     // Runs the tool with these arguments (and NAME=value settings added to its
-    // environment); stdout and stderr kept byte for byte.
+    // environment); stdout and stderr kept byte for byte. A run still going
+    // after two minutes is killed (exit status 124), so a tool that blocks
+    // fails its test instead of hanging the suite.
     run_result run(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environment = {}) const;
+    // The same with the shell set up first (`before`: "ulimit -f 4;") and
+    // stdout sent elsewhere ("/dev/full"; then `out` stays empty).
+    run_result run_with(const std::vector<std::string>& arguments, const std::string& before,
+                        const std::string& stdout_target = "stdout.txt") const;
 
 private:
+    run_result run_command(const std::vector<std::string>& arguments, const std::string& before,
+                           const std::string& settings, const std::string& stdout_target) const;
+
     std::filesystem::path root_;
 };
 

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -149,22 +148,12 @@ TEST(ReferenceExport, ReadingBackGivesIdenticalTables) {
     ASSERT_TRUE(read.ok()) << read.errors.front();
     expect_same_tables(*read.data, data);
 
-    // The built-in tables too, through a directory.
-    const std::filesystem::path directory = std::filesystem::path(testing::TempDir()) / "zavo-export-test";
-    std::filesystem::remove_all(directory);
-    ASSERT_TRUE(export_reference_directory(builtin_reference_data(), directory.string()).empty());
-    const reference_load_result loaded = load_reference_directory(directory.string());
-    ASSERT_TRUE(loaded.ok()) << loaded.errors.front();
-    expect_same_tables(*loaded.data, builtin_reference_data());
-
-    // An existing file is never replaced.
-    const std::vector<std::string> again = export_reference_directory(data, directory.string());
-    ASSERT_EQ(again.size(), 3u);
-    EXPECT_NE(again[0].find("counties.tsv"), std::string::npos);
-    const reference_load_result unchanged = load_reference_directory(directory.string());
-    ASSERT_TRUE(unchanged.ok());
-    expect_same_tables(*unchanged.data, builtin_reference_data());
-    std::filesystem::remove_all(directory);
+    // The built-in tables too.
+    const reference_texts built_in = reference_export_texts(builtin_reference_data());
+    const reference_load_result built_in_read =
+        parse_reference_texts(built_in.counties, built_in.single_crop_b_values, built_in.whole_farm_b_values);
+    ASSERT_TRUE(built_in_read.ok()) << built_in_read.errors.front();
+    expect_same_tables(*built_in_read.data, builtin_reference_data());
 }
 
 TEST(ReferenceExport, CommentsNameEveryStatesColumns) {

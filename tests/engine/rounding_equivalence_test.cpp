@@ -69,6 +69,13 @@ std::vector<double> sample_values() {
 void expect_same_bits(double x, int places, int reference_places) {
     const double expected = reference_round_to_places(x, reference_places);
     const double actual = round_to_places(x, places);
+    // A NaN's payload is not the arithmetic's to keep: an optimised build may
+    // hand back another NaN, so a NaN only has to stay a NaN.
+    if (std::isnan(expected) || std::isnan(actual)) {
+        EXPECT_EQ(std::isnan(actual), std::isnan(expected))
+            << x << " at " << places << " places: " << actual << " instead of " << expected;
+        return;
+    }
     EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
         << x << " at " << places << " places: " << actual << " instead of " << expected;
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 
 #include <clocale>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -223,12 +226,32 @@ TEST_F(QSettingsStore, GermanLocaleDoesNotChangeTheStoredTexts) {
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
-TEST_F(QSettingsStore, UserStoreIsTheApplicationsOwnFile) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qpath("config"));
+// The user's own store, in a configuration folder of the test's own.
+class UserStore : public QSettingsStore {
+protected:
+    void SetUp() override {
+        saved_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", qpath("config").toLocal8Bit());
+        ASSERT_TRUE(QDir().mkpath(qpath("config/Tolvan")));
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved_); }
+    std::string file() const { return path("config") + "/Tolvan/Zavo Calculator 2002.conf"; }
+
+private:
+    QByteArray saved_;
+};
+
+TEST_F(UserStore, IsTheApplicationsOwnFile) {
     {
         qsettings_profile_store store;
         ASSERT_TRUE(store.ok());
-        EXPECT_EQ(store.location(), path("config") + "/Tolvan/Zavo Calculator 2002.conf");
+        EXPECT_EQ(store.location(), file());
+        // The file QSettings itself would use for the application.
+        EXPECT_EQ(store.location(),
+                  QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tolvan", "Zavo Calculator 2002")
+                      .fileName()
+                      .toStdString());
+        EXPECT_TRUE(store.set_aside_notice().empty());
         farm_policy p(data_);
         change_a_few_inputs(p);
         p.save_settings(store);
@@ -238,8 +261,71 @@ TEST_F(QSettingsStore, UserStoreIsTheApplicationsOwnFile) {
     loaded.load_settings(store);
     EXPECT_EQ(loaded.inputs.price[crop_corn], 3.123457);
     EXPECT_EQ(loaded.inputs.units(crop_corn).count(), 2);
-    EXPECT_NE(read_file(qpath("config/Tolvan/Zavo Calculator 2002.conf")).find("[Settings]"),
-              std::string::npos);
+    EXPECT_NE(read_file(QString::fromStdString(file())).find("[Settings]"), std::string::npos);
+    // The window placement's view of it reads the same file.
+    EXPECT_EQ(store.open_same_store()->value("Settings/Units Corn").toInt(), 2);
+}
+
+// A FIFO would block QSettings for good and a huge file stall it: neither is
+// opened. The app renames it aside and starts afresh beside it; the tool
+// (read access) leaves it where it is. Either says what became of it.
+TEST_F(UserStore, AFileThatFailsTheChecksIsSetAsideWithANotice) {
+    struct bad_file {
+        const char* kind;
+        const char* reason;
+    };
+    const bad_file cases[] = {{"fifo", "is a FIFO, not a regular file"},
+                              {"oversized", "larger than 1 MiB (1048577 bytes)"}};
+    for (const bad_file& bad : cases) {
+        const std::string why = "cannot read " + file() + ": " + bad.reason;
+        const auto make_bad_file = [&] {
+            if (std::string(bad.kind) == "fifo") {
+                ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+            } else {
+                std::string text = "[Settings]\nUnits%20Corn=3\n";
+                text.resize(1024 * 1024 + 1, '\n');
+                write_file(QString::fromStdString(file()), text);
+            }
+        };
+        make_bad_file();
+        {
+            qsettings_profile_store tool(qsettings_profile_store::user_access::read);
+            EXPECT_EQ(tool.set_aside_notice(),
+                      why + "; the remembered inputs are not used and the defaults apply");
+            farm_policy p(data_);
+            p.load_settings(tool);
+            EXPECT_EQ(p.inputs.units(crop_corn).count(), 0) << bad.kind;
+            EXPECT_EQ(tool.open_same_store(), nullptr);
+        }
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file()))) << bad.kind;
+
+        const std::string aside = file() + ".set-aside";
+        {
+            qsettings_profile_store app;
+            EXPECT_EQ(app.set_aside_notice(),
+                      why + "; it was renamed to " + aside + " and the inputs start from their defaults");
+            farm_policy p(data_);
+            p.load_settings(app);
+            EXPECT_EQ(p.inputs.units(crop_corn).count(), 0) << bad.kind;
+            change_a_few_inputs(p);
+            p.save_settings(app);
+            EXPECT_TRUE(app.flush());
+        }
+        // Kept for the user; the next run reads the new file without a word.
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(aside))) << bad.kind;
+        qsettings_profile_store next;
+        EXPECT_EQ(next.set_aside_notice(), "");
+        farm_policy loaded(data_);
+        loaded.load_settings(next);
+        EXPECT_EQ(loaded.inputs.units(crop_corn).count(), 2) << bad.kind;
+
+        // Another bad file later does not take the place of the first one set aside.
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(file())));
+        make_bad_file();
+        EXPECT_NE(qsettings_profile_store().set_aside_notice().find(aside + "-2 "), std::string::npos);
+        QFile::remove(QString::fromStdString(aside));
+        QFile::remove(QString::fromStdString(aside + "-2"));
+    }
 }
 
 } // namespace

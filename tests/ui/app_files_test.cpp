@@ -13,9 +13,11 @@
 #include "ui/view/form_101_ids.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -386,6 +388,37 @@ private slots:
                                             "[Settings]\nState FIPS=17\nCounty FIPS=1\nNo Such Key=1\n")
                                      << "No Such Key";
         QTest::newRow("clean") << QByteArray("[Settings]\nState FIPS=17\nCounty FIPS=1\n") << QString();
+    }
+
+    // The user's own settings file, as the app opens it: a FIFO there would
+    // hang start-up. It is renamed aside and the app says so, once.
+    void a_settings_file_that_fails_the_checks_is_set_aside_and_said_once() {
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (config.isEmpty())
+            QSKIP("needs a configuration folder of the test's own (XDG_CONFIG_HOME, as ctest sets it)");
+        const QString file = config + "/Tolvan/Zavo Calculator 2002.conf";
+        QVERIFY(QDir().mkpath(config + "/Tolvan"));
+        QFile::remove(file);
+        QFile::remove(file + ".set-aside");
+        QCOMPARE(::mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+        QStringList notices;
+        for (int run = 0; run < 2; ++run) {
+            qsettings_profile_store settings;
+            const std::unique_ptr<QSettings> placement = settings.open_same_store();
+            zavo_calc_2002_app app(settings, placement.get());
+            app.set_settings_notice(QString::fromStdString(settings.set_aside_notice()));
+            QVERIFY(app.init_instance({}));
+            if (const auto* box = find_control<QMessageBox>(app.main_frame(), "notice"))
+                notices << box->text();
+        }
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.front().startsWith("Your remembered settings were not read: cannot read " + file +
+                                            ": is a FIFO, not a regular file; it was renamed to " + file +
+                                            ".set-aside"),
+                 qPrintable(notices.front()));
+        struct stat aside {};
+        QCOMPARE(::stat((file + ".set-aside").toLocal8Bit().constData(), &aside), 0);
+        QVERIFY(S_ISFIFO(aside.st_mode));
     }
 
     void a_settings_store_that_cannot_be_written_is_reported_once() {

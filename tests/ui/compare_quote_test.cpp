@@ -30,6 +30,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString cell_text(const QTableWidget& table, int row, int column) {
@@ -192,6 +194,12 @@ private slots:
         QCOMPARE(lines.size(), 1 + 20 + 5);
         QVERIFY(!dir.path().isEmpty() && !window->export_csv(dir.filePath("missing/x.csv"), error));
         QVERIFY(error.contains("missing/x.csv"));
+
+        // A FIFO is refused without being opened (opening it would wait for a reader).
+        const QString pipe = dir.filePath("pipe.csv");
+        QCOMPARE(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+        QVERIFY(!window->export_csv(pipe, error));
+        QCOMPARE(error, "Could not write " + pipe + ": is a FIFO, not a regular file.");
     }
 
     // Corn's acres no one can mean: its cells and those of the whole-farm page
@@ -249,6 +257,20 @@ private slots:
         QVERIFY2(export_document_quote_pdf(document(), dir.filePath("built-in.pdf"), error),
                  qPrintable(error));
         QVERIFY(pdf_text(dir.filePath("built-in.pdf")).contains("built-in tables"));
+
+        // A file that is not a PDF, picked by mistake, is left as it is.
+        const QString scenario = dir.filePath("farm.ini");
+        {
+            QFile file(scenario);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\nUnits Corn=1\n");
+        }
+        QVERIFY(!export_document_quote_pdf(document(), scenario, error));
+        QCOMPARE(error, "Cannot write " + scenario +
+                            ": it is not a PDF file (a PDF starts with %PDF-) and is left as it is.");
+        QFile file(scenario);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Settings]\nUnits Corn=1\n"));
     }
 };
 

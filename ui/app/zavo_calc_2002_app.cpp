@@ -50,6 +50,15 @@ bool zavo_calc_2002_app::choose_rating_data(QStringList& arguments) {
     return true;
 }
 
+QString zavo_calc_2002_app::start_up_notice() const {
+    QStringList notices;
+    if (!settings_notice_.isEmpty())
+        notices << QStringLiteral("Your remembered settings were not read: %1.").arg(settings_notice_);
+    if (!rating_data_notice_.isEmpty())
+        notices << rating_data_notice_;
+    return notices.join(QStringLiteral("\n\n"));
+}
+
 void zavo_calc_2002_app::show_open_warnings_later(const QString& path, const QStringList& warnings) {
     if (warnings.isEmpty())
         return;
@@ -85,8 +94,8 @@ bool zavo_calc_2002_app::init_instance(const QStringList& given_arguments) {
     main_frame_->show();
     // Once more now that the window frame's size is known.
     keep_on_screen(*main_frame_);
-    if (!rating_data_notice_.isEmpty())
-        main_frame_->show_notice(rating_data_notice_);
+    if (const QString notice = start_up_notice(); !notice.isEmpty())
+        main_frame_->show_notice(notice);
     if (!arguments.isEmpty())
         show_open_warnings_later(arguments.front(), first->document()->open_warnings());
     return true;

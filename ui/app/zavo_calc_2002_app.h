@@ -34,6 +34,11 @@ public:
     rating_data_source& rating_data() const { return *rating_data_; }
     // Why start-up fell back to the built-in rating data; empty when it did not.
     const QString& rating_data_notice() const { return rating_data_notice_; }
+    // Why the remembered settings were not read (the store set its file
+    // aside); shown once the window is up, with the rating-data notice.
+    void set_settings_notice(const QString& notice) { settings_notice_ = notice; }
+    // What init_instance shows once the window is up; empty when all went well.
+    QString start_up_notice() const;
 
 private:
     bool choose_rating_data(QStringList& arguments);
@@ -44,4 +49,5 @@ private:
     QSettings* window_settings_;
     std::unique_ptr<CMainFrame> main_frame_;
     QString rating_data_notice_;
+    QString settings_notice_;
 };

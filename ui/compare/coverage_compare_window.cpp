@@ -2,6 +2,7 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "platform/safe_file_write.h"
 #include "rating/coverage_comparison_table.h"
 #include "rating/record_table.h"
 #include "text/field_text.h"
@@ -10,7 +11,6 @@
 #include "ui/document/doc_zavo_calc.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -276,12 +276,10 @@ std::string coverage_compare_window::csv_text() const {
 }
 
 bool coverage_compare_window::export_csv(const QString& path, QString& error) const {
-    QFile file(path);
-    const std::string text = csv_text();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.flush()) {
-        error = QString("Could not write %1: %2").arg(path, file.errorString());
+    // The save dialog has asked before a file is replaced.
+    if (const std::optional<std::string> problem =
+            write_file_safely(path.toStdString(), csv_text(), existing_file::replace)) {
+        error = QString("Could not write %1: %2.").arg(path, QString::fromStdString(*problem));
         return false;
     }
     return true;

@@ -4,10 +4,10 @@
 #include "model/scenario_check.h"
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
+#include "platform/safe_file_write.h"
 #include "text/file_check.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
@@ -57,20 +57,11 @@ bool write_scenario_file(const farm_policy& policy, const QString& path, QString
         content = scratch_file.readAll();
     }
 
-    QSaveFile file(path);
-    // Unbuffered, so a full disk fails the write itself: a buffered save file
-    // can lose that error in its final flush and commit a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = failed.arg(path, file.errorString());
-        return false;
-    }
-    if (file.write(content) != content.size()) {
-        error = failed.arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = failed.arg(path, file.errorString());
+    if (const std::optional<std::string> problem =
+            write_file_safely(path.toStdString(),
+                              std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                              existing_file::replace)) {
+        error = failed.arg(path, QString::fromStdString(*problem));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "ui/print/quote_printing.h"
 
 #include "model/farm_policy.h"
+#include "platform/safe_file_write.h"
 #include "quote/quote_document.h"
 #include "quote/quote_html.h"
 #include "ui/compare/document_snapshot.h"
@@ -46,5 +47,13 @@ bool export_document_quote_pdf(const doc_zavo_calc& document, const QString& pat
     const QPageSize::PageSizeId paper =
         QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
     const std::unique_ptr<QTextDocument> quote = document_quote(document);
-    return write_quote_pdf(*quote, path, paper, error);
+    const QByteArray pdf = quote_pdf(*quote, paper);
+    // A file the user picked by mistake (a scenario, say) is never replaced by the quote.
+    if (const std::optional<std::string> problem = write_file_safely(
+            path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+            existing_file::replace_pdf)) {
+        error = QStringLiteral("Cannot write %1: %2.").arg(path, QString::fromStdString(*problem));
+        return false;
+    }
+    return true;
 }

@@ -14,5 +14,6 @@ std::unique_ptr<QTextDocument> document_quote(const doc_zavo_calc& document);
 
 void print_document_quote(QWidget* parent, const doc_zavo_calc& document);
 void preview_document_quote(QWidget* parent, const doc_zavo_calc& document);
-// Writes the quote as a PDF on the locale's paper (Letter or A4); false with the reason.
+// Writes the quote as a PDF on the locale's paper (Letter or A4), whole or not
+// at all, replacing only a PDF; false with the reason.
 bool export_document_quote_pdf(const doc_zavo_calc& document, const QString& path, QString& error);
