@@ -43,6 +43,8 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
     if (!request.scenario_file) {
         qsettings_profile_store store;
         policy.load_settings(store);
+        for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+            print_error("warning: " + warning);
         return true;
     }
     if (const std::optional<std::string> problem = scenario_file_problem(*request.scenario_file)) {
