@@ -38,6 +38,8 @@ bool load_policy(farm_policy& policy, const cli_request& request) {
         if (!store.set_aside_notice().empty())
             print_error("warning: " + store.set_aside_notice());
         policy.load_settings(store);
+        for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+            print_error("warning: " + warning);
         return true;
     }
     if (const std::optional<std::string> problem = scenario_file_problem(*request.scenario_file)) {

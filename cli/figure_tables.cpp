@@ -33,11 +33,14 @@ std::string crop_page_records(const crop_page_results& results, int crop_number,
         const std::optional<row_results>& row = results.rows[k];
         if (!row)
             break;
-        table.rows.push_back(
-            {table_value::of_number(static_cast<double>(k + 1), 0),
-             table_value::of_number(row->revenue_guarantee, 2),
-             table_value::of_number(row->premium_per_acre, 2), table_value::of_number(row->total_premium, 0),
-             table_value::of_number(row->subsidy, 0), table_value::of_number(row->producer_premium, 0)});
+        // Only the guarantee is rated when the premiums cannot be, as on the page.
+        const auto premium = [&](double value, int places) {
+            return results.premiums_rated() ? table_value::of_number(value, places) : table_value::none();
+        };
+        table.rows.push_back({table_value::of_number(static_cast<double>(k + 1), 0),
+                              table_value::of_number(row->revenue_guarantee, 2),
+                              premium(row->premium_per_acre, 2), premium(row->total_premium, 0),
+                              premium(row->subsidy, 0), premium(row->producer_premium, 0)});
     }
     return written(table, format,
                    {{"crop_name", std::string(crop_display_name(crop_number))},
@@ -50,12 +53,18 @@ std::string whole_farm_page_records(const whole_farm_page_figures& figures, outp
     record_table table;
     table.fields = {"row",     "guarantee_per_acre", "premium_per_acre", "total_premium",
                     "subsidy", "producer_premium"};
-    for (const whole_farm_page_row& row : figures.rows)
-        table.rows.push_back(
-            {table_value::of_text(row.label), table_value::of_number(row.guarantee_per_acre, 2),
-             table_value::of_number(row.premium_per_acre, 2),
-             row.total_premium ? table_value::of_number(*row.total_premium, 0) : table_value::none(),
-             table_value::of_number(row.subsidy, 0), table_value::of_number(row.producer_premium, 0)});
+    for (const whole_farm_page_row& row : figures.rows) {
+        // A cell the page leaves empty is absent: a blank row's five, the
+        // premiums of a row that cannot be rated.
+        const auto figure = [&](std::optional<double> value, int places, bool premium) {
+            return value && !row.blank && (row.premiums_rated || !premium)
+                       ? table_value::of_number(*value, places)
+                       : table_value::none();
+        };
+        table.rows.push_back({table_value::of_text(row.label), figure(row.guarantee_per_acre, 2, false),
+                              figure(row.premium_per_acre, 2, true), figure(row.total_premium, 0, true),
+                              figure(row.subsidy, 0, true), figure(row.producer_premium, 0, true)});
+    }
     return written(table, format,
                    {{"limited_line", figures.limited_line}, {"status_line", figures.status_line}}, {});
 }

@@ -15,10 +15,12 @@ std::vector<std::string> missing_data_warnings(const reference_data& data,
                                                const rating_availability& availability,
                                                const std::vector<missing_rating_data>& missing) {
     std::vector<std::string> warnings;
-    for (const missing_rating_data what : missing)
-        warnings.push_back(missing_data_text(data, availability, what) +
-                           (what == missing_rating_data::county_yields ? " (--data DIR loads them)"
-                                                                       : " (--data DIR loads one)"));
+    for (const missing_rating_data what : missing) {
+        const std::string remedy = !loadable(what)                              ? ""
+                                   : what == missing_rating_data::county_yields ? " (--data DIR loads them)"
+                                                                                : " (--data DIR loads one)";
+        warnings.push_back(missing_data_text(data, availability, what) + remedy);
+    }
     return warnings;
 }
 

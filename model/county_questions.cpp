@@ -1,6 +1,7 @@
 #include "model/county_questions.h"
 
 #include "county/state_table.h"
+#include "text/c_format.h"
 
 #include <algorithm>
 
@@ -45,6 +46,19 @@ std::vector<int> offered_coverage_levels(const reference_data& data, int state_f
     return {coverage_levels.begin(), end};
 }
 
+std::string unoffered_coverage_text(const reference_data& data, const policy_inputs& inputs,
+                                    int crop_number) {
+    const int percent = inputs.coverage_level[crop_number];
+    if (percent < 1 || percent > 100)
+        return {};
+    const std::vector<int> offered =
+        offered_coverage_levels(data, inputs.state_fips, inputs.county_fips, crop_number);
+    if (std::ranges::find(offered, percent) != offered.end())
+        return {};
+    return c_format("the county does not offer %d%% coverage for %s", percent,
+                    crop_display_name(crop_number));
+}
+
 crop_questions ask_crop_questions(const policy_inputs& inputs, const county_values& county) {
     crop_questions answers;
     for (const int crop : all_crops()) {
@@ -53,4 +67,11 @@ crop_questions ask_crop_questions(const policy_inputs& inputs, const county_valu
         answers.in_whole_farm[crop] = crop != crop_winter_wheat && answers.rated[crop];
     }
     return answers;
+}
+
+int crops_in_whole_farm_unit(const crop_questions& questions) {
+    int count = 0;
+    for (const int crop : all_crops())
+        count += questions.in_whole_farm[crop] ? 1 : 0;
+    return count;
 }

@@ -5,6 +5,7 @@
 #include "model/policy_inputs.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 struct reference_data;
@@ -30,6 +31,11 @@ inline constexpr std::array<int, 5> coverage_levels{65, 70, 75, 80, 85};
 std::vector<int> offered_coverage_levels(const reference_data& data, int state_fips, int county_fips,
                                          int crop_number);
 
+// "the county does not offer 80% coverage for Corn" when the crop's coverage
+// level is a level (1..100) the county does not offer; empty otherwise. The
+// units are rated at the stored level all the same.
+std::string unoffered_coverage_text(const reference_data& data, const policy_inputs& inputs, int crop_number);
+
 // The three answers for every crop, asked once.
 struct crop_questions {
     per_crop<bool> offered{};
@@ -37,3 +43,6 @@ struct crop_questions {
     per_crop<bool> in_whole_farm{};
 };
 crop_questions ask_crop_questions(const policy_inputs& inputs, const county_values& county);
+
+// How many crops form the whole-farm unit; it needs two or more.
+int crops_in_whole_farm_unit(const crop_questions& questions);

@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "model/county_questions.h"
 #include "model/policy_inputs.h"
+#include "model/prevented_planting.h"
 #include "text/c_format.h"
 #include "text/number_text.h"
 
@@ -38,9 +39,14 @@ public:
         if (percent < 1 || percent > 100)
             add(crop, name, std::to_string(percent), "is not a coverage level");
     }
-    void count(int crop, const std::string& name, int value) {
-        if (const std::string why = input_value_problem(input_kind::count, value); !why.empty())
+    void count(int crop, const std::string& name, int value, input_kind kind = input_kind::count) {
+        if (const std::string why = input_value_problem(kind, value); !why.empty())
             add(crop, name, std::to_string(value), why);
+    }
+    void pp_choice(int crop, const std::string& name, int choice) {
+        if (choice != pp_standard && choice != pp_plus5 && choice != pp_plus10)
+            add(crop, name, std::to_string(choice),
+                "is not a prevented-planting choice (0 standard, 1 plus 5%, 2 plus 10%)");
     }
 
 private:
@@ -58,7 +64,10 @@ void check_crop(const policy_inputs& policy, int crop, problem_list& problems) {
     const std::string_view name = crop_display_name(crop);
     problems.coverage(crop, c_format("Coverage %d", crop), policy.coverage_level[crop]);
     problems.coverage(crop, c_format("Enterprise Coverage %d", crop), policy.enterprise_coverage_level[crop]);
-    problems.count(crop, c_format("Sections %s", name), policy.sections[crop]);
+    problems.count(crop, c_format("Sections %s", name), policy.sections[crop], input_kind::sections);
+    problems.pp_choice(crop, c_format("Prevented Planting Select %d", crop), policy.pp_select[crop]);
+    problems.pp_choice(crop, c_format("Prevented Planting Select Enterprise %d", crop),
+                       policy.pp_select_enterprise[crop]);
     problems.amount(crop, c_format("Price %s", name), policy.price[crop]);
     problems.amount(crop, c_format("Price Volatility %s", name), policy.price_volatility[crop]);
     problems.amount(crop, c_format("PP Factor Plus5 %s", name), policy.pp_factor_plus5[crop]);
@@ -88,7 +97,9 @@ std::string input_value_problem(input_kind kind, double value) {
     if (stored < range.minimum)
         return "is negative";
     if (stored > range.maximum)
-        return "is above " + value_text(range.maximum);
+        return "is above " + value_text(range.maximum) +
+               (kind == input_kind::sections ? ", more sections than any farm has of one crop in a county"
+                                             : "");
     return {};
 }
 
@@ -96,6 +107,7 @@ std::vector<input_problem> check_policy_inputs(const policy_inputs& policy) {
     std::vector<input_problem> out;
     problem_list problems(out);
     problems.coverage(0, "Whole Farm Coverage", policy.whole_farm_coverage_level);
+    problems.pp_choice(0, "Prevented Planting Select Whole Farm", policy.pp_select_whole_farm);
     for (const int crop : all_crops())
         check_crop(policy, crop, problems);
     return out;

@@ -33,13 +33,6 @@ crop_questions questions_of(const policy_inputs& inputs, const reference_data& d
     return ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
 }
 
-int crops_in_whole_farm(const crop_questions& questions) {
-    int count = 0;
-    for (int crop : all_crops())
-        count += questions.in_whole_farm[crop] ? 1 : 0;
-    return count;
-}
-
 std::optional<double> per_acre(double total, double acres) {
     if (acres == 0.0)
         return std::nullopt;
@@ -183,9 +176,11 @@ struct page_reasons {
     std::string whole_farm; // the whole-farm premium
 };
 
-page_reasons reasons_of(const reference_data& data, const rating_availability& availability) {
+page_reasons reasons_of(const reference_data& data, const rating_availability& availability,
+                        const crop_questions& questions) {
     return {missing_reason(data, availability, missing_for_crop_page(availability)),
-            missing_reason(data, availability, missing_for_whole_farm_page(availability))};
+            missing_reason(data, availability,
+                           missing_for_whole_farm_page(availability, crops_in_whole_farm_unit(questions)))};
 }
 
 // A blank row of the whole-farm page: the reasons naming the row, or every
@@ -251,8 +246,8 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
     coverage_comparison comparison;
     const rating_availability availability =
         rating_availability_of(data, inputs.state_fips, inputs.county_fips);
-    const page_reasons reasons = reasons_of(data, availability);
     const crop_questions questions = questions_of(inputs, data);
+    const page_reasons reasons = reasons_of(data, availability, questions);
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
 
@@ -265,10 +260,11 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
             table.rows.push_back({level, {}, {}});
         comparison.crops.push_back(std::move(table));
     }
-    const bool whole_farm_unit = crops_in_whole_farm(questions) >= 2;
-    if (!whole_farm_unit)
-        comparison.whole_farm_note =
-            "The whole-farm unit needs two or more crops other than Winter Wheat: it is not compared.";
+    const bool whole_farm_unit = crops_in_whole_farm_unit(questions) >= 2;
+    if (!whole_farm_unit) {
+        comparison.whole_farm_note = std::string(whole_farm_crops_rule) + ": it is not compared.";
+        comparison.whole_farm_note[0] = 'T';
+    }
     const double farm_acres = whole_farm_acres(inputs, questions);
 
     // Each crop's pages depend on its own levels only, and the whole farm on
@@ -311,9 +307,10 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
     mark_lowest(farm_cells);
 
     if (!comparison.crops.empty() || whole_farm_unit)
-        add_missing_notices(comparison.notices, data, availability,
-                            whole_farm_unit ? missing_for_whole_farm_page(availability)
-                                            : missing_for_crop_page(availability));
+        add_missing_notices(
+            comparison.notices, data, availability,
+            whole_farm_unit ? missing_for_whole_farm_page(availability, crops_in_whole_farm_unit(questions))
+                            : missing_for_crop_page(availability));
     add_notices(comparison.notices, alerts);
     return comparison;
 }
@@ -338,8 +335,8 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
     std::vector<coverage_record> records;
     const rating_availability availability =
         rating_availability_of(data, inputs.state_fips, inputs.county_fips);
-    const page_reasons reasons = reasons_of(data, availability);
     const crop_questions questions = questions_of(inputs, data);
+    const page_reasons reasons = reasons_of(data, availability, questions);
     const policy_inputs& rated = inputs;
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
@@ -359,16 +356,17 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
         records.push_back(
             {crop, unit_structure::enterprise, inputs.enterprise_coverage_level[crop], row.enterprise});
     }
-    const bool whole_farm_unit = crops_in_whole_farm(questions) >= 2;
+    const bool whole_farm_unit = crops_in_whole_farm_unit(questions) >= 2;
     if (whole_farm_unit) {
         coverage_cell cell = whole_farm_cell(farm, whole_farm_acres(inputs, questions), reasons);
         cell.chosen = true;
         records.push_back({0, unit_structure::whole_farm, inputs.whole_farm_coverage_level, cell});
     }
     if (any_rated || whole_farm_unit)
-        add_missing_notices(notices, data, availability,
-                            whole_farm_unit ? missing_for_whole_farm_page(availability)
-                                            : missing_for_crop_page(availability));
+        add_missing_notices(
+            notices, data, availability,
+            whole_farm_unit ? missing_for_whole_farm_page(availability, crops_in_whole_farm_unit(questions))
+                            : missing_for_crop_page(availability));
     add_notices(notices, alerts);
     return records;
 }

@@ -36,14 +36,16 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
     whole_farm_page_figures figures;
     figures.availability =
         rating_availability_of(frame.data, frame.inputs.state_fips, frame.inputs.county_fips);
-    figures.missing_data = missing_for_whole_farm_page(figures.availability);
+    figures.missing_data =
+        missing_for_whole_farm_page(figures.availability, crops_in_whole_farm_unit(frame.crops));
     whole_farm_rating rating = rate_whole_farm_unit(frame, start);
     figures.results = rating.results;
     figures.derived = std::move(rating.derived);
     const whole_farm_results& results = figures.results;
     const policy_derived& d = figures.derived;
     const bool crop_premiums = figures.availability.crop_premiums();
-    const bool whole_farm_premium = figures.availability.whole_farm_premium();
+    // A unit of one crop rates at 0, which is no premium to show.
+    const bool whole_farm_premium = figures.missing_data.empty();
 
     if (results.rate_limited && whole_farm_premium) {
         // The line compares the limited rate with the regression rate, which

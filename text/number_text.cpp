@@ -119,29 +119,85 @@ double convert(std::string_view number, const number_span& span, bool hex) {
 
 } // namespace
 
-double parse_double_prefix(std::string_view text) {
-    text = skip_blanks(text);
+namespace {
+
+// The number at the start of a text and where it ends (leading blanks
+// included); `end` is 0 when the text holds no number.
+struct prefix_number {
+    double value = 0.0;
+    std::size_t end = 0;
+};
+
+// "inf", "infinity", "nan" and "nan(chars)" as strtod takes them.
+std::size_t special_length(std::string_view text) {
+    if (starts_with_word(text, "inf"))
+        return starts_with_word(text, "infinity") ? 8 : 3;
+    std::size_t length = 3;
+    if (length < text.size() && text[length] == '(') {
+        const std::size_t close = text.find(')', length);
+        const auto in_parens = [&](char c) {
+            return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'z') || c == '_';
+        };
+        if (close != std::string_view::npos &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(length) + 1,
+                        text.begin() + static_cast<std::ptrdiff_t>(close), in_parens))
+            length = close + 1;
+    }
+    return length;
+}
+
+prefix_number read_double(std::string_view whole) {
+    std::string_view text = skip_blanks(whole);
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         negative = text[0] == '-';
         text.remove_prefix(1);
     }
-    double value = 0.0;
+    const std::size_t start = whole.size() - text.size();
+    prefix_number number;
     if (starts_with_word(text, "inf")) {
-        value = std::numeric_limits<double>::infinity();
+        number.value = std::numeric_limits<double>::infinity();
+        number.end = start + special_length(text);
     } else if (starts_with_word(text, "nan")) {
-        value = std::numeric_limits<double>::quiet_NaN();
+        number.value = std::numeric_limits<double>::quiet_NaN();
+        number.end = start + special_length(text);
     } else {
         const bool hex = text.size() >= 2 && text[0] == '0' && lower(text[1]) == 'x';
         const std::string_view digits = hex ? text.substr(2) : text;
         // "0x" without a hex digit after it reads as the 0 before the x.
         std::optional<number_span> span = scan_number(digits, hex);
-        if (span)
-            value = convert(digits, *span, hex);
-        else if (!hex)
-            return 0.0; // no number at all: an unsigned 0, as the C library gives
+        if (span) {
+            number.value = convert(digits, *span, hex);
+            number.end = start + (hex ? 2 : 0) + span->length;
+        } else if (hex) {
+            number.end = start + 1;
+        } else {
+            return {}; // no number at all: an unsigned 0, as the C library gives
+        }
     }
-    return negative ? -value : value;
+    if (negative)
+        number.value = -number.value;
+    return number;
+}
+
+} // namespace
+
+double parse_double_prefix(std::string_view text) {
+    return read_double(text).value;
+}
+
+std::size_t double_prefix_end(std::string_view text) {
+    return read_double(text).end;
+}
+
+std::size_t int_prefix_end(std::string_view text) {
+    std::size_t at = text.size() - skip_blanks(text).size();
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && is_digit(text[at]))
+        ++at;
+    return at == digits ? 0 : at;
 }
 
 double parse_finite_double_prefix(std::string_view text) {

@@ -17,6 +17,11 @@ double parse_finite_double_prefix(std::string_view text);
 // atoi rules: optional sign and decimal digits; saturates at the 32-bit bounds.
 int parse_int_prefix(std::string_view text);
 
+// Where the number the prefix readers take ends in the text, leading blanks
+// included; 0 when the text holds none. What follows is not read.
+std::size_t double_prefix_end(std::string_view text);
+std::size_t int_prefix_end(std::string_view text);
+
 // The whole text, blanks trimmed, is a whole decimal number within 32 bits.
 std::optional<int> parse_whole_int32(std::string_view text);
 

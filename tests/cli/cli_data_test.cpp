@@ -43,6 +43,40 @@ TEST_F(ZavoOnDataDirectory, WholeFarmPageShowsTheWorkedExample) {
                           "per=0.672700,0.327300,0.000000 net=125.000000,80.000000,0.000000\n");
 }
 
+// One crop forms no whole-farm unit: its rate of 0 is no free coverage, so the
+// page leaves the premiums empty and says why; the listing keeps the rate.
+TEST_F(ZavoOnDataDirectory, WholeFarmUnitOfOneCropHasNoPremium) {
+    std::vector<std::string> values = whole_farm_example_values();
+    for (const char* crop : {"Corn", "Spring Wheat", "Canola", "Sunflower", "Barley", "Winter Wheat"})
+        values.push_back(std::string("Crop Selected ") + crop + "=0");
+    space.write("soybeans.ini", settings_file(values));
+    const std::vector<std::string> on{"--data", data_dir, "--scenario", "soybeans.ini"};
+    const auto run_on = [&](std::vector<std::string> command) {
+        std::vector<std::string> arguments = on;
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        return space.run(arguments);
+    };
+    const std::string reason = "zavo: warning: the whole-farm unit needs two or more crops other than Winter "
+                               "Wheat: whole-farm premiums cannot be rated\n";
+    const run_result page = run_on({"whole-farm"});
+    EXPECT_EQ(page.exit_status, 0);
+    EXPECT_EQ(page.err, reason);
+    EXPECT_EQ(lines_of(page.out).at(1), "Soybeans\t171.60\t9.80\t784\t463\t321");
+    EXPECT_EQ(lines_of(page.out).at(7), "Whole Farm\t184.80\t\t\t\t");
+    EXPECT_EQ(lines_of(page.out).at(8), ""); // no limited line
+
+    const run_result json = run_on({"whole-farm", "--format", "json"});
+    EXPECT_NE(
+        json.out.find(R"({"row": "Whole Farm", "guarantee_per_acre": 184.80, "premium_per_acre": null, )"
+                      R"("total_premium": null, "subsidy": null, "producer_premium": null})"),
+        std::string::npos)
+        << json.out;
+
+    const run_result copy = run_on({"copy", "whole-farm"});
+    EXPECT_EQ(copy.exit_status, 0);
+    EXPECT_NE(copy.out.find("\r\nBase Premium Whole Farm\t0.000000\r\n"), std::string::npos) << copy.out;
+}
+
 TEST_F(ZavoOnDataDirectory, ClipboardTextsOfTheWholeFarmPage) {
     const run_result copy = run({"copy", "whole-farm"});
     EXPECT_EQ(copy.exit_status, 0);

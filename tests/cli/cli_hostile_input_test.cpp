@@ -36,6 +36,12 @@ TEST(ZavoHostileInput, FiguresFromInputsThatCannotBeMeantAreEmptyWithOneMessageE
          "zavo: Crop Acres 1 01 = -100 is negative\nzavo: Crop Share 1 01 = -1 is negative\n"},
         {{"Crop Share 1 01=1.5"}, "zavo: Crop Share 1 01 = 1.5 is above 1\n"},
         {{"Sections Corn=-2000000000"}, "zavo: Sections Corn = -2000000000 is negative\n"},
+        {{"Sections Corn=2000000000"},
+         "zavo: Sections Corn = 2000000000 is above 9999, more sections than any farm has of one crop in a "
+         "county\n"},
+        {{"Prevented Planting Select 1=7"},
+         "zavo: Prevented Planting Select 1 = 7 is not a prevented-planting choice (0 standard, 1 plus 5%, 2 "
+         "plus 10%)\n"},
         {{"Crop Acres 1 01=1e300", "APH Yield 1 01=1e300"},
          "zavo: Corn unit 1: the revenue guarantee is too large to show\n"},
         {{"County Yield 1 01=1e-320"}, "zavo: Corn unit 1: the premium per acre is not a finite number\n"},
@@ -121,10 +127,15 @@ TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
     const mistake cases[] = {
         {{"Crop Acers 1 01=5"},
          "zavo: warning: Crop Acers 1 01 = 5 is not a scenario value and is ignored\n"},
-        {{"State FIPS=99"}, "zavo: warning: State FIPS = 99 is not a state code\n"},
+        {{"State FIPS=99"},
+         "zavo: warning: State FIPS = 99 is not a state code\n"
+         "zavo: warning: the calculator does not rate state 99, as no state has that code: premiums cannot "
+         "be "
+         "rated\n"},
         {{"State FIPS=27", "County FIPS=27005"},
          "zavo: warning: County FIPS = 27005 is not a county code of Minnesota, whose codes are written xxx "
-         "(without the state)\n"},
+         "(without the state)\n"
+         "zavo: warning: Minnesota has no county 27005 in the county table: premiums cannot be rated\n"},
         {{"Units Canola=1"}, "zavo: warning: Units Canola = 1: the county does not offer Canola\n"},
     };
     for (const mistake& m : cases) {
@@ -138,6 +149,80 @@ TEST(ZavoHostileInput, ScenarioMistakesWarnWithoutChangingFiguresOrStatus) {
         if (m.changes.front().rfind("Crop Acers", 0) == 0) {
             EXPECT_EQ(result.out, plain.out);
         }
+    }
+}
+
+// A number read by its leading digits rates as it always did, with a warning
+// naming key, text and figure; the desktop Open lists the same lines.
+TEST(ZavoHostileInput, NumbersReadByTheirLeadingDigitsRateAsBeforeAndWarn) {
+    struct reading {
+        const char* value;
+        const char* same_as;
+        const char* warning;
+    };
+    const reading cases[] = {
+        {"Price Corn=4,50", "Price Corn=4",
+         "zavo: warning: Price Corn = 4,50 is read as 4: the text from the comma on is not read (decimals "
+         "are "
+         "written with a point, without thousands separators)\n"},
+        {"Crop Acres 1 01=1,000", "Crop Acres 1 01=1",
+         "zavo: warning: Crop Acres 1 01 = 1,000 is read as 1: the text from the comma on is not read "
+         "(decimals "
+         "are written with a point, without thousands separators)\n"},
+        {"Price Corn=4.5x", "Price Corn=4.5",
+         "zavo: warning: Price Corn = 4.5x is read as 4.5: the text after the number is not read\n"},
+        {"Price Corn=abc", "Price Corn=0",
+         "zavo: warning: Price Corn = abc is read as 0: it is not a number\n"},
+        {"Units Corn=8", "Units Corn=7",
+         "zavo: warning: Units Corn = 8 is read as 7: a crop holds at most 7 units\n"},
+    };
+    for (const reading& r : cases) {
+        workspace space;
+        space.write("odd.ini", settings_file(worked_with({r.value})));
+        space.write("plain.ini", settings_file(worked_with({r.same_as})));
+        const run_result odd = space.run({"--scenario", "odd.ini", "crop", "1"});
+        const run_result plain = space.run({"--scenario", "plain.ini", "crop", "1"});
+        EXPECT_EQ(odd.exit_status, 0) << r.value;
+        EXPECT_EQ(odd.out, plain.out) << r.value;
+        EXPECT_EQ(plain.err, "") << r.same_as;
+        EXPECT_EQ(odd.err, r.warning);
+    }
+}
+
+// A place the calculator cannot rate gives no premium: a code no state has,
+// a state outside those rated, a county its state's table does not hold.
+// Guarantees need neither and stay.
+TEST(ZavoHostileInput, PlacesThatAreNotThereRateNoPremium) {
+    struct place {
+        std::vector<std::string> changes;
+        const char* reason;
+    };
+    const place cases[] = {
+        {{"State FIPS=99"},
+         "zavo: warning: the calculator does not rate state 99, as no state has that code: premiums cannot "
+         "be "
+         "rated\n"},
+        {{"State FIPS=270"},
+         "zavo: warning: the calculator does not rate state 270, as no state has that code: premiums cannot "
+         "be "
+         "rated\n"},
+        {{"State FIPS=31", "County FIPS=31001"},
+         "zavo: warning: the calculator does not rate Nebraska: premiums cannot be rated\n"},
+        {{"County FIPS=6"},
+         "zavo: warning: Illinois has no county 6 in the county table: premiums cannot be rated\n"},
+    };
+    for (const place& p : cases) {
+        workspace space;
+        space.write("s.ini", settings_file(worked_with(p.changes)));
+        const run_result crop = space.run({"--scenario", "s.ini", "crop", "1"});
+        EXPECT_EQ(crop.exit_status, 0) << p.reason;
+        EXPECT_EQ(lines_of(crop.out).at(0), "1\t252.00\t\t\t\t") << p.reason;
+        EXPECT_NE(crop.err.find(p.reason), std::string::npos) << crop.err;
+        EXPECT_EQ(crop.err.find("--data"), std::string::npos) << crop.err;
+        const run_result farm = space.run({"--scenario", "s.ini", "whole-farm", "--format", "csv"});
+        EXPECT_EQ(farm.exit_status, 0) << p.reason;
+        EXPECT_EQ(lines_of(farm.out).at(8), "Whole Farm,0.00,,,,") << p.reason;
+        EXPECT_NE(farm.err.find(p.reason), std::string::npos) << farm.err;
     }
 }
 

@@ -50,13 +50,18 @@ TEST_F(WholeFarmPage, ShowsTheWorkedIllinoisExample) {
     EXPECT_EQ(fixtures::show_whole_farm_page(policy).status_line.substr(0, 9), "1 covwf=7");
 }
 
-TEST_F(WholeFarmPage, SingleWholeFarmCropHasNoRateNoLimitAndNoMessage) {
+// A unit of one crop rates at 0, which is no free coverage: its premiums are
+// empty, with the reason, and the rate stays 0 where the listings show it.
+TEST_F(WholeFarmPage, SingleWholeFarmCropHasNoPremiumNoLimitAndNoMessage) {
     fixtures::load_whole_farm_example(policy);
     policy.inputs.crop_selected[crop_soybeans] = false; // Corn alone
     const whole_farm_page_figures figures = fixtures::show_whole_farm_page(policy);
 
-    EXPECT_EQ(whole_farm_page_row_texts(figures.rows[7])[2], "0");
-    EXPECT_EQ(whole_farm_page_row_texts(figures.rows[7])[4], "0");
+    EXPECT_EQ(whole_farm_page_row_texts(figures.rows[7]), (row_texts{"243.04", "", "", "", ""}));
+    EXPECT_EQ(figures.missing_data, std::vector<missing_rating_data>{missing_rating_data::whole_farm_crops});
+    EXPECT_EQ(figures.results.premium_rate, 0.0);
+    EXPECT_EQ(whole_farm_page_row_texts(figures.rows[0]),
+              (row_texts{"225.68", "9.28", "1,160", "685", "475"}));
     EXPECT_EQ(whole_farm_page_row_texts(figures.rows[1])[2], ""); // Soybeans unticked: not rated
     EXPECT_EQ(figures.limited_line, "");
     EXPECT_EQ(figures.status_line.substr(0, 9), "-1 covwf=");

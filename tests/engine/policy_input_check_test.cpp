@@ -62,6 +62,55 @@ TEST(PolicyInputCheck, LimitsThatCanBeMeantStillRate) {
     EXPECT_TRUE(page.results.rows[1].has_value());
 }
 
+// A count of sections above any farm's, and a prevented-planting choice
+// outside its three, are refused; at the edges they rate.
+TEST(PolicyInputCheck, SectionsAndPreventedPlantingChoicesOutsideTheirRanges) {
+    struct case_row {
+        int sections, pp, pp_enterprise, pp_whole_farm;
+        std::vector<std::string> problems;
+    };
+    const case_row cases[] = {
+        {max_sections, 2, 0, 1, {}},
+        {max_sections + 1,
+         0,
+         0,
+         0,
+         {"Sections Corn = 10000 is above 9999, more sections than any farm has of one crop in a county"}},
+        {2000000000,
+         0,
+         0,
+         0,
+         {"Sections Corn = 2000000000 is above 9999, more sections than any farm has of one crop in a "
+          "county"}},
+        {1,
+         7,
+         3,
+         -1,
+         {"Prevented Planting Select Whole Farm = -1 is not a prevented-planting choice (0 standard, 1 plus "
+          "5%, 2 plus 10%)",
+          "Prevented Planting Select 1 = 7 is not a prevented-planting choice (0 standard, 1 plus 5%, 2 plus "
+          "10%)",
+          "Prevented Planting Select Enterprise 1 = 3 is not a prevented-planting choice (0 standard, 1 plus "
+          "5%, 2 plus 10%)"}},
+    };
+    const reference_data data = fixtures::illinois_fixture();
+    for (const case_row& c : cases) {
+        farm_policy policy(data);
+        fixtures::add_corn_example_units(policy);
+        policy.inputs.sections[crop_corn] = c.sections;
+        policy.inputs.pp_select[crop_corn] = c.pp;
+        policy.inputs.pp_select_enterprise[crop_corn] = c.pp_enterprise;
+        policy.inputs.pp_select_whole_farm = c.pp_whole_farm;
+        EXPECT_EQ(texts(check_policy_inputs(policy.inputs)), c.problems) << c.sections;
+        const checked_crop_page page =
+            rate_checked_crop_page(policy.inputs, policy.derived, crop_corn, data, *policy.alerts);
+        EXPECT_EQ(page.rated, c.problems.empty()) << c.sections;
+        const checked_whole_farm_page farm =
+            rate_checked_whole_farm_page(policy.inputs, policy.derived, data, *policy.alerts);
+        EXPECT_EQ(farm.rated, c.problems.empty()) << c.sections;
+    }
+}
+
 // The form's fields ask the same question of a typed value, so the two agree
 // to the digit the store keeps.
 TEST(PolicyInputCheck, ValueProblemsByKind) {
@@ -82,6 +131,10 @@ TEST(PolicyInputCheck, ValueProblemsByKind) {
         {input_kind::share, -0.5, "is negative"},
         {input_kind::count, 0.0, ""},
         {input_kind::count, -1.0, "is negative"},
+        {input_kind::sections, 9999.0, ""},
+        {input_kind::sections, 10000.0,
+         "is above 9999, more sections than any farm has of one crop in a county"},
+        {input_kind::sections, -1.0, "is negative"},
     };
     for (const case_row& row : cases)
         EXPECT_EQ(input_value_problem(row.kind, row.value), row.problem) << row.value;

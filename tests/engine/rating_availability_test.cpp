@@ -9,6 +9,7 @@
 namespace {
 
 using missing = std::vector<missing_rating_data>;
+constexpr auto state_not_rated = missing_rating_data::rated_state;
 
 reference_data without(reference_data data, int state_fips, bool single_crop, bool whole_farm) {
     const auto slot = static_cast<std::size_t>(state_slot(state_fips));
@@ -16,6 +17,12 @@ reference_data without(reference_data data, int state_fips, bool single_crop, bo
         data.single_crop[slot] = {};
     if (whole_farm)
         data.whole_farm[slot] = {};
+    return data;
+}
+
+// A made-up Indiana county with yields.
+reference_data with_indiana_county(reference_data data) {
+    fixtures::add_county(data, 18, fixtures::make_county(18001, "Adams", {100, 30, 0, 0, 0, 0, 0}));
     return data;
 }
 
@@ -53,7 +60,7 @@ TEST(RatingAvailability, WhatEachFigureNeeds) {
          {},
          {missing_rating_data::whole_farm_table}},
         {"Indiana reads Illinois's whole-farm table",
-         without(complete, 17, false, true),
+         with_indiana_county(without(complete, 17, false, true)),
          18,
          18001,
          false,
@@ -85,15 +92,53 @@ TEST(RatingAvailability, WhatEachFigureNeeds) {
          false,
          {},
          {missing_rating_data::whole_farm_table}},
-        {"unknown county: a wrong input, not missing data", complete, 17, 17001, true, true, {}, {}},
+        {"a county the table does not hold",
+         complete,
+         17,
+         17001,
+         false,
+         false,
+         {missing_rating_data::county},
+         {missing_rating_data::county}},
+        {"a code no state has", complete, 99, 1, false, false, {state_not_rated}, {state_not_rated}},
+        {"a state the calculator does not rate",
+         complete,
+         31,
+         31001,
+         false,
+         false,
+         {state_not_rated},
+         {state_not_rated}},
     };
     for (const row& r : rows) {
         const rating_availability availability = rating_availability_of(r.data, r.state, r.county);
         EXPECT_EQ(availability.crop_premiums(), r.crop_premiums) << r.name;
         EXPECT_EQ(availability.whole_farm_premium(), r.whole_farm_premium) << r.name;
         EXPECT_EQ(missing_for_crop_page(availability), r.crop_page) << r.name;
-        EXPECT_EQ(missing_for_whole_farm_page(availability), r.whole_farm_page) << r.name;
+        EXPECT_EQ(missing_for_whole_farm_page(availability, 2), r.whole_farm_page) << r.name;
     }
+}
+
+// A unit of fewer than two crops has no whole-farm premium, whatever the data
+// holds; a place that is not there is the only reason given.
+TEST(RatingAvailability, WholeFarmUnitOfFewerThanTwoCrops) {
+    const reference_data complete = fixtures::multi_state_fixture();
+    const rating_availability illinois = rating_availability_of(complete, 17, 1);
+    EXPECT_EQ(missing_for_whole_farm_page(illinois, 1), missing{missing_rating_data::whole_farm_crops});
+    EXPECT_EQ(missing_for_whole_farm_page(illinois, 0), missing{missing_rating_data::whole_farm_crops});
+    EXPECT_EQ(missing_for_crop_page(illinois), missing{});
+    EXPECT_EQ(
+        missing_for_whole_farm_page(rating_availability_of(without(complete, 17, false, true), 17, 1), 1),
+        (missing{missing_rating_data::whole_farm_table, missing_rating_data::whole_farm_crops}));
+    EXPECT_EQ(missing_for_whole_farm_page(rating_availability_of(complete, 17, 17001), 1),
+              missing{missing_rating_data::county});
+    EXPECT_EQ(missing_for_whole_farm_page(rating_availability_of(complete, 99, 1), 0),
+              missing{state_not_rated});
+    // Without yields no crop is offered: the yields are the reason.
+    const reference_data minnesota = fixtures::minnesota_without_tables_fixture();
+    EXPECT_EQ(missing_for_whole_farm_page(rating_availability_of(minnesota, 27, 1), 0),
+              (missing{missing_rating_data::county_yields, missing_rating_data::single_crop_table,
+                       missing_rating_data::whole_farm_table}));
 }
 
 TEST(RatingAvailability, NoticeNamesWhatIsMissingAndWhatToDo) {
@@ -122,4 +167,29 @@ TEST(RatingAvailability, NoticeNamesWhatIsMissingAndWhatToDo) {
 
     const rating_availability illinois = rating_availability_of(data, 17, 1);
     EXPECT_EQ(missing_data_line(data, illinois, missing_for_crop_page(illinois), "one.", "them."), "");
+
+    // No data can supply a state, a county or a second crop: no remedy.
+    struct unremedied {
+        int state, county, whole_farm_crops;
+        const char* line;
+    };
+    const unremedied cases[] = {
+        {99, 1, 2,
+         "The calculator does not rate state 99, as no state has that code: premiums cannot be rated."},
+        {31, 31001, 2, "The calculator does not rate Nebraska: premiums cannot be rated."},
+        {27, 6, 2, "Minnesota has no county 6 in the county table: premiums cannot be rated."},
+    };
+    for (const unremedied& c : cases) {
+        const rating_availability availability = rating_availability_of(data, c.state, c.county);
+        EXPECT_EQ(missing_data_line(data, availability,
+                                    missing_for_whole_farm_page(availability, c.whole_farm_crops), "one.",
+                                    "them."),
+                  c.line);
+    }
+    // Illinois here has no whole-farm table: the table has its remedy, the crops none.
+    EXPECT_EQ(
+        missing_data_line(data, illinois, missing_for_whole_farm_page(illinois, 1), "one.", "them."),
+        "No whole-farm rating table for Illinois is loaded: whole-farm premiums cannot be rated. The "
+        "whole-farm unit needs two or more crops other than Winter Wheat: whole-farm premiums cannot be "
+        "rated. one.");
 }

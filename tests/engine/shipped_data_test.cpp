@@ -191,6 +191,7 @@ TEST(ShippedData, RatesIllinoisCropsButNoWholeFarmAndNothingInMinnesota) {
         EXPECT_EQ(availability.crop_premiums(), r.crop_premiums) << r.state << " " << r.county;
         EXPECT_EQ(availability.whole_farm_premium(), r.whole_farm_premium) << r.state << " " << r.county;
         EXPECT_EQ(missing_for_crop_page(availability), r.crop_page) << r.state << " " << r.county;
-        EXPECT_EQ(missing_for_whole_farm_page(availability), r.whole_farm_page) << r.state << " " << r.county;
+        EXPECT_EQ(missing_for_whole_farm_page(availability, 2), r.whole_farm_page)
+            << r.state << " " << r.county;
     }
 }

@@ -140,6 +140,22 @@ TEST(NumberText, AgreesWithStrtodOutOfRange) {
     }
 }
 
+// A scenario value whose text goes on past its number draws a warning; the
+// readers must stop exactly where the C library does.
+TEST(NumberText, PrefixEndsWhereTheCLibraryStops) {
+    const char* const texts[] = {
+        "4,50",  "  7.25xyz", "abc", "",         "   ",   "+-3",      "4.5x",     "1,000",  "0,045",
+        "-.5",   ".",         "1e",  "1e+",      "1e+5z", "0x",       "-0x",      "0x1p3q", "inf",
+        "infin", "-infinity", "nan", "nan(x_1)", "nan(",  "nan(a b)", "1e99999x", "75.5"};
+    for (const char* text : texts) {
+        char* end = nullptr;
+        std::strtod(text, &end);
+        EXPECT_EQ(double_prefix_end(text), static_cast<std::size_t>(end - text)) << '"' << text << '"';
+        std::strtol(text, &end, 10);
+        EXPECT_EQ(int_prefix_end(text), static_cast<std::size_t>(end - text)) << '"' << text << '"';
+    }
+}
+
 TEST(FieldText, GroupsThousandsAndReadsThemBack) {
     EXPECT_EQ(format_decimal_field(1234567.891, 2), "1,234,567.89");
     EXPECT_EQ(format_decimal_field(1234567.891, -1), "1,234,567.891000");

@@ -218,6 +218,17 @@ private slots:
         QCOMPARE(frame().active_document()->path_name(), path);
     }
 
+    // A number read by its leading digits opens as it always did, and is listed.
+    void a_number_read_by_its_leading_digits_is_listed_when_it_opens() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("comma.ini");
+        write_bytes(path, QByteArray("[Settings]\nPrice Corn=4,50\n"));
+        const QStringList warning = messages_of_open(path);
+        QCOMPARE(warning.size(), 1);
+        QVERIFY2(warning.front().contains("Price Corn = 4,50 is read as 4: "), qPrintable(warning.front()));
+        QCOMPARE(frame().active_document()->policy.inputs.price[crop_corn], 4.0);
+    }
+
     void a_scenario_opens_and_saves_with_its_mark() {
         QTemporaryDir folder;
         const QString path = write_scenario(folder.filePath("farm.ini"), 3.5);

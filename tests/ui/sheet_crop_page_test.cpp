@@ -205,6 +205,42 @@ private slots:
         soybeans.store_inputs();
         enter_text(soybeans, aph_yield_edit[0], "30");
         QCOMPARE(colorado.policy.inputs.coverage_level[crop_soybeans], 80);
+        // The list shows no level, so the status line says which one is rated.
+        const QString unoffered("The county does not offer 80% coverage for Soybeans: the units are rated at "
+                                "80% until a level is chosen.");
+        QVERIFY2(text_at(soybeans, rate_summary_line).endsWith("\n" + unoffered),
+                 qPrintable(text_at(soybeans, rate_summary_line)));
+        choose_by_keyboard(coverage, 2);
+        QCOMPARE(colorado.policy.inputs.coverage_level[crop_soybeans], 75);
+        QVERIFY(!text_at(soybeans, rate_summary_line).contains(unoffered));
+    }
+
+    // A stored prevented-planting choice outside the list shows no entry and
+    // refuses the page until one is picked; the sections field refuses a
+    // count the rating would refuse.
+    void choices_and_counts_no_one_can_mean() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::add_corn_example_units(f.policy);
+        f.policy.inputs.pp_select[crop_corn] = 7;
+        property_page_crop page(f.policy, nullptr, crop_corn);
+        show_active(page);
+        page.load_inputs();
+        auto& pp_level = control_at<QComboBox>(page, pp_level_combo);
+        QCOMPARE(pp_level.currentIndex(), -1);
+        QCOMPARE(unit_row_figures(page, 1), QStringList({"", "", "", "", ""}));
+        QVERIFY(text_at(page, rate_summary_line).startsWith("Prevented Planting Select 1 = 7 is not a"));
+        page.store_inputs();
+        QCOMPARE(f.policy.inputs.pp_select[crop_corn], 7);
+        choose_by_keyboard(pp_level, 2);
+        QCOMPARE(f.policy.inputs.pp_select[crop_corn], 2);
+        QVERIFY(!unit_row_figures(page, 1).front().isEmpty());
+
+        enter_text(page, sections_edit, "10000");
+        QCOMPARE(f.policy.inputs.sections[crop_corn], 1);
+        QVERIFY2(control_at<QLineEdit>(page, sections_edit).toolTip().contains("cannot be above 9999"),
+                 qPrintable(control_at<QLineEdit>(page, sections_edit).toolTip()));
+        enter_text(page, sections_edit, "9,999");
+        QCOMPARE(f.policy.inputs.sections[crop_corn], 9999);
     }
 
     void spring_wheat_factor_column() {

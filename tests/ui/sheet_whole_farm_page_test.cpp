@@ -110,8 +110,14 @@ private slots:
         QVERIFY(control_at<QComboBox>(page, coverage_level_combo[0]).isEnabled());
         QVERIFY(!control_at<QComboBox>(page, coverage_level_combo[1]).isEnabled());
         QVERIFY(!control_at<QComboBox>(page, coverage_level_combo[whole_farm]).isEnabled());
-        QCOMPARE(whole_farm_row_figures(page, whole_farm).mid(2), QStringList({"0", "0", "0"}));
+        // One crop forms no whole-farm unit: its rate of 0 is not shown as free coverage.
+        QCOMPARE(whole_farm_row_figures(page, whole_farm), QStringList({"243.04", "", "", "", ""}));
         QCOMPARE(text_at(page, limited_line), QString());
+        const auto* notice = page.findChild<QLabel*>("missing_data_notice");
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QString("The whole-farm unit needs two or more crops other than Winter Wheat: "
+                         "whole-farm premiums cannot be rated."));
     }
 
     void a_stored_choice_outside_the_list_shows_nothing_and_stays() {
@@ -122,6 +128,8 @@ private slots:
         page.load_inputs();
         QCOMPARE(control_at<QComboBox>(page, pp_level_combo[0]).currentIndex(), -1);
         QCOMPARE(control_at<QComboBox>(page, coverage_level_combo[1]).currentIndex(), -1);
+        QVERIFY2(text_at(page, status_line).contains("Prevented Planting Select Enterprise 1 = 5 is not a"),
+                 qPrintable(text_at(page, status_line)));
         page.store_inputs();
         // Leaving the page is no edit: both keep what they held.
         QCOMPARE(f.policy.inputs.pp_select_enterprise[crop_corn], 5);

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <string>
@@ -78,9 +79,10 @@ constexpr std::array<result_column, 5> result_columns{{
 
 constexpr int factor_decimals = 2;
 
-// The prevented-planting entry shown for a stored choice: 0, 1, else 2.
+// The prevented-planting entry shown for a stored choice; -1 for none, as a
+// choice outside the list is refused until one is picked.
 int pp_entry_of(int pp_select) {
-    return pp_select == 0 ? 0 : pp_select == 1 ? 1 : 2;
+    return pp_select >= 0 && pp_select <= 2 ? pp_select : -1;
 }
 
 QLabel& column_header(QWidget& parent, const char* text) {
@@ -113,7 +115,7 @@ void crop_unit_page::build_controls() {
     fit_width_to_text(*pp_level_, "0.000000");
     fit_width_to_text(*sections_, "99,999");
     sections_->setAlignment(Qt::AlignRight);
-    sections_->set_limits(input_limits("The number of sections", input_kind::count));
+    sections_->set_limits(input_limits("The number of sections", input_kind::sections));
     recompute_on_edit(*sections_);
     copy_->setAutoDefault(false);
     for (QLabel* line : {rate_summary_, averages_}) {
@@ -274,9 +276,9 @@ void crop_unit_page::store_inputs() {
     policy_inputs& inputs = policy_.inputs;
     coverage_choice_percent(*coverage_level_, inputs.coverage_level[crop_number_]);
     const int pp_entry = pp_level_->currentIndex();
-    // An odd stored choice shows as entry 2; it changes only when the user picks.
-    if (pp_entry != pp_entry_of(inputs.pp_select[crop_number_])) {
-        inputs.pp_select[crop_number_] = pp_entry == 0 ? 0 : pp_entry == 1 ? 1 : 2;
+    // An odd stored choice shows no entry; it changes only when the user picks.
+    if (pp_entry >= 0 && pp_entry != pp_entry_of(inputs.pp_select[crop_number_])) {
+        inputs.pp_select[crop_number_] = pp_entry;
     }
     inputs.sections[crop_number_] = sections_->read();
     unit_list& units = inputs.units(crop_number_);
@@ -319,10 +321,24 @@ void crop_unit_page::show_results() {
     }
     if (!page.problems.empty()) {
         // The empty figures say why in the line the rates are shown in.
-        rate_summary_->setText(problems_text(page.problems));
+        status_text_ = problems_text(page.problems);
     } else if (results.rate_summary_line) {
-        rate_summary_->setText(QString::fromStdString(*results.rate_summary_line));
+        status_text_ = QString::fromStdString(*results.rate_summary_line);
     }
+    // The coverage list shows no level the county does not offer, so the line
+    // says which level the units are rated at.
+    std::string unoffered = unoffered_coverage_text(*policy_.data, policy_.inputs, crop_number_);
+    if (!unoffered.empty()) {
+        unoffered[0] = 'T';
+        unoffered += std::string(": the units are rated at ") +
+                     std::to_string(policy_.inputs.coverage_level[crop_number_]) +
+                     "% until a level is chosen.";
+    }
+    QStringList lines;
+    for (const QString& line : {status_text_, QString::fromStdString(unoffered)})
+        if (!line.isEmpty())
+            lines << line;
+    rate_summary_->setText(lines.join(QLatin1Char('\n')));
     averages_->setText(QString::fromStdString(results.averages_line));
     notice_->show_missing(*policy_.data, results.availability, results.missing_data);
 }

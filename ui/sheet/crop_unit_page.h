@@ -67,6 +67,7 @@ private:
     integer_edit* sections_ = nullptr;
     QPushButton* copy_ = nullptr;
     QLabel* rate_summary_ = nullptr;
+    QString status_text_; // the rate summary line, or why the figures are empty
     QLabel* averages_ = nullptr;
     QLabel* no_units_hint_ = nullptr;
     missing_data_notice* notice_ = nullptr;
