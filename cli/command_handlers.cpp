@@ -80,6 +80,14 @@ void take(std::vector<std::string>& problems, const std::vector<std::string>& mo
     problems.insert(problems.end(), more.begin(), more.end());
 }
 
+// A listing keeps its raw layout; a figure in it that is not finite is a
+// failure to rate, with its line named.
+std::string checked_listing(std::string listing, std::vector<std::string>& problems) {
+    if (const std::optional<std::string> fault = listing_fault(listing))
+        problems.push_back(*fault);
+    return listing;
+}
+
 void print_warnings(const std::vector<std::string>& warnings) {
     for (const std::string& warning : warnings)
         print_error("warning: " + warning);
@@ -133,7 +141,8 @@ std::string crop_page(const cli_request& request, const farm_policy& policy, ale
     alerts.pass_on();
     print_warnings(missing_data_warnings(data, page.results.availability, page.results.missing_data));
     if (request.format != output_format::text)
-        return crop_page_records(page.results, request.crop_number, request.format);
+        return crop_page_records(page.results, request.crop_number,
+                                 policy.inputs.units(request.crop_number).count(), request.format);
     return crop_page_text(page.results);
 }
 
@@ -166,7 +175,7 @@ std::string copy_crop(const cli_request& request, const farm_policy& policy, ale
     if (listing_refused(crop_command_problems(request, policy), problems))
         return {};
     rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
-    return crop_copy_text(inputs, request.crop_number, data, alerts);
+    return checked_listing(crop_copy_text(inputs, request.crop_number, data, alerts), problems);
 }
 
 std::string copy_whole_farm(const cli_request&, const farm_policy& policy, alert_batch& alerts,
@@ -175,17 +184,21 @@ std::string copy_whole_farm(const cli_request&, const farm_policy& policy, alert
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
         return {};
-    return whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+    return checked_listing(
+        whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
 }
 
 std::string combination_test(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
                              std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
-    if (listing_refused(whole_farm_command_problems(policy), problems))
+    if (listing_refused(
+            combination_test_input_problems(inputs, data, request.first_pattern, request.last_pattern),
+            problems))
         return {};
-    return combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived, request.first_pattern,
-                                 request.last_pattern, data, alerts);
+    return checked_listing(combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived,
+                                                 request.first_pattern, request.last_pattern, data, alerts),
+                           problems);
 }
 
 std::string acreage_loop(const cli_request&, const farm_policy& policy, alert_batch& alerts,
@@ -194,7 +207,8 @@ std::string acreage_loop(const cli_request&, const farm_policy& policy, alert_ba
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
         return {};
-    return acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+    return checked_listing(
+        acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
 }
 
 std::string b_values(const cli_request&, const farm_policy& policy, alert_batch& alerts,

@@ -25,14 +25,19 @@ std::string written(const record_table& table, output_format format,
 
 } // namespace
 
-std::string crop_page_records(const crop_page_results& results, int crop_number, output_format format) {
+std::string crop_page_records(const crop_page_results& results, int crop_number, int unit_count,
+                              output_format format) {
     record_table table;
     table.fields = {"unit",          "revenue_guarantee", "premium_per_acre",
                     "total_premium", "subsidy",           "producer_premium"};
-    for (std::size_t k = 0; k < results.rows.size(); ++k) {
+    for (std::size_t k = 0; k < results.rows.size() && static_cast<int>(k) < unit_count; ++k) {
         const std::optional<row_results>& row = results.rows[k];
-        if (!row)
-            break;
+        if (!row) {
+            table.rows.push_back({table_value::of_number(static_cast<double>(k + 1), 0), table_value::none(),
+                                  table_value::none(), table_value::none(), table_value::none(),
+                                  table_value::none()});
+            continue;
+        }
         // Only the guarantee is rated when the premiums cannot be, as on the page.
         const auto premium = [&](double value, int places) {
             return results.premiums_rated() ? table_value::of_number(value, places) : table_value::none();

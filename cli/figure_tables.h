@@ -14,7 +14,10 @@ struct whole_farm_page_figures;
 // records, in the requested format. The comparison's notices (missing tables,
 // rating alerts) are returned for stderr; its JSON carries them too. Why
 // cells are refused is added to `problems`.
-std::string crop_page_records(const crop_page_results& page, int crop_number, output_format format);
+// A crop page has a record per unit (at most seven); a unit whose figures the
+// page leaves empty has its fields absent but its number.
+std::string crop_page_records(const crop_page_results& page, int crop_number, int unit_count,
+                              output_format format);
 std::string whole_farm_page_records(const whole_farm_page_figures& page, output_format format);
 std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data,
                                     output_format format, std::vector<std::string>& notices,

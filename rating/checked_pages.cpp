@@ -1,8 +1,11 @@
 #include "rating/checked_pages.h"
 
+#include "county/county_lookup.h"
 #include "county/crops.h"
+#include "model/county_questions.h"
 #include "model/policy_input_check.h"
 #include "rating/rate.h"
+#include "rating/whole_farm_combination.h"
 
 #include <array>
 #include <cmath>
@@ -129,6 +132,30 @@ checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_n
                                          const reference_data& data, alert_sink& alerts) {
     return checked_crop_page_of(inputs, crop_number,
                                 [&] { return rate_crop_page(inputs, crop_number, data, alerts); });
+}
+
+std::vector<input_problem> combination_test_input_problems(const policy_inputs& inputs,
+                                                           const reference_data& data, int first_pattern,
+                                                           int last_pattern) {
+    const county_values county = lookup_county_values(data, inputs.state_fips, inputs.county_fips);
+    // The page is loaded with the user's ticks first, then each pattern ticks its own.
+    per_crop<bool> rated = ask_crop_questions(inputs, county).rated;
+    policy_inputs ticked = inputs;
+    // Patterns tick by their low bits, so any run of 64 holds every combination.
+    for (long long wide = first_pattern;
+         wide <= last_pattern && wide < static_cast<long long>(first_pattern) + combination_pattern_count;
+         ++wide) {
+        for (const int c : whole_farm_crops())
+            ticked.crop_selected[c] = pattern_has_crop(static_cast<int>(wide), c);
+        const crop_questions questions = ask_crop_questions(ticked, county);
+        for (const int c : all_crops())
+            rated[c] = rated[c] || questions.rated[c];
+    }
+    std::vector<input_problem> out;
+    for (const input_problem& problem : check_policy_inputs(inputs))
+        if (problem.crop_number == 0 || (is_crop_number(problem.crop_number) && rated[problem.crop_number]))
+            out.push_back(problem);
+    return out;
 }
 
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const policy_derived& start,

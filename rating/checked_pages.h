@@ -33,6 +33,15 @@ checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, const poli
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
                                          const reference_data& data, alert_sink& alerts);
 
+struct input_problem;
+
+// The problems behind the Test listing of patterns first..last: its patterns
+// tick crops, so those of every crop a pattern rates count beside the
+// whole-farm page's own.
+std::vector<input_problem> combination_test_input_problems(const policy_inputs& inputs,
+                                                           const reference_data& data, int first_pattern,
+                                                           int last_pattern);
+
 struct checked_whole_farm_page {
     whole_farm_page_figures figures; // refused rows are blank
     std::vector<std::string> problems;

@@ -226,6 +226,63 @@ TEST(ZavoHostileInput, PlacesThatAreNotThereRateNoPremium) {
     }
 }
 
+// A figure that is not finite: the pages leave it empty, the records leave it
+// absent, the listings keep their layout; each says why and exits 1.
+TEST(ZavoHostileInput, FiguresThatAreNotFiniteFailEveryOutput) {
+    workspace space;
+    const std::string data = write_fixture_data(space);
+    ASSERT_FALSE(data.empty());
+    space.write("s.ini", settings_file(worked_with({"County Yield 1 01=1e-320"})));
+    const auto run = [&](std::vector<std::string> command) {
+        std::vector<std::string> arguments{"--data", data, "--scenario", "s.ini"};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        return space.run(arguments);
+    };
+    for (const std::vector<std::string>& listing : {std::vector<std::string>{"copy", "crop", "1"},
+                                                    {"copy", "whole-farm"},
+                                                    {"test", "1", "63"},
+                                                    {"acreage-loop"}}) {
+        const run_result result = run(listing);
+        EXPECT_EQ(result.exit_status, 1) << listing.front();
+        EXPECT_NE(result.out.find("nan"), std::string::npos) << listing.front(); // the raw layout
+        EXPECT_NE(result.err.find("zavo: figures of the listing are not finite numbers: line "),
+                  std::string::npos)
+            << result.err;
+    }
+    for (const char* format : {"csv", "json"}) {
+        for (const std::vector<std::string>& page :
+             {std::vector<std::string>{"crop", "1", "--format", format},
+              {"whole-farm", "--format", format}}) {
+            const run_result result = run(page);
+            EXPECT_EQ(result.exit_status, 1) << format;
+            EXPECT_EQ(result.out.find("inf"), std::string::npos) << result.out;
+            EXPECT_EQ(result.out.find("nan"), std::string::npos) << result.out;
+            EXPECT_NE(result.err.find("is not a finite number"), std::string::npos) << result.err;
+        }
+    }
+    // The unit keeps its record, without figures.
+    EXPECT_EQ(lines_of(run({"crop", "1", "--format", "csv"}).out).at(1), "1,,,,,");
+    EXPECT_NE(run({"whole-farm", "--format", "json"})
+                  .out.find(R"({"row": "Corn", "guarantee_per_acre": null, "premium_per_acre": null, )"),
+              std::string::npos);
+}
+
+// The Test listing ticks crops by pattern: an unticked crop's inputs count
+// once a pattern rates it.
+TEST(ZavoHostileInput, TestListingChecksTheCropsItsPatternsTick) {
+    workspace space;
+    const std::string data = write_fixture_data(space);
+    ASSERT_FALSE(data.empty());
+    space.write("s.ini", settings_file(worked_with({"Crop Selected Corn=0", "Crop Acres 1 01=-100"})));
+    const run_result corn = space.run({"--data", data, "--scenario", "s.ini", "test", "48", "48"});
+    EXPECT_EQ(corn.exit_status, 1);
+    EXPECT_EQ(corn.out, "");
+    EXPECT_EQ(corn.err, "zavo: Crop Acres 1 01 = -100 is negative\n");
+    const run_result soybeans = space.run({"--data", data, "--scenario", "s.ini", "test", "16", "16"});
+    EXPECT_EQ(soybeans.exit_status, 0);
+    EXPECT_NE(soybeans.out, "");
+}
+
 TEST(ZavoHostileInput, DataDirectoryThatIsAFifoFileIsRefused) {
     workspace space;
     std::filesystem::create_directories(space.path() / "data");

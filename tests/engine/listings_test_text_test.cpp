@@ -3,6 +3,8 @@
 #include "rating_helpers.h"
 
 #include "model/farm_policy.h"
+#include "model/policy_input_check.h"
+#include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "text/c_format.h"
 
@@ -89,6 +91,31 @@ TEST_F(CombinationTest, RangeEndingAtTheLargestPatternStops) {
         crlf_lines(combination_test_text(policy.inputs, policy.derived, top - 1, top, data, alerts));
     ASSERT_EQ(lines.size(), 2 + table_lines);
     EXPECT_EQ(lines[2], "\t\tRRRRR0\tRRRRRR"); // only the six lowest bits name crops
+}
+
+// The patterns tick crops the user left unticked, so those crops' inputs are
+// checked when a pattern rates them, and only then.
+TEST_F(CombinationTest, PatternsCheckTheCropsTheyTick) {
+    policy.inputs.crop_selected[crop_corn] = false;
+    policy.inputs.units(crop_corn).head()->acres = -100.0;
+    struct case_row {
+        int first, last;
+        std::size_t problems;
+    };
+    const int top = std::numeric_limits<int>::max();
+    for (const case_row c :
+         {case_row{16, 16, 0}, case_row{48, 48, 1}, case_row{1, 63, 1}, case_row{10, 9, 0},
+          case_row{64 + 16, 64 + 16, 0}, case_row{64 + 32, 64 + 32, 1}, case_row{top - 1, top, 1}}) {
+        const std::vector<input_problem> problems =
+            combination_test_input_problems(policy.inputs, data, c.first, c.last);
+        ASSERT_EQ(problems.size(), c.problems) << c.first << ".." << c.last;
+        if (c.problems == 1) {
+            EXPECT_EQ(problems.front().text, "Crop Acres 1 01 = -100 is negative");
+        }
+    }
+    // Ticked, Corn's inputs refuse every range, as they refuse the page.
+    policy.inputs.crop_selected[crop_corn] = true;
+    EXPECT_EQ(combination_test_input_problems(policy.inputs, data, 16, 16).size(), 1u);
 }
 
 } // namespace
