@@ -6,6 +6,7 @@
 #include "rating/enterprise_unit.h"
 #include "rating/premium_rules.h"
 #include "rating/rating_frame.h"
+#include "rating/revenue_guarantee.h"
 #include "rating/single_crop_rates.h"
 #include "text/c_format.h"
 #include "text/rounding.h"
@@ -18,7 +19,7 @@ row_results unit_results(const rating_frame& frame, int crop_number, const insur
     const policy_inputs& inputs = frame.inputs;
     row_results row;
     const int coverage = inputs.coverage_level[crop_number];
-    row.revenue_guarantee = round_to_places(coverage / 100.0 * inputs.price[crop_number] * unit.aph_yield, 2);
+    row.revenue_guarantee = unit_revenue_guarantee(coverage, inputs.price[crop_number], unit.aph_yield);
     // The prevented-planting factor, times the unit factor the crop's page edits.
     const double factor = pp_factor(inputs, crop_number) * unit.unit_factor(crop_number);
     row.premium_per_acre =

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "county/crops.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace risk_defaults {
+
+// Farm-level yield coefficient of variation and the correlation of a crop's
+// farm yield with its harvest price. docs/risk.md gives each default's source.
+inline constexpr per_crop<double> yield_variability{{0.20, 0.18, 0.25, 0.25, 0.25, 0.25, 0.22}};
+inline constexpr per_crop<double> price_yield_correlation{{-0.3, -0.3, -0.1, -0.1, -0.1, -0.1, -0.1}};
+inline constexpr double unit_yield_correlation = 0.8;
+inline constexpr double crop_price_correlation = 0.5;
+inline constexpr double crop_yield_correlation = 0.5;
+inline constexpr int draws = 10000;
+inline constexpr std::uint64_t seed = 20240601;
+
+} // namespace risk_defaults
+
+// What the payment model assumes beyond the policy: visible inputs, with
+// defaults the user can see and change, kept in the scenario's [Risk] group.
+struct risk_assumptions {
+    per_crop<double> yield_variability = risk_defaults::yield_variability;
+    per_crop<double> price_yield_correlation = risk_defaults::price_yield_correlation;
+    double unit_yield_correlation = risk_defaults::unit_yield_correlation;
+    double crop_price_correlation = risk_defaults::crop_price_correlation;
+    double crop_yield_correlation = risk_defaults::crop_yield_correlation;
+    int draws = risk_defaults::draws;
+    std::uint64_t seed = risk_defaults::seed;
+
+    bool operator==(const risk_assumptions&) const = default;
+};
+
+inline constexpr int min_draws = 100;
+inline constexpr int max_draws = 1000000;
+
+// The scenario keys, as the [Risk] group names them.
+std::string yield_variability_key(int crop_number);       // "Yield Variability Corn"
+std::string price_yield_correlation_key(int crop_number); // "Price Yield Correlation Corn"
+inline constexpr const char* unit_yield_correlation_key = "Unit Yield Correlation";
+inline constexpr const char* crop_price_correlation_key = "Crop Price Correlation";
+inline constexpr const char* crop_yield_correlation_key = "Crop Yield Correlation";
+inline constexpr const char* draws_key = "Draws";
+inline constexpr const char* seed_key = "Seed";
+
+// One line per value no one can mean, naming its key: a variability below 0
+// or not finite, a correlation outside -1..1, draws outside
+// min_draws..max_draws. Empty when the assumptions can be used.
+std::vector<std::string> check_risk_assumptions(const risk_assumptions& assumptions);

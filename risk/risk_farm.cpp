@@ -1,0 +1,91 @@
+#include "risk/risk_farm.h"
+
+#include "risk/inverse_normal.h"
+#include "risk/random_stream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct variable {
+    std::size_t crop = 0;
+    bool price = false;
+};
+
+std::vector<variable> variables_of(const risk_farm& farm) {
+    std::vector<variable> variables;
+    for (std::size_t c = 0; c < farm.crops.size(); ++c)
+        variables.push_back({c, true});
+    for (std::size_t c = 0; c < farm.crops.size(); ++c)
+        for (std::size_t u = 0; u < farm.crops[c].units.size(); ++u)
+            variables.push_back({c, false});
+    return variables;
+}
+
+double correlation_of(const risk_farm& farm, const variable& a, const variable& b) {
+    const bool same_crop = a.crop == b.crop;
+    if (a.price && b.price)
+        return farm.crop_price_correlation;
+    if (!a.price && !b.price)
+        return same_crop ? farm.unit_yield_correlation : farm.crop_yield_correlation;
+    const variable& yield = a.price ? b : a;
+    const double own = farm.crops[yield.crop].price_yield_correlation;
+    return same_crop ? own : farm.crop_price_correlation * own;
+}
+
+} // namespace
+
+square_matrix correlation_matrix(const risk_farm& farm) {
+    const std::vector<variable> variables = variables_of(farm);
+    square_matrix matrix(variables.size());
+    for (std::size_t i = 0; i < variables.size(); ++i)
+        for (std::size_t j = 0; j < variables.size(); ++j)
+            matrix.at(i, j) = i == j ? 1.0 : correlation_of(farm, variables[i], variables[j]);
+    return matrix;
+}
+
+std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int draws, std::uint64_t seed) {
+    const square_matrix matrix = correlation_matrix(farm);
+    const std::optional<square_matrix> factor = cholesky_factor(matrix);
+    if (!factor)
+        return std::string("The risk assumptions' correlations cannot hold together (their matrix is not "
+                           "positive definite): lower the unit, crop or price-yield correlations");
+    const std::size_t n = matrix.n;
+    const std::size_t count = static_cast<std::size_t>(std::max(draws, 0));
+
+    season_draws seasons;
+    seasons.draws = static_cast<int>(count);
+    seasons.harvest_price.assign(farm.crops.size(), std::vector<double>(count));
+    seasons.unit_yield.resize(farm.crops.size());
+    for (std::size_t c = 0; c < farm.crops.size(); ++c)
+        seasons.unit_yield[c].assign(farm.crops[c].units.size(), std::vector<double>(count));
+
+    random_stream stream(seed);
+    std::vector<double> independent(n);
+    std::vector<double> correlated(n);
+    for (std::size_t d = 0; d < count; ++d) {
+        for (double& z : independent)
+            z = inverse_normal(stream.next_open_unit());
+        for (std::size_t i = 0; i < n; ++i) {
+            double sum = 0.0;
+            for (std::size_t k = 0; k <= i; ++k)
+                sum += factor->at(i, k) * independent[k];
+            correlated[i] = sum;
+        }
+        std::size_t next = 0;
+        for (std::size_t c = 0; c < farm.crops.size(); ++c) {
+            const double v = farm.crops[c].price_volatility;
+            seasons.harvest_price[c][d] =
+                farm.crops[c].price * std::exp(v * correlated[next++] - v * v / 2.0);
+        }
+        for (std::size_t c = 0; c < farm.crops.size(); ++c) {
+            const risk_farm_crop& crop = farm.crops[c];
+            for (std::size_t u = 0; u < crop.units.size(); ++u) {
+                const double relative = 1.0 + crop.yield_variability * correlated[next++];
+                seasons.unit_yield[c][u][d] = crop.units[u].aph_yield * std::max(relative, 0.0);
+            }
+        }
+    }
+    return seasons;
+}

@@ -1,0 +1,153 @@
+#include "risk/risk_scenario.h"
+
+#include "model/profile_store.h"
+#include "text/c_format.h"
+#include "text/number_text.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The store has no presence test: a value is absent when two different
+// defaults both come back unchanged.
+std::optional<std::string> stored_text(profile_store& store, const std::string& name) {
+    const std::string first = store.read_string(risk_section, name, "0");
+    if (first != "0")
+        return first;
+    if (store.read_string(risk_section, name, "1") == "1")
+        return std::nullopt;
+    return first;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The whole text is one finite decimal number.
+std::optional<double> whole_number(const std::string& text) {
+    const std::string t = trimmed(text);
+    if (t.empty() || double_prefix_end(t) != t.size())
+        return std::nullopt;
+    const double value = parse_double_prefix(t);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> whole_unsigned(const std::string& text) {
+    const std::string t = trimmed(text);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 20)
+        return std::nullopt;
+    errno = 0;
+    const unsigned long long value = std::strtoull(t.c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(value);
+}
+
+class risk_reader {
+public:
+    risk_reader(profile_store& store, std::vector<std::string>& problems)
+        : store_(store), problems_(problems) {}
+
+    void read(const std::string& key, double& field) {
+        const std::optional<std::string> text = stored_text(store_, key);
+        if (!text)
+            return;
+        if (const std::optional<double> value = whole_number(*text))
+            field = *value;
+        else
+            problems_.push_back(c_format("%s is not a number: \"%s\"", key, *text));
+    }
+    void read(const std::string& key, int& field) {
+        const std::optional<std::string> text = stored_text(store_, key);
+        if (!text)
+            return;
+        const std::optional<double> value = whole_number(*text);
+        if (!value || *value != std::floor(*value) || *value < min_draws || *value > max_draws) {
+            problems_.push_back(
+                c_format("%s must be a whole number from %d to %d", key, min_draws, max_draws));
+            return;
+        }
+        field = static_cast<int>(*value);
+    }
+    void read(const std::string& key, std::uint64_t& field) {
+        const std::optional<std::string> text = stored_text(store_, key);
+        if (!text)
+            return;
+        if (const std::optional<std::uint64_t> value = whole_unsigned(*text))
+            field = *value;
+        else
+            problems_.push_back(c_format("%s must be a whole number from 0 to 18446744073709551615", key));
+    }
+
+private:
+    profile_store& store_;
+    std::vector<std::string>& problems_;
+};
+
+} // namespace
+
+std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assumptions& assumptions) {
+    std::vector<std::string> problems;
+    risk_assumptions read = assumptions;
+    risk_reader reader(store, problems);
+    for (const int crop : all_crops()) {
+        reader.read(yield_variability_key(crop), read.yield_variability[crop]);
+        reader.read(price_yield_correlation_key(crop), read.price_yield_correlation[crop]);
+    }
+    reader.read(unit_yield_correlation_key, read.unit_yield_correlation);
+    reader.read(crop_price_correlation_key, read.crop_price_correlation);
+    reader.read(crop_yield_correlation_key, read.crop_yield_correlation);
+    reader.read(draws_key, read.draws);
+    reader.read(seed_key, read.seed);
+
+    const std::vector<std::string> refused = check_risk_assumptions(read);
+    problems.insert(problems.end(), refused.begin(), refused.end());
+    if (refused.empty()) {
+        assumptions = read;
+        return problems;
+    }
+    // A value no one can mean keeps its field as it was; the others load.
+    for (const int crop : all_crops()) {
+        risk_assumptions single = assumptions;
+        single.yield_variability[crop] = read.yield_variability[crop];
+        single.price_yield_correlation[crop] = read.price_yield_correlation[crop];
+        if (check_risk_assumptions(single).empty()) {
+            assumptions.yield_variability[crop] = read.yield_variability[crop];
+            assumptions.price_yield_correlation[crop] = read.price_yield_correlation[crop];
+        }
+    }
+    for (double risk_assumptions::*field :
+         {&risk_assumptions::unit_yield_correlation, &risk_assumptions::crop_price_correlation,
+          &risk_assumptions::crop_yield_correlation}) {
+        risk_assumptions single = assumptions;
+        single.*field = read.*field;
+        if (check_risk_assumptions(single).empty())
+            assumptions.*field = read.*field;
+    }
+    assumptions.draws = read.draws;
+    assumptions.seed = read.seed;
+    return problems;
+}
+
+void save_risk_assumptions(const risk_assumptions& assumptions, profile_store& store) {
+    const auto write = [&](const std::string& key, double value) {
+        store.write_string(risk_section, key, format_exact(value));
+    };
+    for (const int crop : all_crops()) {
+        write(yield_variability_key(crop), assumptions.yield_variability[crop]);
+        write(price_yield_correlation_key(crop), assumptions.price_yield_correlation[crop]);
+    }
+    write(unit_yield_correlation_key, assumptions.unit_yield_correlation);
+    write(crop_price_correlation_key, assumptions.crop_price_correlation);
+    write(crop_yield_correlation_key, assumptions.crop_yield_correlation);
+    store.write_string(risk_section, draws_key, c_format("%d", assumptions.draws));
+    store.write_string(risk_section, seed_key, std::to_string(assumptions.seed));
+}
