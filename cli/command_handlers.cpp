@@ -10,6 +10,7 @@
 #include "cli/figure_tables.h"
 #include "cli/page_texts.h"
 #include "cli/quote_pdf.h"
+#include "cli/risk_fields.h"
 #include "cli/stderr_alert_sink.h"
 #include "model/alert_batch.h"
 #include "model/farm_policy.h"
@@ -163,7 +164,9 @@ std::string compare(const cli_request& request, const farm_policy& policy, alert
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     std::vector<std::string> notices;
-    std::string text = comparison_records_text(inputs, data, request.format, notices, problems);
+    std::string text = request.risk.on
+                           ? comparison_risk_records_text(request, inputs, data, notices, problems)
+                           : comparison_records_text(inputs, data, request.format, notices, problems);
     print_warnings(notices);
     return text;
 }

@@ -69,7 +69,13 @@ struct named_option {
     std::string_view name;
     command_option option;
 };
-constexpr std::array<named_option, 2> value_options{{{"--pdf", pdf_file_option}, {"--paper", paper_option}}};
+constexpr std::array<named_option, 6> value_options{{{"--pdf", pdf_file_option},
+                                                     {"--paper", paper_option},
+                                                     {"--draws", risk_option},
+                                                     {"--seed", risk_option},
+                                                     {"--budget", risk_option},
+                                                     {"--objective", risk_option}}};
+constexpr named_option risk_flag{"--risk", risk_option};
 
 bool takes(const command_row& row, command_option option) {
     return (row.options & option) != 0;
@@ -202,9 +208,19 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
     // commands whose rows take formats, --pdf and --paper for those whose rows
     // take them.
     bool format_given = false;
+    bool risk_value_given = false;
     unsigned options_given = no_option;
     for (std::size_t k = 1; k < words.size();) {
         const std::string& option = words[k];
+        if (option == risk_flag.name) {
+            if (std::none_of(named.begin(), named.end(),
+                             [](const command_row* row) { return takes(*row, risk_option); }))
+                return usage_error(option_applies(risk_flag));
+            request.risk.on = true;
+            options_given |= risk_option;
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
         const auto value_option = std::find_if(value_options.begin(), value_options.end(),
                                                [&option](const named_option& o) { return o.name == option; });
         if (option != "--format" && value_option == value_options.end()) {
@@ -232,6 +248,10 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
                 return usage_error(option_applies(*value_option));
             if (value_option->option == pdf_file_option) {
                 request.pdf_file = value;
+            } else if (value_option->option == risk_option) {
+                if (const std::optional<std::string> error = read_risk_option(option, value, request.risk))
+                    return usage_error(*error);
+                risk_value_given = true;
             } else {
                 if (value != "letter" && value != "a4")
                     return usage_error("--paper must be letter or a4, not \"" + value + "\"");
@@ -275,6 +295,8 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
             return usage_error(option_applies(option));
     if (takes(*row, pdf_file_option) && (options_given & pdf_file_option) == 0)
         return usage_error(std::string(row->name) + " needs --pdf FILE");
+    if (const std::optional<std::string> error = risk_request_problem(request.risk, risk_value_given))
+        return usage_error(*error);
 
     const std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(name_words), words.end());
     if (const std::optional<std::string> error = read_arguments(*row, rest, request))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/output_format.h"
+#include "cli/risk_options.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct cli_request {
     bool a4_paper = false;                      // quote: A4 rather than Letter
     std::string state;                          // data-check STATE: FIPS code, postal abbreviation or name
     std::string export_dir;                     // data-export
+    risk_request risk;                          // compare: what coverage buys
 };
 
 // Either a request or a usage error to report (exit status 2).

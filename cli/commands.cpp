@@ -32,9 +32,10 @@ constexpr std::array command_rows{
                 data_check_command},
     command_row{"data-export", argument_kind::directory, no_format, no_option,
                 "writes the reference data in use into DIR as the three files", data_export_command},
-    command_row{"compare", argument_kind::none, every_format, no_option,
+    command_row{"compare", argument_kind::none, every_format, risk_option,
                 "every coverage level of every rated crop under each unit structure,\n"
-                "and the whole-farm unit at each level: one record a line",
+                "and the whole-farm unit at each level: one record a line; --risk adds\n"
+                "what each buys (--draws N, --seed S, --budget D, --objective O)",
                 compare_command},
     command_row{"batch", argument_kind::files, every_format, no_option,
                 "each scenario file as it stands: one record per scenario, crop and\n"

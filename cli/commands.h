@@ -30,6 +30,7 @@ enum command_option : unsigned {
     no_option = 0,
     pdf_file_option = 1u << 0, // --pdf FILE, which the command needs: pdf_file
     paper_option = 1u << 1,    // --paper letter|a4: a4_paper
+    risk_option = 1u << 2,     // --risk [--draws N] [--seed S] [--budget D] [--objective O]: risk
 };
 
 // Runs a parsed request on the rating data in use; returns the exit status.

@@ -3,11 +3,13 @@
 #include "county/crops.h"
 #include "model/farm_policy.h"
 #include "rating/coverage_comparison.h"
+#include "risk/coverage_budget.h"
 #include "risk/coverage_risk.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -192,6 +194,38 @@ TEST_F(RiskPayments, AssumptionsNoOneCanMeanAreRefusedWithTheirKey) {
     const assessed refused = assess(policy, impossible);
     ASSERT_EQ(refused.risk.problems.size(), 1u);
     EXPECT_NE(refused.risk.problems[0].find("not positive definite"), std::string::npos);
+}
+
+TEST_F(RiskPayments, TheBudgetMarksTheBestCellItAffordsInEachTable) {
+    const assessed a = assess(policy, assumptions);
+    for (const budget_objective objective :
+         {budget_objective::floor, budget_objective::guarantee, budget_objective::net_cost}) {
+        SCOPED_TRACE(std::string(budget_objective_key(objective)));
+        coverage_budget budget;
+        budget.objective = objective;
+        budget.crop[crop_corn] = 8.0;
+        budget.whole_farm = 1000.0;
+        const std::vector<budget_verdict> verdicts = judge_budget(a.records, a.risk, budget);
+        std::map<int, int> marked;
+        for (std::size_t k = 0; k < a.records.size(); ++k) {
+            const coverage_record& record = a.records[k];
+            const int table = record.structure == unit_structure::whole_farm ? 0 : record.crop_number;
+            if (table == crop_soybeans) {
+                EXPECT_FALSE(verdicts[k].best);
+                EXPECT_EQ(verdicts[k].reason, "") << "no budget, no verdict";
+                continue;
+            }
+            EXPECT_FALSE(verdicts[k].reason.empty());
+            if (!verdicts[k].best)
+                continue;
+            ++marked[table];
+            EXPECT_LE(*record.cell.premiums->producer_premium_per_acre, table == 0 ? 1000.0 : 8.0);
+        }
+        EXPECT_EQ(marked, (std::map<int, int>{{0, 1}, {crop_corn, 1}}));
+    }
+    const std::vector<budget_verdict> none = judge_budget(a.records, a.risk, coverage_budget{});
+    for (const budget_verdict& verdict : none)
+        EXPECT_FALSE(verdict.best);
 }
 
 } // namespace

@@ -1,0 +1,150 @@
+// zavo compare --risk: the payment fields, their assumptions and the budget.
+
+#include "scenarios.h"
+#include "zavo_run.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace zavo_test;
+
+QSet<QString> documented_fields(const std::string& heading) {
+    const std::vector<std::string> lines = lines_of(read_source_file("docs/cli.md"));
+    QSet<QString> fields;
+    bool inside = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("#", 0) == 0) {
+            inside = line == heading;
+            continue;
+        }
+        if (inside && line.rfind("| `", 0) == 0) {
+            const std::size_t end = line.find('`', 3);
+            fields.insert(QString::fromStdString(line.substr(3, end - 3)));
+        }
+    }
+    return fields;
+}
+
+QJsonArray records_of(const std::string& out) {
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return json.object()["records"].toArray();
+}
+
+class ZavoCompareRisk : public ::testing::Test {
+protected:
+    workspace space;
+    std::string data_dir;
+
+    void SetUp() override {
+        data_dir = write_fixture_data(space);
+        ASSERT_FALSE(data_dir.empty());
+        space.write("example.ini", settings_file(whole_farm_example_values()));
+    }
+    run_result run(const std::string& scenario, std::vector<std::string> command) const {
+        std::vector<std::string> arguments{"--data", data_dir, "--scenario", scenario};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        return space.run(arguments);
+    }
+};
+
+TEST_F(ZavoCompareRisk, EveryRecordGainsTheDocumentedPaymentFields) {
+    const QSet<QString> payment_fields = documented_fields("### Payment record fields");
+    ASSERT_EQ(payment_fields.size(), 9);
+    const run_result plain = run("example.ini", {"compare", "--format", "json"});
+    const run_result result = run(
+        "example.ini", {"compare", "--risk", "--budget", "8", "--objective", "net-cost", "--format", "json"});
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    const QJsonArray records = records_of(result.out);
+    const QJsonArray plain_records = records_of(plain.out);
+    ASSERT_EQ(records.size(), plain_records.size());
+    std::map<QString, int> best;
+    for (qsizetype k = 0; k < records.size(); ++k) {
+        const QJsonObject record = records[k].toObject();
+        QJsonObject without = record;
+        for (const QString& field : payment_fields) {
+            EXPECT_TRUE(record.contains(field)) << field.toStdString();
+            without.remove(field);
+        }
+        EXPECT_EQ(without, plain_records[k].toObject()) << "the premium fields stay as they are";
+        EXPECT_GE(record["payment_chance"].toDouble(), 0.0);
+        EXPECT_LE(record["payment_chance"].toDouble(), 1.0);
+        EXPECT_NEAR(record["net_cost_per_acre"].toDouble(),
+                    record["producer_premium_per_acre"].toDouble() -
+                        record["expected_payment_per_acre"].toDouble(),
+                    1e-9);
+        if (record["best_within_budget"].toBool()) {
+            ++best[record["crop_name"].toString()];
+            EXPECT_LE(record["producer_premium_per_acre"].toDouble(), 8.0);
+        }
+    }
+    EXPECT_EQ(best, (std::map<QString, int>{{"Corn", 1}, {"Soybeans", 1}, {"Whole Farm", 1}}));
+}
+
+TEST_F(ZavoCompareRisk, TheSameSeedGivesTheSameBytes) {
+    const run_result first = run("example.ini", {"compare", "--risk", "--draws", "2000", "--format", "csv"});
+    const run_result again = run("example.ini", {"compare", "--risk", "--draws", "2000", "--format", "csv"});
+    const run_result other = run("example.ini", {"compare", "--risk", "--draws", "2000", "--seed", "9"});
+    EXPECT_EQ(first.exit_status, 0);
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(
+        first.out,
+        run("example.ini", {"compare", "--risk", "--draws", "2000", "--seed", "9", "--format", "csv"}).out);
+    EXPECT_EQ(other.exit_status, 0);
+
+    // The scenario's [Risk] draws and seed are what the command line overrides.
+    space.write("seeded.ini", settings_file(whole_farm_example_values()) + "[Risk]\nDraws=2000\nSeed=9\n");
+    EXPECT_EQ(
+        run("seeded.ini", {"compare", "--risk", "--format", "csv"}).out,
+        run("example.ini", {"compare", "--risk", "--draws", "2000", "--seed", "9", "--format", "csv"}).out);
+}
+
+TEST_F(ZavoCompareRisk, AnAssumptionNoOneCanMeanLeavesThePaymentFieldsEmpty) {
+    space.write("bad.ini", settings_file(whole_farm_example_values()) +
+                               "[Risk]\nYield%20Variability%20Corn=-0.1\nCrop%20Price%20Correlation=1.2\n");
+    const run_result result = run("bad.ini", {"compare", "--risk", "--format", "json"});
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.err.find("Yield Variability Corn must be 0 or more"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Crop Price Correlation must be a correlation from -1 to 1"),
+              std::string::npos);
+    for (const QJsonValue& value : records_of(result.out)) {
+        const QJsonObject record = value.toObject();
+        EXPECT_TRUE(record["expected_payment"].isNull());
+        EXPECT_FALSE(record["guarantee"].isNull());
+    }
+}
+
+TEST_F(ZavoCompareRisk, UsageErrors) {
+    struct usage_case {
+        std::vector<std::string> command;
+        const char* message;
+    };
+    for (const usage_case& c : {
+             usage_case{{"compare", "--draws", "500"},
+                        "--draws, --seed, --budget and --objective need --risk"},
+             {{"compare", "--risk", "--draws", "50"}, "--draws must be a whole number from 100 to 1000000"},
+             {{"compare", "--risk", "--seed", "-1"}, "--seed must be a whole number"},
+             {{"compare", "--risk", "--budget", "ten"}, "--budget must be dollars per acre"},
+             {{"compare", "--risk", "--budget", "10", "--objective", "cheap"},
+              "--objective must be floor, guarantee or net-cost"},
+             {{"compare", "--risk", "--objective", "floor"}, "--objective needs --budget"},
+             {{"crop", "1", "--risk"}, "--risk applies to compare"},
+         }) {
+        SCOPED_TRACE(c.message);
+        const run_result result = run("example.ini", c.command);
+        EXPECT_EQ(result.exit_status, 2);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+} // namespace
