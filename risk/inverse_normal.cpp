@@ -1,5 +1,7 @@
 #include "risk/inverse_normal.h"
 
+#include "risk/portable_math.h"
+
 #include <cmath>
 
 namespace {
@@ -56,7 +58,7 @@ double inverse_normal(double p) {
         const double r = 0.180625 - q * q;
         return q * polynomial(central_numerator, r) / polynomial(central_denominator, r);
     }
-    double r = std::sqrt(-std::log(q < 0.0 ? p : 1.0 - p));
+    double r = std::sqrt(-portable_log(q < 0.0 ? p : 1.0 - p));
     double x = 0.0;
     if (r <= 5.0) {
         r -= 1.6;

@@ -1,6 +1,7 @@
 #include "risk/risk_farm.h"
 
 #include "risk/inverse_normal.h"
+#include "risk/portable_math.h"
 #include "risk/random_stream.h"
 
 #include <algorithm>
@@ -61,23 +62,30 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
     for (std::size_t c = 0; c < farm.crops.size(); ++c)
         seasons.unit_yield[c].assign(farm.crops[c].units.size(), std::vector<double>(count));
 
+    std::vector<double> factor_by_column(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k <= i; ++k)
+            factor_by_column[k * n + i] = factor->at(i, k);
+
     random_stream stream(seed);
     std::vector<double> independent(n);
     std::vector<double> correlated(n);
     for (std::size_t d = 0; d < count; ++d) {
         for (double& z : independent)
             z = inverse_normal(stream.next_open_unit());
-        for (std::size_t i = 0; i < n; ++i) {
-            double sum = 0.0;
-            for (std::size_t k = 0; k <= i; ++k)
-                sum += factor->at(i, k) * independent[k];
-            correlated[i] = sum;
+        // Column by column, so the inner loop runs over independent rows.
+        std::fill(correlated.begin(), correlated.end(), 0.0);
+        for (std::size_t k = 0; k < n; ++k) {
+            const double z = independent[k];
+            const double* column = &factor_by_column[k * n];
+            for (std::size_t i = k; i < n; ++i)
+                correlated[i] += column[i] * z;
         }
         std::size_t next = 0;
         for (std::size_t c = 0; c < farm.crops.size(); ++c) {
             const double v = farm.crops[c].price_volatility;
             seasons.harvest_price[c][d] =
-                farm.crops[c].price * std::exp(v * correlated[next++] - v * v / 2.0);
+                farm.crops[c].price * portable_exp(v * correlated[next++] - v * v / 2.0);
         }
         for (std::size_t c = 0; c < farm.crops.size(); ++c) {
             const risk_farm_crop& crop = farm.crops[c];

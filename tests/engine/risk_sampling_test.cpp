@@ -1,5 +1,6 @@
 #include "risk/cholesky.h"
 #include "risk/inverse_normal.h"
+#include "risk/portable_math.h"
 #include "risk/random_stream.h"
 #include "risk/risk_farm.h"
 
@@ -25,6 +26,18 @@ TEST(RiskSampling, InverseNormalMatchesKnownQuantiles) {
     for (const double p : {1e-8, 0.001, 0.02, 0.07, 0.3, 0.6, 0.93, 0.9999}) {
         const double x = inverse_normal(p);
         EXPECT_NEAR(0.5 * std::erfc(-x / std::sqrt(2.0)), p, 1e-14 + 1e-13 * p);
+    }
+}
+
+TEST(RiskSampling, PortableLogAndExpAgreeWithTheLibraryToTheLastBits) {
+    for (const double x :
+         {1e-300, 1e-20, 0.001, 0.3, 0.7071, 0.99999, 1.0, 1.00001, 2.0, 3.75, 1e10, 1e300}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(portable_log(x), std::log(x), 4e-16 * std::max(1.0, std::fabs(std::log(x))));
+    }
+    for (const double x : {-700.0, -30.5, -1.0, -0.3466, -1e-9, 0.0, 1e-9, 0.2, 0.6931, 1.0, 5.5, 700.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(portable_exp(x) / std::exp(x), 1.0, 1e-15);
     }
 }
 
