@@ -1,5 +1,8 @@
 #include "cli/batch.h"
 
+#include "cli/risk_fields.h"
+#include "cli/risk_options.h"
+
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "model/scenario_check.h"
@@ -13,11 +16,13 @@
 #include <optional>
 
 batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
-                        output_format format) {
+                        output_format format, const risk_request& risk) {
     batch_result result;
     record_table table;
     table.fields = coverage_record_fields();
     table.fields.insert(table.fields.begin(), "scenario");
+    if (risk.on)
+        insert_fields_before_note(table, risk_record_fields(risk));
     farm_policy policy(data);
     for (const std::string& file : files) {
         // The checks of --scenario: a file that is no scenario is skipped, not rated as defaults.
@@ -36,11 +41,18 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
             result.warnings.push_back(file + ": " + warning);
         std::vector<std::string> notices;
         std::vector<std::string> problems;
-        for (const coverage_record& record : chosen_records(policy.inputs, *policy.data, notices, problems)) {
+        const std::vector<coverage_record> records =
+            chosen_records(policy.inputs, *policy.data, notices, problems);
+        const std::size_t first_row = table.rows.size();
+        for (const coverage_record& record : records) {
             std::vector<table_value> values = coverage_record_values(record);
             values.insert(values.begin(), table_value::of_text(file));
             table.rows.push_back(std::move(values));
         }
+        if (risk.on)
+            insert_values_before_note(
+                table, risk_record_values(risk, &store, policy.inputs, *policy.data, records, problems),
+                first_row);
         for (const std::string& text : notices)
             if (std::find(result.warnings.begin(), result.warnings.end(), text) == result.warnings.end())
                 result.warnings.push_back(text);

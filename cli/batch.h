@@ -6,6 +6,7 @@
 #include <vector>
 
 struct reference_data;
+struct risk_request;
 
 struct batch_result {
     std::string out;                   // the records
@@ -18,6 +19,7 @@ struct batch_result {
 // and unit structure (units, enterprise; then the whole-farm unit). A file
 // that --scenario would refuse (unreadable, not a regular file, too large, not
 // a scenario) is reported and skipped; what looks mistaken in one is warned
-// of, naming the file.
+// of, naming the file. With `risk` on, each record gains the payment fields
+// of `compare --risk`, on that file's [Risk] assumptions.
 batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
-                        output_format format);
+                        output_format format, const risk_request& risk);

@@ -272,7 +272,7 @@ int data_export_command(const cli_request& request, const reference_data& data) 
 }
 
 int batch_command(const cli_request& request, const reference_data& data) {
-    const batch_result batch = rate_batch(data, request.batch_files, request.format);
+    const batch_result batch = rate_batch(data, request.batch_files, request.format, request.risk);
     for (const std::string& error : batch.errors)
         print_error(error);
     if (request.format != output_format::json)

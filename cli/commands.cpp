@@ -37,9 +37,10 @@ constexpr std::array command_rows{
                 "and the whole-farm unit at each level: one record a line; --risk adds\n"
                 "what each buys (--draws N, --seed S, --budget D, --objective O)",
                 compare_command},
-    command_row{"batch", argument_kind::files, every_format, no_option,
+    command_row{"batch", argument_kind::files, every_format, risk_option,
                 "each scenario file as it stands: one record per scenario, crop and\n"
-                "unit structure; a file that is not a scenario is skipped with its reason",
+                "unit structure; a file that is not a scenario is skipped with its reason;\n"
+                "--risk adds what each buys, as for compare",
                 batch_command},
     command_row{"quote", argument_kind::none, no_format, pdf_file_option | paper_option,
                 "the printed quote as a PDF (--paper letter or a4; Letter by default)", quote_command},

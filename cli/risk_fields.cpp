@@ -2,9 +2,7 @@
 
 #include "cli/command_line.h"
 #include "platform/qsettings_profile_store.h"
-#include "rating/coverage_comparison.h"
 #include "rating/coverage_comparison_table.h"
-#include "rating/record_table.h"
 #include "risk/coverage_budget.h"
 #include "risk/coverage_risk.h"
 #include "risk/risk_scenario.h"
@@ -13,30 +11,11 @@
 
 namespace {
 
-// The assumptions where the policy came from; the command line's draws and seed over them.
-risk_assumptions assumptions_for(const cli_request& request, std::vector<std::string>& problems) {
-    risk_assumptions assumptions;
-    std::unique_ptr<qsettings_profile_store> store =
-        request.scenario_file
-            ? std::make_unique<qsettings_profile_store>(*request.scenario_file,
-                                                        qsettings_profile_store::ini_access::read)
-            : std::make_unique<qsettings_profile_store>(qsettings_profile_store::user_access::read);
-    if (store->ok()) {
-        const std::vector<std::string> refused = load_risk_assumptions(*store, assumptions);
-        problems.insert(problems.end(), refused.begin(), refused.end());
-    }
-    if (request.risk.draws)
-        assumptions.draws = *request.risk.draws;
-    if (request.risk.seed)
-        assumptions.seed = *request.risk.seed;
-    return assumptions;
-}
-
 table_value optional_number(const std::optional<double>& value, int places) {
     return value ? table_value::of_number(*value, places) : table_value::none();
 }
 
-std::vector<table_value> risk_values(const std::optional<coverage_risk>& risk) {
+std::vector<table_value> values_of(const std::optional<coverage_risk>& risk) {
     if (!risk)
         return std::vector<table_value>(8, table_value::none());
     return {optional_number(risk->expected_payment_per_acre, 2),
@@ -64,24 +43,30 @@ std::string written(const record_table& table, output_format format, const std::
 
 } // namespace
 
-const std::vector<std::string>& risk_record_fields() {
-    static const std::vector<std::string> fields{
-        "expected_payment_per_acre", "expected_payment",
-        "expected_payment_se",       "payment_chance",
-        "net_cost_per_acre",         "loss_ratio",
-        "bad_year_revenue_per_acre", "bad_year_revenue_uninsured_per_acre"};
+std::vector<std::string> risk_record_fields(const risk_request& request) {
+    std::vector<std::string> fields{"expected_payment_per_acre", "expected_payment",
+                                    "expected_payment_se",       "payment_chance",
+                                    "net_cost_per_acre",         "loss_ratio",
+                                    "bad_year_revenue_per_acre", "bad_year_revenue_uninsured_per_acre"};
+    if (request.budget)
+        fields.push_back("best_within_budget");
     return fields;
 }
 
-std::string comparison_risk_records_text(const cli_request& request, const policy_inputs& inputs,
-                                         const reference_data& data, std::vector<std::string>& notices,
-                                         std::vector<std::string>& problems) {
-    const coverage_comparison comparison = compare_coverage(inputs, data);
-    notices = comparison.notices;
-    problems.insert(problems.end(), comparison.problems.begin(), comparison.problems.end());
-    const std::vector<coverage_record> records = comparison_records(comparison);
+std::vector<std::vector<table_value>> risk_record_values(const risk_request& request, profile_store* store,
+                                                         const policy_inputs& inputs,
+                                                         const reference_data& data,
+                                                         const std::vector<coverage_record>& records,
+                                                         std::vector<std::string>& problems) {
+    risk_assumptions assumptions;
     std::vector<std::string> refused;
-    const risk_assumptions assumptions = assumptions_for(request, refused);
+    if (store)
+        refused = load_risk_assumptions(*store, assumptions);
+    if (request.draws)
+        assumptions.draws = *request.draws;
+    if (request.seed)
+        assumptions.seed = *request.seed;
+
     // A stored assumption no one can mean refuses the figures, as other inputs do.
     risk_assessment assessment;
     if (refused.empty())
@@ -92,27 +77,53 @@ std::string comparison_risk_records_text(const cli_request& request, const polic
     problems.insert(problems.end(), assessment.problems.begin(), assessment.problems.end());
 
     std::vector<budget_verdict> verdicts;
-    if (request.risk.budget) {
+    if (request.budget) {
         coverage_budget budget;
-        budget.crop.fill(*request.risk.budget);
-        budget.whole_farm = *request.risk.budget;
-        budget.objective = request.risk.objective.value_or(budget_objective::floor);
+        budget.crop.fill(*request.budget);
+        budget.whole_farm = *request.budget;
+        budget.objective = request.objective.value_or(budget_objective::floor);
         verdicts = judge_budget(records, assessment, budget);
     }
-
-    // The risk fields go in before the note, which stays last.
-    record_table table = coverage_record_table(records);
-    const auto note_at = table.fields.end() - 1;
-    std::vector<std::string> added = risk_record_fields();
-    if (!verdicts.empty())
-        added.push_back("best_within_budget");
-    table.fields.insert(note_at, added.begin(), added.end());
+    std::vector<std::vector<table_value>> values;
     for (std::size_t k = 0; k < records.size(); ++k) {
-        std::vector<table_value>& row = table.rows[k];
-        std::vector<table_value> values = risk_values(assessment.figures[k]);
-        if (!verdicts.empty())
-            values.push_back(table_value::of_flag(verdicts[k].best));
-        row.insert(row.end() - 1, values.begin(), values.end());
+        values.push_back(values_of(assessment.figures[k]));
+        if (request.budget)
+            values.back().push_back(table_value::of_flag(verdicts[k].best));
     }
+    return values;
+}
+
+void insert_fields_before_note(record_table& table, const std::vector<std::string>& fields) {
+    table.fields.insert(table.fields.end() - 1, fields.begin(), fields.end());
+}
+
+void insert_values_before_note(record_table& table, const std::vector<std::vector<table_value>>& values,
+                               std::size_t first_row) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        std::vector<table_value>& row = table.rows[first_row + k];
+        row.insert(row.end() - 1, values[k].begin(), values[k].end());
+    }
+}
+
+std::string comparison_risk_records_text(const cli_request& request, const policy_inputs& inputs,
+                                         const reference_data& data, std::vector<std::string>& notices,
+                                         std::vector<std::string>& problems) {
+    const coverage_comparison comparison = compare_coverage(inputs, data);
+    notices = comparison.notices;
+    problems.insert(problems.end(), comparison.problems.begin(), comparison.problems.end());
+    const std::vector<coverage_record> records = comparison_records(comparison);
+
+    // The assumptions where the policy came from.
+    std::unique_ptr<qsettings_profile_store> store =
+        request.scenario_file
+            ? std::make_unique<qsettings_profile_store>(*request.scenario_file,
+                                                        qsettings_profile_store::ini_access::read)
+            : std::make_unique<qsettings_profile_store>(qsettings_profile_store::user_access::read);
+    const std::vector<std::vector<table_value>> values = risk_record_values(
+        request.risk, store->ok() ? store.get() : nullptr, inputs, data, records, problems);
+
+    record_table table = coverage_record_table(records);
+    insert_fields_before_note(table, risk_record_fields(request.risk));
+    insert_values_before_note(table, values, 0);
     return written(table, request.format, comparison.whole_farm_note, notices);
 }

@@ -145,7 +145,7 @@ public:
         std::vector<double> payment(draws_, 0.0);
         if (record.structure == unit_structure::whole_farm) {
             whole_farm(*record.cell.guarantee_per_acre * record.cell.insured_acres, payment);
-            return figures_of(payment, farm_revenue_, record.cell);
+            return finite(figures_of(payment, farm_revenue_, record.cell));
         }
         const std::optional<std::size_t> c = crop_index(record.crop_number);
         if (!c)
@@ -154,10 +154,20 @@ public:
             units(*c, record.coverage_level, payment);
         else
             enterprise(*c, *record.cell.guarantee_per_acre, payment);
-        return figures_of(payment, crop_revenue_[*c], record.cell);
+        return finite(figures_of(payment, crop_revenue_[*c], record.cell));
     }
 
 private:
+    // Prices so volatile that a draw leaves the doubles give no figure at all.
+    static std::optional<coverage_risk> finite(const coverage_risk& risk) {
+        const auto ok = [](const std::optional<double>& v) { return !v || std::isfinite(*v); };
+        if (!std::isfinite(risk.expected_payment) || !std::isfinite(risk.expected_payment_se) ||
+            !ok(risk.expected_payment_per_acre) || !ok(risk.net_cost_per_acre) || !ok(risk.loss_ratio) ||
+            !ok(risk.bad_year_revenue_per_acre) || !ok(risk.bad_year_revenue_uninsured_per_acre))
+            return std::nullopt;
+        return risk;
+    }
+
     struct whole_farm_member {
         std::size_t crop = 0;
         double expected_revenue = 0.0; // APH yields at the entered price
@@ -254,7 +264,12 @@ risk_assessment assess_coverage_risk(const policy_inputs& inputs, const referenc
         return assessment;
     }
     const payment_model model(inputs, questions, farm, std::get<season_draws>(drawn));
-    for (std::size_t k = 0; k < records.size(); ++k)
+    for (std::size_t k = 0; k < records.size(); ++k) {
         assessment.figures[k] = model.assess(records[k]);
+        const coverage_cell& cell = records[k].cell;
+        if (!assessment.figures[k] && !cell.refused && cell.guarantee_per_acre && assessment.problems.empty())
+            assessment.problems.push_back("Some payment figures cannot be shown: simulated prices leave the "
+                                          "range of numbers; lower the price volatility");
+    }
     return assessment;
 }

@@ -39,6 +39,13 @@ double portable_log(double x) {
 }
 
 double portable_exp(double x) {
+    // Beyond these the result is 0 or past the largest double.
+    if (std::isnan(x))
+        return x;
+    if (x < -746.0)
+        return 0.0;
+    if (x > 710.0)
+        return HUGE_VAL;
     // x = k ln 2 + r with |r| <= ln 2 / 2; e^r by its Taylor series to r^18.
     const double k = std::nearbyint(x / 0.69314718055994530942);
     const double r = (x - k * ln2_high) - k * ln2_low;

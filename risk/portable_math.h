@@ -6,4 +6,4 @@
 // machines; the simulated seasons must not. Accurate to a few units in the
 // last place.
 double portable_log(double x); // x > 0 and finite
-double portable_exp(double x); // |x| < 700
+double portable_exp(double x); // 0 below -746, infinity above 710

@@ -124,6 +124,22 @@ TEST_F(ZavoCompareRisk, AnAssumptionNoOneCanMeanLeavesThePaymentFieldsEmpty) {
     }
 }
 
+TEST_F(ZavoCompareRisk, BatchAddsTheFieldsOnEachFilesAssumptions) {
+    space.write("bad.ini", settings_file(whole_farm_example_values()) + "[Risk]\nDraws=5\n");
+    const run_result result =
+        space.run({"--data", data_dir, "batch", "example.ini", "bad.ini", "--risk", "--format", "json"});
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.err.find("bad.ini: Draws must be a whole number from 100 to 1000000"), std::string::npos)
+        << result.err;
+    const QJsonArray records = records_of(result.out);
+    ASSERT_EQ(records.size(), 10); // per file: two crops x two structures, the whole farm
+    for (const QJsonValue& value : records) {
+        const QJsonObject record = value.toObject();
+        EXPECT_EQ(record["expected_payment"].isNull(), record["scenario"].toString() == "bad.ini");
+        EXPECT_TRUE(record.contains("bad_year_revenue_uninsured_per_acre"));
+    }
+}
+
 TEST_F(ZavoCompareRisk, UsageErrors) {
     struct usage_case {
         std::vector<std::string> command;

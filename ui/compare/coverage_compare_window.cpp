@@ -7,9 +7,12 @@
 #include "rating/record_table.h"
 #include "text/field_text.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
+#include "ui/compare/coverage_risk_chart.h"
 #include "ui/compare/document_snapshot.h"
+#include "ui/compare/risk_assumptions_panel.h"
 #include "ui/document/doc_zavo_calc.h"
 
+#include <QChartView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,8 +30,13 @@
 namespace {
 
 constexpr int figure_columns = 9;
+constexpr int payment_columns = 5;
 const QColor chosen_colour(0xff, 0xf3, 0xc4);
 const QColor lowest_colour(0xd5, 0xf0, 0xd0);
+const QColor best_colour(0xcf, 0xe2, 0xf7);
+
+const char* const payment_titles[payment_columns] = {"Expected\nPayment $/acre", "Payment\nChance %",
+                                                     "Net Cost\n$/acre", "Loss\nRatio", "Bad Year\n$/acre"};
 
 const char* const figure_titles[figure_columns] = {
     "Guarantee\n$/acre",   "Guarantee\n$", "Premium\n$/acre",          "Premium\n$",
@@ -50,6 +58,31 @@ std::array<QString, figure_columns> figure_texts(const coverage_cell& cell) {
             p ? figure(p->producer_premium_per_acre, 2) : QString(),
             p ? figure(p->producer_premium, 0) : QString(),
             p ? figure(p->producer_premium_per_100, 2) : QString()};
+}
+
+std::array<QString, payment_columns> payment_texts(const std::optional<coverage_risk>& risk) {
+    if (!risk)
+        return {};
+    return {figure(risk->expected_payment_per_acre, 2),
+            QString::fromStdString(format_decimal_field(risk->payment_chance * 100.0, 1)),
+            figure(risk->net_cost_per_acre, 2), figure(risk->loss_ratio, 2),
+            figure(risk->bad_year_revenue_per_acre, 2)};
+}
+
+QString payment_tip(const std::optional<coverage_risk>& risk, const std::vector<std::string>& problems) {
+    if (!risk) {
+        QStringList lines;
+        for (const std::string& problem : problems)
+            lines << QString::fromStdString(problem);
+        return lines.join("\n");
+    }
+    QString tip = QString("Expected payment $%1 (standard error $%2), a model estimate")
+                      .arg(QString::fromStdString(format_decimal_field(risk->expected_payment, 2)),
+                           QString::fromStdString(format_decimal_field(risk->expected_payment_se, 2)));
+    if (risk->bad_year_revenue_uninsured_per_acre)
+        tip += QString("\n1-in-10 bad year without insurance: $%1/acre")
+                   .arg(figure(risk->bad_year_revenue_uninsured_per_acre, 2));
+    return tip;
 }
 
 QTableWidgetItem* read_only_item(const QString& text) {
@@ -83,10 +116,14 @@ void fill_cells(QTableWidget& table, int row, int first_column, const coverage_c
 }
 
 QTableWidget* new_table(QWidget* parent, const QStringList& groups, int rows) {
-    auto* table = new QTableWidget(rows, 1 + figure_columns * static_cast<int>(groups.size()), parent);
+    auto* table = new QTableWidget(
+        rows, 1 + (figure_columns + payment_columns) * static_cast<int>(groups.size()), parent);
     QStringList headers{"Coverage\nLevel"};
     for (const QString& group : groups)
         for (const char* title : figure_titles)
+            headers << group + "\n" + title;
+    for (const QString& group : groups)
+        for (const char* title : payment_titles)
             headers << group + "\n" + title;
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
@@ -95,6 +132,57 @@ QTableWidget* new_table(QWidget* parent, const QStringList& groups, int rows) {
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return table;
+}
+
+void fill_payment_cells(QTableWidget& table, int row, int first_column, const coverage_cell& cell,
+                        const std::optional<coverage_risk>& risk, const std::vector<std::string>& problems) {
+    const auto texts = payment_texts(risk);
+    const QString tip =
+        cell.refused ? QString::fromStdString(cell.absent_reason) : payment_tip(risk, problems);
+    for (int f = 0; f < payment_columns; ++f) {
+        QTableWidgetItem* item = read_only_item(texts[static_cast<std::size_t>(f)]);
+        item->setData(coverage_compare_window::chosen_role, cell.chosen);
+        if (cell.chosen) {
+            item->setBackground(chosen_colour);
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        item->setToolTip(tip);
+        table.setItem(row, first_column + f, item);
+    }
+}
+
+// The budget's verdict on a cell's premium and payment columns.
+void mark_verdict(QTableWidget& table, int row, const std::vector<int>& columns,
+                  const budget_verdict& verdict) {
+    for (const int column : columns) {
+        QTableWidgetItem* item = table.item(row, column);
+        if (!item)
+            continue;
+        item->setData(coverage_compare_window::best_role, verdict.best);
+        if (verdict.best)
+            item->setBackground(best_colour);
+        if (!verdict.reason.empty()) {
+            const QString reason = QString::fromStdString(verdict.reason);
+            item->setToolTip(item->toolTip().isEmpty() ? reason : item->toolTip() + "\n" + reason);
+        }
+    }
+}
+
+std::vector<int> group_columns(int group, int groups) {
+    std::vector<int> columns;
+    for (int f = 0; f < figure_columns; ++f)
+        columns.push_back(1 + group * figure_columns + f);
+    for (int f = 0; f < payment_columns; ++f)
+        columns.push_back(1 + groups * figure_columns + group * payment_columns + f);
+    return columns;
+}
+
+// Whether a column of a crop table belongs to the enterprise group.
+bool enterprise_column(int column) {
+    const int payments = 1 + 2 * figure_columns;
+    return column >= payments ? column >= payments + payment_columns : column > figure_columns;
 }
 
 void fit_height(QTableWidget& table) {
@@ -123,9 +211,16 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
 
     auto* legend = new QLabel("Bold on yellow: the level the document has chosen for that unit structure. "
                               "Green: the lowest producer premium per $100 of guarantee. "
+                              "Blue: the best within the budget. Payment figures are model estimates from "
+                              "simulated seasons (see the assumptions), not promises. "
                               "Double-click a row (or press Enter) to choose its level.");
     legend->setWordWrap(true);
     layout->addWidget(legend);
+
+    assumptions_ = new risk_assumptions_panel;
+    layout->addWidget(assumptions_);
+    connect(assumptions_, &risk_assumptions_panel::changed, this,
+            &coverage_compare_window::on_assumptions_changed);
 
     tables_layout_ = new QVBoxLayout(tables_host_);
     auto* scroll = new QScrollArea;
@@ -163,7 +258,28 @@ void coverage_compare_window::recompute() {
         return;
     const farm_policy snapshot = snapshot_document(*document_);
     comparison_ = compare_coverage(snapshot.inputs, *snapshot.data);
+    records_ = comparison_records(comparison_);
+    risk_ = assess_coverage_risk(snapshot.inputs, *snapshot.data, document_->risk, records_);
+    std::vector<int> crops;
+    for (const crop_coverage_table& table : comparison_.crops)
+        crops.push_back(table.crop_number);
+    assumptions_->show_assumptions(document_->risk, crops);
+    coverage_budget budget;
+    if (const std::optional<double> limit = assumptions_->budget()) {
+        budget.crop.fill(*limit);
+        budget.whole_farm = *limit;
+    }
+    budget.objective = assumptions_->objective();
+    verdicts_ = judge_budget(records_, risk_, budget);
     rebuild_tables();
+}
+
+void coverage_compare_window::on_assumptions_changed() {
+    if (!document_)
+        return;
+    document_->risk = assumptions_->assumptions();
+    document_->check_modified();
+    recompute();
 }
 
 void coverage_compare_window::rebuild_tables() {
@@ -181,6 +297,8 @@ void coverage_compare_window::rebuild_tables() {
         notices << QString::fromStdString(text);
     for (const std::string& text : comparison_.notices)
         notices << QString::fromStdString(text);
+    for (const std::string& text : risk_.problems)
+        notices << QString::fromStdString(text);
     notices_->setText(notices.join("\n"));
     notices_->setVisible(!notices.isEmpty());
 
@@ -190,16 +308,95 @@ void coverage_compare_window::rebuild_tables() {
     };
     if (comparison_.crops.empty())
         tables_layout_->addWidget(new QLabel("No crop is rated in this county."));
+    std::size_t first = 0;
     for (const crop_coverage_table& table : comparison_.crops) {
-        add_title(QString::fromUtf8(crop_display_name(table.crop_number).data()));
+        const QString name = QString::fromUtf8(crop_display_name(table.crop_number).data());
+        add_title(name);
         tables_layout_->addWidget(make_crop_table(table));
+        const std::size_t rows = table.rows.size();
+        std::vector<std::size_t> indexes;
+        for (std::size_t k = first; k < first + 2 * rows; ++k)
+            indexes.push_back(k);
+        add_table_notes(indexes);
+        add_chart(name, {first, first + rows}, {"Units", "Enterprise"}, rows);
+        first += 2 * rows;
     }
     add_title("Whole Farm");
-    if (comparison_.whole_farm.empty())
+    if (comparison_.whole_farm.empty()) {
         tables_layout_->addWidget(new QLabel(QString::fromStdString(comparison_.whole_farm_note)));
-    else
+    } else {
         tables_layout_->addWidget(make_whole_farm_table());
+        std::vector<std::size_t> indexes;
+        for (std::size_t k = first; k < records_.size(); ++k)
+            indexes.push_back(k);
+        add_table_notes(indexes);
+        add_chart("Whole Farm", {first}, {"Whole Farm"}, comparison_.whole_farm.size());
+    }
     tables_layout_->addStretch(1);
+}
+
+// Below a table: the bad year without insurance, and which cell the budget
+// marks and why the others were passed over.
+void coverage_compare_window::add_table_notes(const std::vector<std::size_t>& record_indexes) {
+    QStringList lines;
+    for (const std::size_t k : record_indexes) {
+        const std::optional<coverage_risk>& risk = risk_.figures[k];
+        if (risk && risk->bad_year_revenue_uninsured_per_acre) {
+            lines << QString("1-in-10 bad year without insurance: $%1/acre.")
+                         .arg(figure(risk->bad_year_revenue_uninsured_per_acre, 2));
+            break;
+        }
+    }
+    QStringList passed;
+    for (const std::size_t k : record_indexes) {
+        const budget_verdict& verdict = verdicts_[k];
+        if (verdict.reason.empty())
+            continue;
+        const coverage_record& record = records_[k];
+        const QString cell = QString("%1 at %2%")
+                                 .arg(QString::fromUtf8(unit_structure_title(record.structure).data()))
+                                 .arg(record.coverage_level);
+        if (verdict.best)
+            lines << QString("Best within the budget: %1 (%2).")
+                         .arg(cell, QString::fromStdString(verdict.reason));
+        else
+            passed << cell + ": " + QString::fromStdString(verdict.reason);
+    }
+    if (!passed.isEmpty())
+        lines << "Passed over: " + passed.join("; ") + ".";
+    if (lines.isEmpty())
+        return;
+    auto* notes = new QLabel(lines.join("\n"));
+    notes->setWordWrap(true);
+    notes->setObjectName("table_notes");
+    tables_layout_->addWidget(notes);
+}
+
+void coverage_compare_window::add_chart(const QString& title, const std::vector<std::size_t>& first_records,
+                                        const QStringList& structures, std::size_t count) {
+    std::vector<risk_chart_line> lines;
+    for (std::size_t g = 0; g < first_records.size(); ++g) {
+        risk_chart_line line;
+        line.structure = structures[static_cast<qsizetype>(g)];
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::size_t k = first_records[g] + r;
+            const coverage_record& record = records_[k];
+            risk_chart_point point;
+            point.coverage_level = record.coverage_level;
+            if (record.cell.premiums)
+                point.producer_premium_per_acre = record.cell.premiums->producer_premium_per_acre;
+            if (const std::optional<coverage_risk>& risk = risk_.figures[k]) {
+                point.expected_payment_per_acre = risk->expected_payment_per_acre;
+                point.bad_year_revenue_per_acre = risk->bad_year_revenue_per_acre;
+                point.bad_year_revenue_uninsured_per_acre = risk->bad_year_revenue_uninsured_per_acre;
+            }
+            line.points.push_back(point);
+        }
+        lines.push_back(std::move(line));
+    }
+    QChartView* chart = new_risk_chart(title, lines, tables_host_);
+    chart->setObjectName(title == "Whole Farm" ? QString("whole_farm_chart") : "chart_" + title);
+    tables_layout_->addWidget(chart);
 }
 
 QTableWidget* coverage_compare_window::make_crop_table(const crop_coverage_table& crop) {
@@ -211,6 +408,14 @@ QTableWidget* coverage_compare_window::make_crop_table(const crop_coverage_table
         table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
         fill_cells(*table, r, 1, row.units);
         fill_cells(*table, r, 1 + figure_columns, row.enterprise);
+        const std::size_t units = record_index(crop.crop_number, unit_structure::units, r);
+        const std::size_t enterprise = record_index(crop.crop_number, unit_structure::enterprise, r);
+        fill_payment_cells(*table, r, 1 + 2 * figure_columns, row.units, risk_.figures[units],
+                           risk_.problems);
+        fill_payment_cells(*table, r, 1 + 2 * figure_columns + payment_columns, row.enterprise,
+                           risk_.figures[enterprise], risk_.problems);
+        mark_verdict(*table, r, group_columns(0, 2), verdicts_[units]);
+        mark_verdict(*table, r, group_columns(1, 2), verdicts_[enterprise]);
     }
     fit_height(*table);
     connect(table, &QAbstractItemView::activated, this,
@@ -226,11 +431,25 @@ QTableWidget* coverage_compare_window::make_whole_farm_table() {
         const whole_farm_coverage_row& row = comparison_.whole_farm[static_cast<std::size_t>(r)];
         table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
         fill_cells(*table, r, 1, row.whole_farm);
+        const std::size_t k = record_index(0, unit_structure::whole_farm, r);
+        fill_payment_cells(*table, r, 1 + figure_columns, row.whole_farm, risk_.figures[k], risk_.problems);
+        mark_verdict(*table, r, group_columns(0, 1), verdicts_[k]);
     }
     fit_height(*table);
     connect(table, &QAbstractItemView::activated, this,
             [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
     return table;
+}
+
+std::size_t coverage_compare_window::record_index(int crop_number, unit_structure structure, int row) const {
+    std::size_t first = 0;
+    for (const crop_coverage_table& table : comparison_.crops) {
+        if (table.crop_number == crop_number && structure != unit_structure::whole_farm)
+            return first + (structure == unit_structure::enterprise ? table.rows.size() : 0) +
+                   static_cast<std::size_t>(row);
+        first += 2 * table.rows.size();
+    }
+    return first + static_cast<std::size_t>(row);
 }
 
 QTableWidget* coverage_compare_window::crop_table(int crop_number) const {
@@ -257,7 +476,7 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
         if (crop == comparison_.crops.end() || row >= static_cast<int>(crop->rows.size()))
             return false;
         const int level = crop->rows[static_cast<std::size_t>(row)].coverage_level;
-        if (column > figure_columns)
+        if (enterprise_column(column))
             inputs.enterprise_coverage_level[crop->crop_number] = level;
         else
             inputs.coverage_level[crop->crop_number] = level;

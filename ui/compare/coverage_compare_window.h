@@ -1,6 +1,8 @@
 #pragma once
 
 #include "rating/coverage_comparison.h"
+#include "risk/coverage_budget.h"
+#include "risk/coverage_risk.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,23 +13,31 @@ class QLabel;
 class QTableWidget;
 class QVBoxLayout;
 class doc_zavo_calc;
+class risk_assumptions_panel;
 
 // "Compare Coverage": a table per rated crop (rows the coverage levels the
 // county offers, column groups the basic/optional units and the enterprise
-// unit) and the whole-farm table. It follows its document: every input change
-// on the form or a page recomputes it. Choosing a cell (double-click or Enter)
-// sets that coverage level in the document.
+// unit, premiums first, then what each buys) and the whole-farm table, each
+// with its chart. It follows its document: every input change on the form or
+// a page, and every change of the assumptions panel, recomputes it. Choosing
+// a cell (double-click or Enter) sets that coverage level in the document.
 class coverage_compare_window : public QWidget {
     Q_OBJECT
 public:
     // Item data roles marking a figure cell.
     static constexpr int chosen_role = Qt::UserRole + 1; // the document's level for the structure
     static constexpr int lowest_role = Qt::UserRole + 2; // lowest producer premium per $100 of the table
+    static constexpr int best_role = Qt::UserRole + 3;   // best within the budget by the objective
 
     explicit coverage_compare_window(doc_zavo_calc& document, QWidget* parent = nullptr);
 
     doc_zavo_calc* document() const { return document_; }
     const coverage_comparison& comparison() const { return comparison_; }
+    // The comparison's cells in record order, their payment figures and budget verdicts.
+    const std::vector<coverage_record>& records() const { return records_; }
+    const risk_assessment& risk() const { return risk_; }
+    const std::vector<budget_verdict>& verdicts() const { return verdicts_; }
+    risk_assumptions_panel& assumptions_panel() const { return *assumptions_; }
     // The crop's table ("crop_table_N"), or the whole farm's ("whole_farm_table"); null when absent.
     QTableWidget* crop_table(int crop_number) const;
     QTableWidget* whole_farm_table() const;
@@ -42,14 +52,24 @@ public:
 
 private:
     void rebuild_tables();
+    // The position in records() of a table's cell; crop 0 is the whole farm.
+    std::size_t record_index(int crop_number, unit_structure structure, int row) const;
+    void add_table_notes(const std::vector<std::size_t>& record_indexes);
+    void add_chart(const QString& title, const std::vector<std::size_t>& first_records,
+                   const QStringList& structures, std::size_t count);
     QTableWidget* make_crop_table(const crop_coverage_table& table);
     QTableWidget* make_whole_farm_table();
+    void on_assumptions_changed();
     void on_copy();
     void on_export();
     void update_title();
 
     QPointer<doc_zavo_calc> document_;
     coverage_comparison comparison_;
+    std::vector<coverage_record> records_;
+    risk_assessment risk_;
+    std::vector<budget_verdict> verdicts_;
+    risk_assumptions_panel* assumptions_;
     QLabel* notices_;
     QVBoxLayout* tables_layout_;
     QWidget* tables_host_;

@@ -1,6 +1,7 @@
 #include "ui/document/doc_zavo_calc.h"
 
 #include "model/profile_store.h"
+#include "risk/risk_scenario.h"
 
 #include "ui/data/rating_data_source.h"
 #include "ui/document/scenario_file.h"
@@ -45,20 +46,24 @@ doc_zavo_calc::~doc_zavo_calc() {
 
 void doc_zavo_calc::save_settings() {
     policy.save_settings(settings_);
+    save_risk_assumptions(risk, settings_);
     if (!settings_.flush())
         report_settings_write_failure(main_view_ ? main_view_->window() : nullptr);
 }
 
 bool doc_zavo_calc::on_new_document() {
     policy.load_settings(settings_);
+    // A stored assumption no one can mean keeps its default, as a stored input would.
+    load_risk_assumptions(settings_, risk);
     initialised_ = true;
     return true;
 }
 
 bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
     policy.reset_defaults();
+    risk = risk_assumptions{};
     open_warnings_.clear();
-    if (!read_scenario_file(policy, path, error, open_warnings_))
+    if (!read_scenario_file(policy, risk, path, error, open_warnings_))
         return false;
     initialised_ = true;
     set_path_name(path);
@@ -69,7 +74,7 @@ bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
 bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
     if (main_view_)
         main_view_->save_to_policy();
-    if (!write_scenario_file(policy, path, error))
+    if (!write_scenario_file(policy, risk, path, error))
         return false;
     set_path_name(path);
     mark_saved();
@@ -78,6 +83,7 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
 
 void doc_zavo_calc::mark_saved() {
     saved_inputs_ = policy.inputs;
+    saved_risk_ = risk;
     if (modified_) {
         modified_ = false;
         emit modified_changed(false);
@@ -89,7 +95,7 @@ void doc_zavo_calc::check_modified() {
         return;
     if (main_view_)
         main_view_->save_to_policy();
-    const bool modified = policy.inputs != *saved_inputs_;
+    const bool modified = policy.inputs != *saved_inputs_ || risk != saved_risk_;
     if (modified != modified_) {
         modified_ = modified;
         emit modified_changed(modified_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/farm_policy.h"
+#include "risk/risk_assumptions.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,8 @@ public:
     ~doc_zavo_calc() override;
 
     farm_policy policy;
+    // What the payment figures assume; saved with the scenario in its [Risk] group.
+    risk_assumptions risk;
 
     // New document: the stored settings over the defaults.
     bool on_new_document();
@@ -92,6 +95,7 @@ private:
     QString path_name_;
     // The inputs as last read from or written to the file; none without a file.
     std::optional<policy_inputs> saved_inputs_;
+    risk_assumptions saved_risk_;
     bool modified_ = false;
     QStringList open_warnings_;
 };

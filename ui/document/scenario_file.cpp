@@ -5,12 +5,14 @@
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
 #include "platform/safe_file_write.h"
+#include "risk/risk_scenario.h"
 #include "text/file_check.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
+bool read_scenario_file(farm_policy& policy, risk_assumptions& risk, const QString& path, QString& error,
+                        QStringList& warnings) {
     if (const std::optional<std::string> problem = scenario_file_problem(path.toStdString())) {
         error = QStringLiteral("The scenario could not be opened: %1.").arg(QString::fromStdString(*problem));
         return false;
@@ -24,10 +26,22 @@ bool read_scenario_file(farm_policy& policy, const QString& path, QString& error
     load_scenario(policy, store);
     for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
         warnings << QString::fromStdString(warning);
+    for (const std::string& warning : load_risk_assumptions(store, risk))
+        warnings << QString::fromStdString(warning + "; the value in use is kept");
     return true;
 }
 
+bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
+    risk_assumptions risk;
+    return read_scenario_file(policy, risk, path, error, warnings);
+}
+
 bool write_scenario_file(const farm_policy& policy, const QString& path, QString& error) {
+    return write_scenario_file(policy, risk_assumptions{}, path, error);
+}
+
+bool write_scenario_file(const farm_policy& policy, const risk_assumptions& risk, const QString& path,
+                         QString& error) {
     const QString failed = QStringLiteral("Cannot write the scenario file %1: %2. The file was not changed.");
     // The INI text is made in a scratch folder first; only complete content
     // ever reaches the user's file.
@@ -44,6 +58,7 @@ bool write_scenario_file(const farm_policy& policy, const QString& path, QString
                                           qsettings_profile_store::ini_access::replace);
             store.set_keep_every_digit(true);
             save_scenario(policy, store);
+            save_risk_assumptions(risk, store);
             if (!store.flush()) {
                 error = failed.arg(path, QStringLiteral("the temporary folder is not writable"));
                 return false;

@@ -1,0 +1,178 @@
+// The Compare Coverage window's payment figures: columns, assumptions panel,
+// charts and budget.
+
+#include "county/crops.h"
+#include "model/memory_profile_store.h"
+#include "support/data_directory.h"
+#include "tests/engine/fixtures.h"
+#include "ui/app/zavo_calc_2002_app.h"
+#include "ui/compare/coverage_compare_window.h"
+#include "ui/compare/risk_assumptions_panel.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/document/scenario_file.h"
+#include "ui/frame/child_frame.h"
+#include "ui/frame/main_frame.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString cell_text(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item ? item->text() : QString("(none)");
+}
+
+// The columns of a crop table: level, 9 premium figures per group, then 5
+// payment figures per group.
+constexpr int units_payment = 19;
+constexpr int enterprise_payment = 24;
+
+} // namespace
+
+class compare_risk_test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir data_dir_;
+    std::unique_ptr<memory_profile_store> store_;
+    std::unique_ptr<zavo_calc_2002_app> app_;
+    CMainFrame& frame() const { return app_->main_frame(); }
+    doc_zavo_calc& document() const { return *frame().active_document(); }
+
+    void load_worked_farm() {
+        farm_policy& policy = document().policy;
+        policy.inputs.state_fips = 17;
+        policy.inputs.county_fips = 1;
+        fixtures::load_whole_farm_example(policy);
+        policy.inputs.coverage_level[crop_corn] = 75;
+        policy.inputs.enterprise_coverage_level.fill(65);
+        policy.refresh_county_values();
+        frame().child_frames().front()->view()->fill_from_policy();
+        document().notify_inputs_changed();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(data_dir_.isValid());
+        QVERIFY(
+            test_data::write_data_directory(data_dir_.path().toStdString(), test_data::illinois_tables()));
+    }
+    void init() {
+        store_ = std::make_unique<memory_profile_store>();
+        app_ = std::make_unique<zavo_calc_2002_app>(*store_);
+        QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
+        load_worked_farm();
+    }
+    void cleanup() {
+        app_.reset();
+        store_.reset();
+    }
+
+    void payment_columns_and_charts_show_the_model_figures() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        QVERIFY(window);
+        QTableWidget* corn = window->crop_table(crop_corn);
+        QVERIFY(corn);
+        QCOMPARE(corn->columnCount(), 1 + 2 * 9 + 2 * 5);
+        // Row 0 is 65%: the units cell is record 0, the enterprise cell record 5.
+        const coverage_risk& units = window->risk().figures.at(0).value();
+        const coverage_risk& enterprise = window->risk().figures.at(5).value();
+        QCOMPARE(cell_text(*corn, 0, units_payment),
+                 QString::number(*units.expected_payment_per_acre, 'f', 2));
+        QCOMPARE(cell_text(*corn, 0, enterprise_payment),
+                 QString::number(*enterprise.expected_payment_per_acre, 'f', 2));
+        QVERIFY(corn->item(0, units_payment)->toolTip().contains("standard error"));
+        QVERIFY(corn->item(2, units_payment)->data(coverage_compare_window::chosen_role).toBool());
+        QVERIFY(window->findChild<QChartView*>("chart_Corn"));
+        QVERIFY(window->findChild<QChartView*>("chart_Soybeans"));
+        QVERIFY(window->findChild<QChartView*>("whole_farm_chart"));
+        QVERIFY(!cell_text(*window->whole_farm_table(), 1, 1 + 9).isEmpty());
+
+        // Double-clicking a payment cell of the enterprise group chooses the enterprise level.
+        corn->setCurrentCell(4, enterprise_payment + 1);
+        emit corn->activated(corn->model()->index(4, enterprise_payment + 1));
+        QCOMPARE(document().policy.inputs.enterprise_coverage_level[crop_corn], 85);
+    }
+
+    void the_assumptions_panel_re_runs_and_is_saved_with_the_scenario() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        const QString before = cell_text(*window->crop_table(crop_corn), 0, units_payment);
+        auto* draws = window->findChild<QSpinBox*>("draws");
+        QVERIFY(draws);
+        draws->setValue(2000);
+        QCOMPARE(document().risk.draws, 2000);
+        QVERIFY(cell_text(*window->crop_table(crop_corn), 0, units_payment) != before);
+
+        // Two Corn units perfectly correlated leave no room for a factor: no payment figure, the reason
+        // shown.
+        auto* unit_correlation = window->findChild<QDoubleSpinBox*>("unit_yield_correlation");
+        QVERIFY(unit_correlation);
+        unit_correlation->setValue(1.0);
+        QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, units_payment), "");
+        QVERIFY(window->findChild<QLabel*>("notices")->text().contains("not positive definite"));
+        QVERIFY(!cell_text(*window->crop_table(crop_corn), 0, 1).isEmpty()) << "premiums stay";
+        unit_correlation->setValue(0.6);
+
+        auto* corn_variability = window->findChild<QDoubleSpinBox*>("yield_variability_Corn");
+        QVERIFY(corn_variability);
+        corn_variability->setValue(35.0);
+        QCOMPARE(document().risk.yield_variability[crop_corn], 0.35);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("farm.ini");
+        QString error;
+        QVERIFY2(document().on_save_document(path, error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains("[Risk]") && text.contains("Draws=2000"), qPrintable(text));
+        farm_policy read_back(*document().policy.data);
+        risk_assumptions risk;
+        QStringList warnings;
+        QVERIFY2(read_scenario_file(read_back, risk, path, error, warnings), qPrintable(error));
+        QCOMPARE(warnings, QStringList{});
+        QVERIFY(risk == document().risk);
+    }
+
+    void the_budget_marks_one_cell_a_table_and_says_why_others_were_passed_over() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        auto* budget = window->findChild<QDoubleSpinBox*>("budget");
+        QVERIFY(budget);
+        budget->setValue(8.0);
+        QTableWidget* corn = window->crop_table(crop_corn);
+        int best = 0;
+        for (int row = 0; row < corn->rowCount(); ++row)
+            for (int column : {1, 10})
+                best += corn->item(row, column)->data(coverage_compare_window::best_role).toBool();
+        QCOMPARE(best, 1);
+        bool explained = false;
+        for (QLabel* notes : window->findChildren<QLabel*>("table_notes"))
+            explained = explained || (notes->text().contains("Best within the budget") &&
+                                      notes->text().contains("over budget"));
+        QVERIFY(explained);
+
+        // The README's picture of the window: ZAVO_PICTURES=DIR writes it there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            window->resize(1500, 1000);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::qWait(100);
+            window->grab().save(pictures + "/compare-risk-window.png");
+            QChartView* chart = window->findChild<QChartView*>("chart_Corn");
+            chart->resize(900, 420);
+            chart->grab().save(pictures + "/compare-risk-chart.png");
+        }
+    }
+};
+
+QTEST_MAIN(compare_risk_test)
+#include "compare_risk_test.moc"

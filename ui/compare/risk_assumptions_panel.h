@@ -1,0 +1,52 @@
+#pragma once
+
+#include "risk/coverage_budget.h"
+#include "risk/risk_assumptions.h"
+
+#include <QGroupBox>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLineEdit;
+class QSpinBox;
+
+// The payment model's assumptions as the user sees and changes them, with
+// the budget the window marks cells against. Every edit emits changed().
+class risk_assumptions_panel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit risk_assumptions_panel(QWidget* parent = nullptr);
+
+    // Shows `assumptions`, with a row per crop of `crops` (the rated ones).
+    void show_assumptions(const risk_assumptions& assumptions, const std::vector<int>& crops);
+    // What the panel holds: the shown crops' values over the last assumptions shown.
+    risk_assumptions assumptions() const;
+    // Producer premium per acre the farmer can spend; none at 0.
+    std::optional<double> budget() const;
+    budget_objective objective() const;
+
+signals:
+    void changed();
+
+private:
+    QDoubleSpinBox* new_spin(double low, double high, int decimals, double step, const QString& name);
+    void rebuild_crop_rows(const std::vector<int>& crops);
+
+    risk_assumptions shown_;
+    std::vector<int> crops_;
+    QGridLayout* crop_grid_;
+    std::vector<QDoubleSpinBox*> variability_;
+    std::vector<QDoubleSpinBox*> price_yield_;
+    QDoubleSpinBox* unit_correlation_;
+    QDoubleSpinBox* crop_price_correlation_;
+    QDoubleSpinBox* crop_yield_correlation_;
+    QSpinBox* draws_;
+    QLineEdit* seed_;
+    QDoubleSpinBox* budget_;
+    QComboBox* objective_;
+    bool filling_ = false;
+};
