@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -119,7 +120,7 @@ private slots:
         unit_correlation->setValue(1.0);
         QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, units_payment), "");
         QVERIFY(window->findChild<QLabel*>("notices")->text().contains("not positive definite"));
-        QVERIFY(!cell_text(*window->crop_table(crop_corn), 0, 1).isEmpty()) << "premiums stay";
+        QVERIFY2(!cell_text(*window->crop_table(crop_corn), 0, 1).isEmpty(), "premiums stay");
         unit_correlation->setValue(0.6);
 
         auto* corn_variability = window->findChild<QDoubleSpinBox*>("yield_variability_Corn");
@@ -166,6 +167,9 @@ private slots:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QTest::qWait(100);
+            // The payment columns are the right-hand ones.
+            for (QTableWidget* table : window->findChildren<QTableWidget*>())
+                table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
             window->grab().save(pictures + "/compare-risk-window.png");
             QChartView* chart = window->findChild<QChartView*>("chart_Corn");
             chart->resize(900, 420);
