@@ -22,6 +22,7 @@ expected=(
     usr/share/doc/zavo-calculator/README.md
     usr/share/doc/zavo-calculator/data-notes.md
     usr/share/doc/zavo-calculator/cli.md
+    usr/share/doc/zavo-calculator/risk.md
     usr/share/doc/zavo-calculator/docs/main-window.png
 )
 for size in 16 22 24 32 48 64 128 256; do

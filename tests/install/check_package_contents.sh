@@ -22,7 +22,7 @@ dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $6 }' | sed 's#^\./#/#' | sort 
 diff -u "$work/installed" "$work/packaged" || fail "the package and the install tree differ"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libc6 libqt6core6 libqt6widgets6; do
+for library in libc6 libqt6core6 libqt6widgets6 libqt6charts6; do
     [[ $depends == *"$library "* || $depends == *"$library," ]] || fail "Depends lacks $library: $depends"
 done
 echo "package holds the $(wc -l <"$work/packaged") installed files; Depends: $depends"
