@@ -222,6 +222,33 @@ TEST_F(RiskPayments, TheBudgetMarksTheBestCellItAffordsInEachTable) {
             EXPECT_LE(*record.cell.premiums->producer_premium_per_acre, table == 0 ? 1000.0 : 8.0);
         }
         EXPECT_EQ(marked, (std::map<int, int>{{0, 1}, {crop_corn, 1}}));
+
+        // No cell the budget affords does better by the objective than the marked one.
+        const auto score = [&](std::size_t k) {
+            const coverage_risk& risk = a.risk.figures[k].value();
+            switch (objective) {
+            case budget_objective::floor:
+                return *risk.bad_year_revenue_per_acre;
+            case budget_objective::guarantee:
+                return *a.records[k].cell.guarantee_per_acre;
+            case budget_objective::net_cost:
+                return -*risk.net_cost_per_acre;
+            }
+            return 0.0;
+        };
+        for (std::size_t best = 0; best < a.records.size(); ++best) {
+            if (!verdicts[best].best)
+                continue;
+            const bool farm = a.records[best].structure == unit_structure::whole_farm;
+            for (std::size_t k = 0; k < a.records.size(); ++k) {
+                const coverage_record& other = a.records[k];
+                if ((other.structure == unit_structure::whole_farm) != farm ||
+                    (!farm && other.crop_number != a.records[best].crop_number) ||
+                    *other.cell.premiums->producer_premium_per_acre > (farm ? 1000.0 : 8.0))
+                    continue;
+                EXPECT_LE(score(k), score(best)) << k;
+            }
+        }
     }
     const std::vector<budget_verdict> none = judge_budget(a.records, a.risk, coverage_budget{});
     for (const budget_verdict& verdict : none)
