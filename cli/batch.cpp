@@ -50,6 +50,9 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
             table.rows.push_back(std::move(values));
         }
         if (risk.on)
+            for (const std::string& warning : unknown_risk_key_warnings(store))
+                result.warnings.push_back(file + ": " + warning);
+        if (risk.on)
             insert_values_before_note(
                 table, risk_record_values(risk, &store, policy.inputs, *policy.data, records, problems),
                 first_row);

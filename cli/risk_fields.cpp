@@ -93,6 +93,13 @@ std::vector<std::vector<table_value>> risk_record_values(const risk_request& req
     return values;
 }
 
+std::vector<std::string> unknown_risk_key_warnings(const qsettings_profile_store& store) {
+    std::vector<std::string> names;
+    for (const stored_value& value : store.section_values(risk_section))
+        names.push_back(value.name);
+    return unknown_risk_keys(names);
+}
+
 void insert_fields_before_note(record_table& table, const std::vector<std::string>& fields) {
     table.fields.insert(table.fields.end() - 1, fields.begin(), fields.end());
 }
@@ -121,6 +128,9 @@ std::string comparison_risk_records_text(const cli_request& request, const polic
             : std::make_unique<qsettings_profile_store>(qsettings_profile_store::user_access::read);
     const std::vector<std::vector<table_value>> values = risk_record_values(
         request.risk, store->ok() ? store.get() : nullptr, inputs, data, records, problems);
+    if (store->ok())
+        for (const std::string& warning : unknown_risk_key_warnings(*store))
+            notices.push_back(warning);
 
     record_table table = coverage_record_table(records);
     insert_fields_before_note(table, risk_record_fields(request.risk));

@@ -8,6 +8,7 @@
 #include <vector>
 
 class profile_store;
+class qsettings_profile_store;
 struct cli_request;
 struct policy_inputs;
 struct reference_data;
@@ -28,6 +29,9 @@ std::vector<std::vector<table_value>> risk_record_values(const risk_request& req
                                                          const reference_data& data,
                                                          const std::vector<coverage_record>& records,
                                                          std::vector<std::string>& problems);
+
+// Warnings for the names of the store's [Risk] group the program does not read.
+std::vector<std::string> unknown_risk_key_warnings(const qsettings_profile_store& store);
 
 // Puts the fields in before the table's last field (the note), and the values
 // before the last field of the rows from first_row on.

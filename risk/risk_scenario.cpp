@@ -4,6 +4,7 @@
 #include "text/c_format.h"
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -150,4 +151,18 @@ void save_risk_assumptions(const risk_assumptions& assumptions, profile_store& s
     write(crop_yield_correlation_key, assumptions.crop_yield_correlation);
     store.write_string(risk_section, draws_key, c_format("%d", assumptions.draws));
     store.write_string(risk_section, seed_key, std::to_string(assumptions.seed));
+}
+
+std::vector<std::string> unknown_risk_keys(const std::vector<std::string>& stored_names) {
+    std::vector<std::string> known{unit_yield_correlation_key, crop_price_correlation_key,
+                                   crop_yield_correlation_key, draws_key, seed_key};
+    for (const int crop : all_crops()) {
+        known.push_back(yield_variability_key(crop));
+        known.push_back(price_yield_correlation_key(crop));
+    }
+    std::vector<std::string> lines;
+    for (const std::string& name : stored_names)
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            lines.push_back(c_format("[Risk] %s is not a key the program reads; it is ignored", name));
+    return lines;
 }

@@ -16,3 +16,7 @@ inline constexpr const char* risk_section = "Risk";
 std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assumptions& assumptions);
 
 void save_risk_assumptions(const risk_assumptions& assumptions, profile_store& store);
+
+// One line for each name of the [Risk] group the program does not read (a
+// misspelled key would otherwise leave its default in use unnoticed).
+std::vector<std::string> unknown_risk_keys(const std::vector<std::string>& stored_names);

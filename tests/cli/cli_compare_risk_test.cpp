@@ -102,11 +102,17 @@ TEST_F(ZavoCompareRisk, TheSameSeedGivesTheSameBytes) {
         run("example.ini", {"compare", "--risk", "--draws", "2000", "--seed", "9", "--format", "csv"}).out);
     EXPECT_EQ(other.exit_status, 0);
 
-    // The scenario's [Risk] draws and seed are what the command line overrides.
-    space.write("seeded.ini", settings_file(whole_farm_example_values()) + "[Risk]\nDraws=2000\nSeed=9\n");
+    // The scenario's [Risk] draws and seed are what the command line overrides;
+    // a key the program does not read is warned of.
+    space.write("seeded.ini",
+                settings_file(whole_farm_example_values()) + "[Risk]\nDraws=2000\nSeed=9\nDraw=50\n");
+    const run_result seeded = run("seeded.ini", {"compare", "--risk", "--format", "csv"});
     EXPECT_EQ(
-        run("seeded.ini", {"compare", "--risk", "--format", "csv"}).out,
+        seeded.out,
         run("example.ini", {"compare", "--risk", "--draws", "2000", "--seed", "9", "--format", "csv"}).out);
+    EXPECT_NE(seeded.err.find("warning: [Risk] Draw is not a key the program reads; it is ignored"),
+              std::string::npos)
+        << seeded.err;
 }
 
 TEST_F(ZavoCompareRisk, AnAssumptionNoOneCanMeanLeavesThePaymentFieldsEmpty) {
