@@ -171,7 +171,8 @@ TEST_F(RiskPayments, TheSameSeedGivesTheSameFiguresAndErrorsShrinkWithDraws) {
     risk_assumptions more = assumptions;
     more.draws = assumptions.draws * 16;
     const coverage_risk& coarse = first.at(crop_corn, unit_structure::units, 80);
-    const coverage_risk& fine = assess(policy, more).at(crop_corn, unit_structure::units, 80);
+    const assessed finer = assess(policy, more);
+    const coverage_risk& fine = finer.at(crop_corn, unit_structure::units, 80);
     ASSERT_GT(coarse.expected_payment_se, 0.0);
     EXPECT_NEAR(coarse.expected_payment_se / fine.expected_payment_se, 4.0, 0.4) << "SE ~ 1/sqrt(N)";
     EXPECT_NEAR(fine.expected_payment, coarse.expected_payment, 4.0 * coarse.expected_payment_se);
