@@ -36,6 +36,7 @@ risk_assumptions_panel::risk_assumptions_panel(QWidget* parent)
     draws_->setLocale(QLocale::c());
     draws_->setRange(min_draws, max_draws);
     draws_->setSingleStep(1000);
+    draws_->setKeyboardTracking(false); // a run per finished number, not per keystroke
     seed_ = new QLineEdit;
     seed_->setObjectName("seed");
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), seed_));
