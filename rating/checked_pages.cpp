@@ -4,8 +4,10 @@
 #include "county/crops.h"
 #include "model/county_questions.h"
 #include "model/policy_input_check.h"
+#include "model/policy_inputs.h"
 #include "rating/rate.h"
 #include "rating/whole_farm_combination.h"
+#include "text/c_format.h"
 
 #include <array>
 #include <cmath>
@@ -24,6 +26,27 @@ std::string figure_fault(double value) {
 // is not finite; such a line is not shown.
 bool has_non_finite_text(const std::string& line) {
     return line.find("inf") != std::string::npos || line.find("nan") != std::string::npos;
+}
+
+// A premium rate above 1 asks more than the liability: no coefficients that
+// can be meant give it, so the figure is refused and the table named.
+bool is_credible_rate(double rate) {
+    return !(rate > 1.0);
+}
+
+std::string table_label(int state_fips, bool whole_farm) {
+    const rated_state* state = find_rated_state(state_fips);
+    if (state && whole_farm)
+        state = find_rated_state(state->whole_farm_table_fips);
+    const char* kind = whole_farm ? "whole-farm" : "single-crop";
+    return state ? c_format("the %s table of %s (%d)", kind, state->name, state->state_fips)
+                 : c_format("the %s table", kind);
+}
+
+std::string rate_fault(std::string_view what, double rate, int state_fips, bool whole_farm) {
+    return c_format("%s: the premium rate %.4f is above 1, a premium larger than the liability; %s in use "
+                    "cannot give it (check it with zavo data-check)",
+                    what, rate, table_label(state_fips, whole_farm));
 }
 
 void take_texts(const std::vector<input_problem>& from, std::vector<std::string>& into) {
@@ -67,6 +90,17 @@ checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_num
             row.reset();
             break;
         }
+        if (row && page.results.premiums_rated() && !is_credible_rate(row->premium_rate)) {
+            page.problems.push_back(rate_fault(std::string(crop) + " unit " + std::to_string(k + 1),
+                                               row->premium_rate, inputs.state_fips, false));
+            row.reset();
+        }
+    }
+    if (page.results.enterprise_premium_rate && page.results.premiums_rated() &&
+        !is_credible_rate(*page.results.enterprise_premium_rate)) {
+        page.problems.push_back(rate_fault(std::string(crop) + " enterprise unit",
+                                           *page.results.enterprise_premium_rate, inputs.state_fips, false));
+        page.results.rate_summary_line.reset();
     }
     if (page.results.rate_summary_line && has_non_finite_text(*page.results.rate_summary_line)) {
         page.problems.push_back(std::string(crop) + ": the premium rate is not a finite number");
@@ -107,6 +141,16 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
                                     figure_fault(figures[f]));
             row.blank = true;
             break;
+        }
+        if (!row.blank && row.premiums_rated && !is_credible_rate(row.premium_rate)) {
+            const bool farm = &row == &page.figures.farm_row();
+            // A rate the minimum-rate rule raised comes from the crops' single-crop rates.
+            const bool whole_farm_table = farm && !page.figures.results.rate_limited;
+            page.problems.push_back(
+                rate_fault(row.label, row.premium_rate, inputs.state_fips, whole_farm_table));
+            row.blank = true;
+            if (farm)
+                page.figures.limited_line.clear();
         }
     }
     if (has_non_finite_text(page.figures.limited_line)) {
