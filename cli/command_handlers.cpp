@@ -6,6 +6,7 @@
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/data_check.h"
+#include "county/coefficient_range.h"
 #include "cli/data_export.h"
 #include "cli/figure_tables.h"
 #include "cli/page_texts.h"
@@ -250,6 +251,7 @@ int compare_command(const cli_request& request, const reference_data& data) {
 int data_check_command(const cli_request& request, const reference_data& data) {
     if (request.state.empty()) {
         print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
+        print_warnings(coefficient_range_warnings(data, shipped_illinois_single_crop_table()));
         return exit_done;
     }
     const int state_fips = rated_state_named(request.state);
@@ -258,6 +260,7 @@ int data_check_command(const cli_request& request, const reference_data& data) {
         return exit_usage;
     }
     print(state_layout_text(data, state_fips));
+    print_warnings(coefficient_range_warnings(data, shipped_illinois_single_crop_table(), state_fips));
     return exit_done;
 }
 
