@@ -23,8 +23,8 @@ std::vector<double> largest_by_row(const coefficient_table& reference) {
 
 } // namespace
 
-std::vector<std::string> coefficient_range_warnings(const reference_data& data, const coefficient_table& reference,
-                                                    int state_fips) {
+std::vector<std::string> coefficient_range_warnings(const reference_data& data,
+                                                    const coefficient_table& reference, int state_fips) {
     std::vector<std::string> warnings;
     if (!reference.present())
         return warnings;
@@ -44,16 +44,17 @@ std::vector<std::string> coefficient_range_warnings(const reference_data& data, 
                 if (std::fabs(value) <= limit)
                     continue;
                 if (outside++ == 0)
-                    first = c_format("X index %d, column %d: %g (the Illinois table's largest there is %g)", row,
-                                     column, value, largest[static_cast<std::size_t>(row)]);
+                    first = c_format("X index %d, column %d: %g (the Illinois table's largest there is %g)",
+                                     row, column, value, largest[static_cast<std::size_t>(row)]);
             }
         }
         if (outside > 0)
-            warnings.push_back(c_format("single-crop B values of %s (%d): %d coefficient%s more than %g times the "
-                                        "largest of the Illinois table at the same X index, first %s; tables may "
-                                        "differ, but one this far off can rate premiums above their liability",
-                                        state.name, state.state_fips, outside, outside == 1 ? " lies" : "s lie",
-                                        far_outside_factor, first));
+            warnings.push_back(
+                c_format("single-crop B values of %s (%d): %d coefficient%s more than %g times the "
+                         "largest of the Illinois table at the same X index, first %s; tables may "
+                         "differ, but one this far off can rate premiums above their liability",
+                         state.name, state.state_fips, outside, outside == 1 ? " lies" : "s lie",
+                         far_outside_factor, first));
     }
     return warnings;
 }

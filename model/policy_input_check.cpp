@@ -37,7 +37,8 @@ public:
     }
     void coverage(int crop, const std::string& name, int percent) {
         if (percent < 1 || percent > 100)
-            add(crop, name, std::to_string(percent), "is not a coverage level");
+            add(crop, name, std::to_string(percent),
+                "is not a coverage level (levels are whole percents: 75 means 75%)");
     }
     void count(int crop, const std::string& name, int value, input_kind kind = input_kind::count) {
         if (const std::string why = input_value_problem(kind, value); !why.empty())

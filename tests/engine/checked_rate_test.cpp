@@ -11,10 +11,12 @@ namespace {
 // `rate`, whatever the unit.
 reference_data illinois_rating_at(float single_crop_rate, float whole_farm_rate) {
     reference_data data = fixtures::illinois_fixture();
-    fixtures::set_single_crop_table(
-        data, 17, fixtures::make_table(15, 4, [&](int row, int) { return row == 0 ? single_crop_rate : 0.0f; }));
-    fixtures::set_whole_farm_table(
-        data, 17, fixtures::make_table(330, 2, [&](int row, int) { return row == 0 ? whole_farm_rate : 0.0f; }));
+    fixtures::set_single_crop_table(data, 17, fixtures::make_table(15, 4, [&](int row, int) {
+                                        return row == 0 ? single_crop_rate : 0.0f;
+                                    }));
+    fixtures::set_whole_farm_table(data, 17, fixtures::make_table(330, 2, [&](int row, int) {
+                                       return row == 0 ? whole_farm_rate : 0.0f;
+                                   }));
     return data;
 }
 
@@ -29,26 +31,28 @@ TEST(CheckedRate, RatesAboveOneAreRefusedNamingTheTable) {
             rate_checked_crop_page(policy.inputs, policy.derived, crop_corn, data, *policy.alerts);
         EXPECT_TRUE(corn.rated);
         ASSERT_EQ(corn.problems.size(), 3u);
-        EXPECT_EQ(corn.problems[0], "Corn unit 1: the premium rate 1000.0000 is above 1, a premium larger than the "
-                                    "liability; the single-crop table of Illinois (17) in use cannot give it "
-                                    "(check it with zavo data-check)");
+        EXPECT_EQ(corn.problems[0],
+                  "Corn unit 1: the premium rate 1000.0000 is above 1, a premium larger than the "
+                  "liability; the single-crop table of Illinois (17) in use cannot give it "
+                  "(check it with zavo data-check)");
         EXPECT_FALSE(corn.results.rows[0] || corn.results.rows[1]);
         EXPECT_FALSE(corn.results.rate_summary_line);
 
         const checked_whole_farm_page farm =
             rate_checked_whole_farm_page(policy.inputs, policy.derived, data, *policy.alerts);
-        EXPECT_EQ(farm.problems, (std::vector<std::string>{
-                                     "Corn: the premium rate 1000.0000 is above 1, a premium larger than the "
-                                     "liability; the single-crop table of Illinois (17) in use cannot give it "
-                                     "(check it with zavo data-check)",
-                                     "Soybeans: the premium rate 1000.0000 is above 1, a premium larger than the "
-                                     "liability; the single-crop table of Illinois (17) in use cannot give it "
-                                     "(check it with zavo data-check)",
-                                     // raised to the minimum rate formed from the crops' rates
-                                     "Whole Farm: the premium rate 500.0000 is above 1, a premium larger than "
-                                     "the liability; the single-crop table of Illinois (17) in use cannot give it "
-                                     "(check it with zavo data-check)",
-                                 }));
+        EXPECT_EQ(farm.problems,
+                  (std::vector<std::string>{
+                      "Corn: the premium rate 1000.0000 is above 1, a premium larger than the "
+                      "liability; the single-crop table of Illinois (17) in use cannot give it "
+                      "(check it with zavo data-check)",
+                      "Soybeans: the premium rate 1000.0000 is above 1, a premium larger than the "
+                      "liability; the single-crop table of Illinois (17) in use cannot give it "
+                      "(check it with zavo data-check)",
+                      // raised to the minimum rate formed from the crops' rates
+                      "Whole Farm: the premium rate 500.0000 is above 1, a premium larger than "
+                      "the liability; the single-crop table of Illinois (17) in use cannot give it "
+                      "(check it with zavo data-check)",
+                  }));
         EXPECT_TRUE(farm.figures.crop_row(crop_corn).blank);
         EXPECT_TRUE(farm.figures.farm_row().blank);
     }
@@ -63,11 +67,12 @@ TEST(CheckedRate, RatesAboveOneAreRefusedNamingTheTable) {
 
         const checked_whole_farm_page farm =
             rate_checked_whole_farm_page(policy.inputs, policy.derived, data, *policy.alerts);
-        EXPECT_EQ(farm.problems, (std::vector<std::string>{
-                                     "Whole Farm: the premium rate 1000.0000 is above 1, a premium larger than "
-                                     "the liability; the whole-farm table of Illinois (17) in use cannot give it "
-                                     "(check it with zavo data-check)",
-                                 }));
+        EXPECT_EQ(farm.problems,
+                  (std::vector<std::string>{
+                      "Whole Farm: the premium rate 1000.0000 is above 1, a premium larger than "
+                      "the liability; the whole-farm table of Illinois (17) in use cannot give it "
+                      "(check it with zavo data-check)",
+                  }));
         EXPECT_TRUE(farm.figures.farm_row().blank);
         EXPECT_FALSE(farm.figures.crop_row(crop_corn).blank);
     }

@@ -32,15 +32,18 @@ TEST(PolicyInputCheck, NamesEachInputThatCannotBeMeant) {
     policy.inputs.sections[crop_spring_wheat] = -1;
     policy.inputs.whole_farm_coverage_level = -2147483647 - 1;
     const std::vector<input_problem> problems = check_policy_inputs(policy.inputs);
-    EXPECT_EQ(texts(problems), (std::vector<std::string>{
-                                   "Whole Farm Coverage = -2147483648 is not a coverage level",
-                                   "Coverage 1 = 101 is not a coverage level",
-                                   "APH Yield 1 01 = nan is not a finite number",
-                                   "Written Agreement 1 01 = -0.01 is negative",
-                                   "Price Soybeans = inf is not a finite number",
-                                   "Sections Spring Wheat = -1 is negative",
-                                   "Enterprise Coverage 7 = 0 is not a coverage level",
-                               }));
+    EXPECT_EQ(
+        texts(problems),
+        (std::vector<std::string>{
+            "Whole Farm Coverage = -2147483648 is not a coverage level (levels are whole percents: 75 means "
+            "75%)",
+            "Coverage 1 = 101 is not a coverage level (levels are whole percents: 75 means 75%)",
+            "APH Yield 1 01 = nan is not a finite number",
+            "Written Agreement 1 01 = -0.01 is negative",
+            "Price Soybeans = inf is not a finite number",
+            "Sections Spring Wheat = -1 is negative",
+            "Enterprise Coverage 7 = 0 is not a coverage level (levels are whole percents: 75 means 75%)",
+        }));
     EXPECT_EQ(crop_input_problems(problems, crop_corn).size(), 3u);
     // Spring Wheat and Winter Wheat are not rated in this county.
     EXPECT_EQ(whole_farm_input_problems(policy.inputs, data, problems).size(), 5u);
