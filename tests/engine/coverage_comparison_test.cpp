@@ -99,13 +99,10 @@ std::vector<int> levels_of(const crop_coverage_table& table) {
     return levels;
 }
 
-// The multi-state data with Colorado's made-up coefficients scaled down, so
-// its premium rates stay below 1 and every cell is shown.
+// Colorado's rates below 1, so every cell is shown.
 reference_data comparison_fixture() {
     reference_data data = fixtures::multi_state_fixture();
-    const auto scaled = [](int row, int column) { return fixtures::test_coefficient(row, column) / 1000.0f; };
-    fixtures::set_single_crop_table(data, 8, fixtures::make_table(15, 8, scaled));
-    fixtures::set_whole_farm_table(data, 8, fixtures::make_table(330, 2, scaled));
+    fixtures::scale_tables(data, 8, 1.0f / 1000.0f);
     return data;
 }
 
