@@ -391,9 +391,12 @@ void parse_b_values(std::string_view text, const table_kind& kind, std::string_v
                 field_count(r.fields.size()) + ", expected the state, the X index and the values";
             if (has_spaced_numbers(r.fields[0])) {
                 what += "; fields are separated by tabs, not spaces";
-                // That table's fault is this one.
-                if (const rated_state* state = spaced_line_state(r))
+                // That table's fault is this one, unless it has one already.
+                if (const rated_state* state = spaced_line_state(r)) {
+                    if (faulted[slot_of(*state)])
+                        return;
                     faulted[slot_of(*state)] = true;
+                }
             }
             log.line(r.line, what);
             return;
