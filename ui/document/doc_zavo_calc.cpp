@@ -78,6 +78,7 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
 
 void doc_zavo_calc::mark_saved() {
     saved_inputs_ = policy.inputs;
+    saved_quote_ = policy.quote;
     if (modified_) {
         modified_ = false;
         emit modified_changed(false);
@@ -89,11 +90,16 @@ void doc_zavo_calc::check_modified() {
         return;
     if (main_view_)
         main_view_->save_to_policy();
-    const bool modified = policy.inputs != *saved_inputs_;
+    const bool modified = policy.inputs != *saved_inputs_ || policy.quote != saved_quote_;
     if (modified != modified_) {
         modified_ = modified;
         emit modified_changed(modified_);
     }
+}
+
+void doc_zavo_calc::set_quote_details(const quote_details& details) {
+    policy.quote = details;
+    check_modified();
 }
 
 void doc_zavo_calc::on_close_document() {

@@ -55,6 +55,8 @@ public:
     // rebuild their state and county lists.
     void on_show_crops();
     void update_all_views();
+    // File > Quote Details: new details count as a change to save.
+    void set_quote_details(const quote_details& details);
     // An input changed on the form or a page: windows that follow the document recompute.
     void notify_inputs_changed() { emit inputs_changed(); }
 
@@ -92,6 +94,7 @@ private:
     QString path_name_;
     // The inputs as last read from or written to the file; none without a file.
     std::optional<policy_inputs> saved_inputs_;
+    quote_details saved_quote_;
     bool modified_ = false;
     QStringList open_warnings_;
 };

@@ -7,6 +7,7 @@
 #include "ui/data/rating_data_dialog.h"
 #include "ui/data/rating_data_pane.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/quote_details_dialog.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/toolbar_icons.h"
@@ -15,6 +16,7 @@
 #include "ui/print/quote_printing.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,13 +25,19 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <tuple>
 
 namespace {
 QString id_text(int id) {
     return QString::number(id);
 }
+// The application's own group for printing choices, beside the window's placement.
+constexpr const char* printing_group = "Printing";
+constexpr const char* paper_key = "Paper";
 } // namespace
 
 CMainFrame::CMainFrame(profile_store& settings, rating_data_source& rating_data, QWidget* parent)
@@ -100,6 +108,20 @@ void CMainFrame::create_commands() {
     export_pdf->setStatusTip("Write the quote of the active document as a PDF file");
     connect(export_pdf, &QAction::triggered, this, &CMainFrame::on_export_pdf);
 
+    auto* details = add_command(command_id::quote_details, "Quote &Details...");
+    details->setStatusTip("Enter who the quote is for and who hands it over");
+    connect(details, &QAction::triggered, this, &CMainFrame::on_quote_details);
+    auto* papers = new QActionGroup(this);
+    for (const auto& [id, text, paper] : {std::tuple{command_id::paper_letter, "&Letter", QPageSize::Letter},
+                                          std::tuple{command_id::paper_a4, "&A4", QPageSize::A4}}) {
+        auto* choice = add_command(id, text);
+        choice->setCheckable(true);
+        choice->setChecked(paper == QPageSize::Letter);
+        choice->setStatusTip("Print and export the quote on this paper");
+        papers->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, paper] { on_quote_paper(paper); });
+    }
+
     auto* rating_data = add_command(command_id::rating_data, "&Rating Data\u2026");
     rating_data->setStatusTip("Show the rating data in use and choose where it comes from");
     connect(rating_data, &QAction::triggered, this, &CMainFrame::on_rating_data);
@@ -150,6 +172,10 @@ void CMainFrame::create_menus() {
     file->addAction(command(command_id::file_print));
     file->addAction(command(command_id::file_print_preview));
     file->addAction(command(command_id::file_export_pdf));
+    file->addAction(command(command_id::quote_details));
+    auto* paper = file->addMenu("Quote Pape&r");
+    paper->addAction(command(command_id::paper_letter));
+    paper->addAction(command(command_id::paper_a4));
     file->addSeparator();
     file->addAction(command(command_id::rating_data));
     file->addSeparator();
@@ -243,7 +269,8 @@ void CMainFrame::update_command_states() {
     const bool has_document = active_document() != nullptr;
     for (int id :
          {command_id::file_save, command_id::file_save_as, command_id::show_crops, command_id::file_print,
-          command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage})
+          command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage,
+          command_id::quote_details})
         command(id)->setEnabled(has_document);
 }
 
@@ -304,6 +331,33 @@ void CMainFrame::fit_to(const CChildFrame& frame) {
     if (const QScreen* screen = this->screen())
         wanted = wanted.boundedTo(screen->availableGeometry().size());
     resize(wanted);
+}
+
+void CMainFrame::remember_placement_in(QSettings* settings) {
+    placement_settings_ = settings;
+    if (!settings)
+        return;
+    const bool a4 = settings->value(QStringLiteral("%1/%2").arg(printing_group, paper_key)).toString() == "A4";
+    command(a4 ? command_id::paper_a4 : command_id::paper_letter)->setChecked(true);
+}
+
+QPageSize::PageSizeId CMainFrame::quote_paper() const {
+    return command(command_id::paper_a4)->isChecked() ? QPageSize::A4 : QPageSize::Letter;
+}
+
+void CMainFrame::on_quote_paper(QPageSize::PageSizeId paper) {
+    if (placement_settings_)
+        placement_settings_->setValue(QStringLiteral("%1/%2").arg(printing_group, paper_key),
+                                      paper == QPageSize::A4 ? "A4" : "Letter");
+}
+
+void CMainFrame::on_quote_details() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return;
+    quote_details_dialog dialog(document->policy.quote, this);
+    if (dialog.exec() == QDialog::Accepted)
+        document->set_quote_details(dialog.details());
 }
 
 bool CMainFrame::restore_placement() {
@@ -386,12 +440,12 @@ coverage_compare_window* CMainFrame::on_compare_coverage() {
 
 void CMainFrame::on_file_print() {
     if (doc_zavo_calc* document = active_document())
-        print_document_quote(this, *document);
+        print_document_quote(this, *document, quote_paper());
 }
 
 void CMainFrame::on_print_preview() {
     if (doc_zavo_calc* document = active_document())
-        preview_document_quote(this, *document);
+        preview_document_quote(this, *document, quote_paper());
 }
 
 void CMainFrame::on_export_pdf() {
@@ -405,7 +459,7 @@ void CMainFrame::on_export_pdf() {
     if (QFileInfo(path).suffix().isEmpty())
         path += ".pdf";
     QString error;
-    if (!export_document_quote_pdf(*document, path, error))
+    if (!export_document_quote_pdf(*document, path, error, quote_paper()))
         show_failure(error);
 }
 

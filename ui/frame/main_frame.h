@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPageSize>
 #include <QStringList>
 
 class CChildFrame;
@@ -52,9 +53,12 @@ public:
     void show_open_warnings(const QString& path, const QStringList& warnings);
     // Where the window's size, position and toolbar layout are remembered when
     // it closes (nowhere when null).
-    void remember_placement_in(QSettings* settings) { placement_settings_ = settings; }
+    // The paper chosen for the quote is kept there too.
+    void remember_placement_in(QSettings* settings);
     // Puts the window where it was last closed; false when nothing is remembered.
     bool restore_placement();
+    // The quote's paper: Letter unless A4 was chosen (File > Quote Paper).
+    QPageSize::PageSizeId quote_paper() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +82,8 @@ private:
     void on_export_pdf();
     void on_app_about();
     void on_rating_data();
+    void on_quote_details();
+    void on_quote_paper(QPageSize::PageSizeId paper);
     void show_failure(const QString& text);
 
     profile_store& settings_;
