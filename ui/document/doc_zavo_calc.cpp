@@ -39,7 +39,7 @@ QString doc_zavo_calc::rating_data_name() const {
 doc_zavo_calc::~doc_zavo_calc() {
     // A document that never got its inputs (a file that could not be read) must
     // not overwrite what the last real document stored.
-    if (initialised_)
+    if (initialised_ && !discarded_)
         save_settings();
 }
 
@@ -85,6 +85,12 @@ void doc_zavo_calc::mark_saved() {
     }
 }
 
+void doc_zavo_calc::take_unchanged_inputs() {
+    if (main_view_)
+        main_view_->save_to_policy();
+    mark_saved();
+}
+
 void doc_zavo_calc::check_modified() {
     if (!saved_inputs_)
         return;
@@ -123,7 +129,7 @@ void doc_zavo_calc::on_show_crops() {
     }
     {
         propsheet_calculator sheet(policy, this, owner);
-        sheet.exec(); // OK or Cancel alike: the pages wrote into the policy as they went
+        sheet.exec(); // Cancel has put the inputs back as they were
     }
     update_all_views();
     check_modified();

@@ -262,7 +262,7 @@ void CMainFrame::update_title() {
     }
     const QString mark = document->path_name().isEmpty() ? QString() : QStringLiteral("[*]");
     setWindowTitle(base + " - " + document->title() + mark);
-    setWindowModified(document->is_modified());
+    setWindowModified(!mark.isEmpty() && document->is_modified());
 }
 
 void CMainFrame::update_command_states() {

@@ -85,6 +85,11 @@ int pp_entry_of(int pp_select) {
     return pp_select >= 0 && pp_select <= 2 ? pp_select : -1;
 }
 
+// How a message names a unit's field: "APH Yield, unit 2".
+QString unit_field_name(const char* header, std::size_t k) {
+    return QString::fromLatin1(header).replace('\n', ' ') + QStringLiteral(", unit %1").arg(k + 1);
+}
+
 QLabel& column_header(QWidget& parent, const char* text) {
     auto& header = *new QLabel(QString::fromLatin1(text), &parent);
     header.setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -116,6 +121,7 @@ void crop_unit_page::build_controls() {
     fit_width_to_text(*sections_, "99,999");
     sections_->setAlignment(Qt::AlignRight);
     sections_->set_limits(input_limits("The number of sections", input_kind::sections));
+    sections_->setAccessibleName("Number of Sections Farmed");
     recompute_on_edit(*sections_);
     copy_->setAutoDefault(false);
     for (QLabel* line : {rate_summary_, averages_}) {
@@ -175,6 +181,7 @@ void crop_unit_page::build_controls() {
             edit.setAlignment(Qt::AlignRight);
             fit_width_to_text(edit, input_columns[i].widest_text);
             edit.set_limits(input_columns[i].limits);
+            edit.setAccessibleName(unit_field_name(input_columns[i].header, k));
             const int grid_column =
                 i == written_agreement ? written_agreement_column : first_input_column + static_cast<int>(i);
             table.addWidget(&edit, grid_row, grid_column);
@@ -193,6 +200,7 @@ void crop_unit_page::build_controls() {
             row.factor->setAlignment(Qt::AlignRight);
             fit_width_to_text(*row.factor, "0.0000");
             row.factor->set_limits(input_limits("The factor", input_kind::amount));
+            row.factor->setAccessibleName(unit_field_name(factor_->header, k));
             table.addWidget(row.factor, grid_row, factor_column);
             recompute_on_edit(*row.factor);
         }
