@@ -94,7 +94,8 @@ void paint_margins(QPainter& painter, QPagedPaintDevice& device, const printed_q
     const QFontMetricsF metrics(font, &device);
     const double width = device.width();
     const double line = metrics.height();
-    const QString data = QStringLiteral("Rating data: ") + QString::fromStdString(quote.context().rating_data);
+    const QString data =
+        QStringLiteral("Rating data: ") + QString::fromStdString(quote.context().rating_data);
     const QString page_text = QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 
     painter.drawText(QRectF(0, 0, width, line), Qt::AlignLeft | Qt::AlignVCenter,
@@ -106,9 +107,11 @@ void paint_margins(QPainter& painter, QPagedPaintDevice& device, const printed_q
     const double footer = device.height() - band;
     painter.drawLine(QPointF(0, footer + 0.6 * line), QPointF(width, footer + 0.6 * line));
     const double page_width = metrics.horizontalAdvance(page_text) + line;
-    painter.drawText(QRectF(0, footer + 0.8 * line, width - page_width, line), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(0, footer + 0.8 * line, width - page_width, line),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(data, Qt::ElideMiddle, width - page_width));
-    painter.drawText(QRectF(0, footer + 0.8 * line, width, line), Qt::AlignRight | Qt::AlignVCenter, page_text);
+    painter.drawText(QRectF(0, footer + 0.8 * line, width, line), Qt::AlignRight | Qt::AlignVCenter,
+                     page_text);
     painter.drawText(QRectF(0, footer + 1.8 * line, width, line), Qt::AlignLeft | Qt::AlignVCenter,
                      quote_estimate_statement);
 }

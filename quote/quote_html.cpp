@@ -171,8 +171,7 @@ std::string crop_section(const policy_inputs& inputs, const reference_data& data
     else if (k == 0)
         out += "<tr><td colspan=\"10\">No units entered.</td></tr>";
     else if (premiums)
-        out += "<tr><td colspan=\"7\"><b>Total</b></td>" +
-               cell(money(total, 0), true, "font-weight: bold;") +
+        out += "<tr><td colspan=\"7\"><b>Total</b></td>" + cell(money(total, 0), true, "font-weight: bold;") +
                cell(money(subsidy, 0), true, "font-weight: bold;") +
                cell(money(producer, 0), true, "font-weight: bold;") + "</tr>";
     out += "</table>";
@@ -188,8 +187,7 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
     const whole_farm_page_figures& figures = checked.figures;
     const std::string whole_farm_missing =
         missing_data_line(data, figures.availability, figures.missing_data, "", "");
-    std::string out =
-        "<h2 style=\"font-size: 12pt;\">Enterprise and Whole-Farm Units</h2>";
+    std::string out = "<h2 style=\"font-size: 12pt;\">Enterprise and Whole-Farm Units</h2>";
     out += table_open;
     out += header_cells({"Unit", "Coverage<br>Level", "Selected Revenue<br>Guarantee $/acre",
                          "Loaded Per-Acre<br>Premium $/acre", "Total<br>Premium $", "Subsidy<br>$",
@@ -215,7 +213,8 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
         out += notice(whole_farm_missing);
     if (!figures.limited_line.empty() && figures.missing_data.empty())
         out += "<p>Whole-farm rate raised to the minimum: " + escaped(figures.limited_line) + "</p>";
-    out += "<p>" + item("Whole-farm Harvest Guarantee Option", inputs.harvest_guarantee_whole_farm ? "yes" : "no") +
+    out += "<p>" +
+           item("Whole-farm Harvest Guarantee Option", inputs.harvest_guarantee_whole_farm ? "yes" : "no") +
            separator + item("Whole-farm prevented planting coverage", pp_text(inputs.pp_select_whole_farm)) +
            "</p>";
     return out;
@@ -273,8 +272,7 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
         titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
         out += header_cells(titles, small_type, group_row);
         for (const crop_coverage_row& row : table.rows)
-            out += "<tr>" +
-                   cell(level_text(row.coverage_level), true, small_type) +
+            out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
                    comparison_cells(row.units) + comparison_cells(row.enterprise) + "</tr>";
         out += "</table>";
         std::vector<const coverage_cell*> cells;
@@ -289,12 +287,12 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
     out += compact_table_open;
     std::vector<std::string> titles{"Level"};
     titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
-    out += header_cells(titles, small_type,
-                        "<tr><th bgcolor=\"#e4e8ee\" align=\"left\" colspan=\"6\" style=\"white-space: nowrap; "
-                        "font-size: 8pt;\">Whole Farm</th></tr>");
+    out +=
+        header_cells(titles, small_type,
+                     "<tr><th bgcolor=\"#e4e8ee\" align=\"left\" colspan=\"6\" style=\"white-space: nowrap; "
+                     "font-size: 8pt;\">Whole Farm</th></tr>");
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
-        out += "<tr>" +
-               cell(level_text(row.coverage_level), true, small_type) +
+        out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
                comparison_cells(row.whole_farm) + "</tr>";
     out += "</table>";
     std::vector<const coverage_cell*> cells;

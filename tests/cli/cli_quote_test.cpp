@@ -23,7 +23,8 @@ TEST(ZavoQuoteDetails, TheScenariosQuoteGroupHeadsEveryPage) {
                   {"ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(result.exit_status, 0) << result.err;
     QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", QString::fromStdString((space.path() / "quote.pdf").string()), "-"});
+    pdftotext.start("pdftotext",
+                    {"-layout", QString::fromStdString((space.path() / "quote.pdf").string()), "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     const qsizetype pages = text.count("Page ");

@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "model/scenario.h"
+#include "tests/ui/app_test_support.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/about_dialog_ids.h"
@@ -20,8 +21,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -74,10 +78,6 @@ private slots:
         QVERIFY(find_control<QLabel>(*frame().statusBar(), "CAP"));
         QVERIFY(!control_at<QLabel>(*frame().statusBar(), "SCRL").isEnabled());
 
-        // Edit commands have no handler; Print prints the document's quote.
-        for (int id :
-             {command_id::edit_undo, command_id::edit_cut, command_id::edit_copy, command_id::edit_paste})
-            QVERIFY2(!command(id).isEnabled(), qPrintable(QString::number(id)));
         for (int id : {command_id::file_new, command_id::file_open, command_id::file_save,
                        command_id::show_crops, command_id::file_print, command_id::compare_coverage})
             QVERIFY(command(id).isEnabled());
@@ -85,6 +85,41 @@ private slots:
         QCOMPARE(command(command_id::file_open).shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(command(command_id::file_save).shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(command(command_id::show_crops).statusTip(), "Show Crop Entry & Results");
+    }
+
+    // Edit > Undo, Cut, Copy and Paste act on the focused field, greyed as it allows.
+    void edit_commands_work_on_the_focused_field() {
+        QApplication::setActiveWindow(&frame());
+        const CChildFrame& window = *frame().child_frames().front();
+        QLineEdit& price = corn_price(window);
+        QLineEdit& volatility = control_at<QLineEdit>(*window.view(), form_101::volatility_edit[crop_corn]);
+        price.setFocus();
+        QTRY_VERIFY(price.hasFocus());
+        price.deselect();
+        QVERIFY(!command(command_id::edit_copy).isEnabled());
+        QVERIFY(command(command_id::edit_paste).isEnabled());
+        price.selectAll();
+        const QString before = price.text();
+        QVERIFY(command(command_id::edit_copy).isEnabled());
+        command(command_id::edit_cut).trigger();
+        QCOMPARE(price.text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+        QVERIFY(command(command_id::edit_undo).isEnabled());
+        command(command_id::edit_undo).trigger();
+        QCOMPARE(price.text(), before);
+
+        volatility.setFocus();
+        QTRY_VERIFY(volatility.hasFocus());
+        volatility.selectAll();
+        command(command_id::edit_paste).trigger();
+        QCOMPARE(volatility.text(), before);
+        command(command_id::edit_copy).trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+
+        // No field in focus: nothing to act on.
+        control_at<QComboBox>(*window.view(), form_101::state_combo).setFocus();
+        QTRY_VERIFY(!command(command_id::edit_paste).isEnabled());
+        QVERIFY(!command(command_id::edit_undo).isEnabled());
     }
 
     void file_new_opens_a_further_document() {
@@ -114,12 +149,20 @@ private slots:
         QCOMPARE(stored(*store_, "Price Corn"), "5.500000");
     }
 
+    // Exit asks about a changed document; saved, it is also what the settings keep.
     void exit_closes_every_document_and_stores_its_inputs() {
+        QTemporaryDir dir;
         type_into(corn_price(*frame().child_frames().front()), "3.75");
-        command(command_id::app_exit).trigger();
+        {
+            message_box_answer save(QMessageBox::Save);
+            file_dialog_answer pick(dir.filePath("farm"));
+            command(command_id::app_exit).trigger();
+            QCOMPARE(save.texts, QStringList({"Save changes?"}));
+        }
         QVERIFY(!frame().isVisible());
         QVERIFY(frame().child_frames().isEmpty());
         QCOMPARE(stored(*store_, "Price Corn"), "3.750000");
+        QVERIFY(QFile::exists(dir.filePath("farm.zavo")));
     }
 
     void saving_then_opening_gives_back_the_scenario() {
@@ -182,7 +225,7 @@ private slots:
             if (QWidget* sheet = QApplication::activeModalWidget()) {
                 sheet_title = sheet->windowTitle();
                 child->document()->policy.inputs.state_fips = 18;
-                qobject_cast<QDialog*>(sheet)->reject();
+                qobject_cast<QDialog*>(sheet)->accept();
             }
         });
         command(command_id::show_crops).trigger();
@@ -211,6 +254,8 @@ private slots:
                  "Zavo Calculator Version 2.50");
         QCOMPARE(control_at<QLabel>(about, about_dialog_ids::build_date_line).text(),
                  "Build Date: Jan 14 2002");
+        QCOMPARE(control_at<QLabel>(about, about_dialog_ids::licence_line).text(),
+                 "Free software under the GNU General Public License, version 3 or later.");
     }
 
     void display_check() {

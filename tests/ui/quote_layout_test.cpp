@@ -80,7 +80,8 @@ struct laid_out_quote {
     std::unique_ptr<QTextDocument> document;
 };
 
-void lay_out(laid_out_quote& out, const printed_quote& quote, QPageSize::PageSizeId paper, const quote_fit& fit) {
+void lay_out(laid_out_quote& out, const printed_quote& quote, QPageSize::PageSizeId paper,
+             const quote_fit& fit) {
     out.buffer.open(QIODevice::WriteOnly);
     out.writer = std::make_unique<QPdfWriter>(&out.buffer);
     out.writer->setResolution(300);
@@ -141,7 +142,8 @@ private slots:
         // The README's pictures of the quote: ZAVO_PICTURES=DIR writes the PDFs there.
         if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
             QFile file(pictures + QStringLiteral("/quote-%1-%2.pdf")
-                                      .arg(farm == 0 ? "worked" : "six-crops", paper_id == QPageSize::A4 ? "a4" : "letter"));
+                                      .arg(farm == 0 ? "worked" : "six-crops",
+                                           paper_id == QPageSize::A4 ? "a4" : "letter"));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(pdf);
         }
@@ -164,15 +166,18 @@ private slots:
                  {QString("Premium quote for Ada Lindqvist"), QString("2026-12-16"),
                   QString("Rating data: /srv/zavo/rating-data"), QString(quote_estimate_statement),
                   QString("Page %1 of %2").arg(page + 1).arg(fit.pages)})
-                QVERIFY2(on_page.contains(expected), qPrintable(expected + " on page " + QString::number(page + 1)));
+                QVERIFY2(on_page.contains(expected),
+                         qPrintable(expected + " on page " + QString::number(page + 1)));
         }
         // Figures and names whole, as pdftotext reads them.
         const QStringList expected =
-            farm == 0 ? QStringList{"252.00", "1,633", "225.68", "Soybeans", "Whole Farm", "Basic", "120.0"}
-                      : QStringList{"1,250.50", "1,397.0", "Sunflower", "Spring Wheat", "Whole Farm", "Optional"};
+            farm == 0
+                ? QStringList{"252.00", "1,633", "225.68", "Soybeans", "Whole Farm", "Basic", "120.0"}
+                : QStringList{"1,250.50", "1,397.0", "Sunflower", "Spring Wheat", "Whole Farm", "Optional"};
         for (const QString& figure : expected)
-            QVERIFY2(text.contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(figure) + "(\\s|$)")),
-                     qPrintable(figure));
+            QVERIFY2(
+                text.contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(figure) + "(\\s|$)")),
+                qPrintable(figure));
     }
 
     void details_print_when_given_and_crops_without_units_are_named_once() {
@@ -185,7 +190,8 @@ private slots:
         QVERIFY(text.contains(QRegularExpression("Crop Year\\s+2027")));
         for (const char* absent : {"Insured", "Agent", "Agency"})
             QVERIFY2(!text.contains(absent), absent);
-        QVERIFY(text.contains("Premium quote\n") || text.contains(QRegularExpression("Premium quote\\s+2026")));
+        QVERIFY(text.contains("Premium quote\n") ||
+                text.contains(QRegularExpression("Premium quote\\s+2026")));
         QVERIFY(text.contains("Left out, no units entered: Soybeans."));
         QCOMPARE(text.count("Soybeans"), 1);
     }

@@ -33,6 +33,7 @@ about_dialog::about_dialog(QWidget* parent) : QDialog(parent) {
     add_line(*lines, c_format(app_texts::version_format, app_texts::version), about_dialog_ids::version_line);
     add_line(*lines, c_format(app_texts::build_date_format, app_texts::build_date),
              about_dialog_ids::build_date_line);
+    add_line(*lines, app_texts::licence, about_dialog_ids::licence_line);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -73,6 +73,7 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
         return false;
     set_path_name(path);
     mark_saved();
+    emit saved(path);
     return true;
 }
 

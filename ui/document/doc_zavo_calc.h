@@ -17,8 +17,8 @@ class view_zavo_calc_2002;
 // One policy scenario. A new document starts from the stored settings; closing
 // its window writes the form into the policy, and destroying it writes the
 // policy back to the settings (unless its changes were discarded), so the
-// document destroyed last of those kept decides what the next run starts from. A document can also be read from and written to a
-// scenario file.
+// document destroyed last of those kept decides what the next run starts from. A document can also be read
+// from and written to a scenario file.
 class doc_zavo_calc : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +81,8 @@ signals:
     void title_changed(const QString& title);
     void inputs_changed();
     void modified_changed(bool modified);
+    // The document was written to the scenario file at `path`.
+    void saved(const QString& path);
     // The rating data in use changed: an open calculator sheet re-rates.
     void rating_data_changed();
 

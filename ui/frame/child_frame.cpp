@@ -43,8 +43,8 @@ void CChildFrame::show_title() {
         setWindowModified(document_->is_modified());
 }
 
-bool CChildFrame::query_close() {
-    close_confirmed_ = ask_before_close();
+bool CChildFrame::query_close(bool exiting) {
+    close_confirmed_ = ask_before_close(exiting);
     return close_confirmed_;
 }
 
@@ -54,8 +54,8 @@ void CChildFrame::forget_close_answer() {
         document_->set_discarded(false);
 }
 
-bool CChildFrame::ask_before_close() {
-    if (!document_)
+bool CChildFrame::ask_before_close(bool exiting) {
+    if (!document_ || (!exiting && document_->path_name().isEmpty()))
         return true;
     document_->check_modified();
     if (!document_->is_modified())
@@ -63,17 +63,18 @@ bool CChildFrame::ask_before_close() {
     QMessageBox ask(QMessageBox::Warning, app_texts::application_name, QStringLiteral("Save changes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     const bool untitled = document_->path_name().isEmpty();
-    ask.setInformativeText(
-        untitled ? QStringLiteral("%1 has changed since it was opened and has not been saved.")
-                       .arg(document_->title())
-                 : QStringLiteral("%1 has changed since it was opened or saved.")
-                       .arg(QFileInfo(document_->path_name()).fileName()));
+    ask.setInformativeText(untitled
+                               ? QStringLiteral("%1 has changed since it was opened and has not been saved.")
+                                     .arg(document_->title())
+                               : QStringLiteral("%1 has changed since it was opened or saved.")
+                                     .arg(QFileInfo(document_->path_name()).fileName()));
     ask.setDefaultButton(QMessageBox::Save);
     switch (ask.exec()) {
     case QMessageBox::Save: {
         QString path = document_->path_name();
         if (untitled) {
-            path = QFileDialog::getSaveFileName(this, "Save As", document_->title() + app_texts::scenario_extension,
+            path = QFileDialog::getSaveFileName(this, "Save As",
+                                                document_->title() + app_texts::scenario_extension,
                                                 app_texts::scenario_file_filter);
             if (path.isEmpty())
                 return false;

@@ -10,6 +10,7 @@
 #include "ui/document/quote_details_dialog.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
+#include "ui/frame/edit_commands.h"
 #include "ui/frame/toolbar_icons.h"
 #include "ui/frame/window_menu.h"
 #include "ui/frame/window_placement.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -129,21 +131,19 @@ void CMainFrame::create_commands() {
     auto* exit = add_command(command_id::app_exit, "E&xit");
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    // The Edit commands have no handler: they show disabled, and the edits on
-    // the form keep their own undo, cut, copy and paste keys.
+    // The Edit commands act on the focused field (ui/frame/edit_commands.h).
     auto* undo = add_command(command_id::edit_undo, "&Undo");
-    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    undo->setShortcuts(QKeySequence::Undo);
     auto* cut = add_command(command_id::edit_cut, "Cu&t");
-    cut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    cut->setShortcuts(QKeySequence::Cut);
     cut->setIcon(toolbar_icons::cut());
     auto* copy = add_command(command_id::edit_copy, "&Copy");
-    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    copy->setShortcuts(QKeySequence::Copy);
     copy->setIcon(toolbar_icons::copy());
     auto* paste = add_command(command_id::edit_paste, "&Paste");
-    paste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    paste->setShortcuts(QKeySequence::Paste);
     paste->setIcon(toolbar_icons::paste());
-    for (QAction* edit : {undo, cut, copy, paste})
-        edit->setEnabled(false);
+    new edit_commands(*this, *undo, *cut, *copy, *paste);
     print->setIcon(toolbar_icons::print());
 
     auto* show_crops = add_command(command_id::show_crops, "Show Crops");
@@ -178,6 +178,11 @@ void CMainFrame::create_menus() {
     paper->addAction(command(command_id::paper_a4));
     file->addSeparator();
     file->addAction(command(command_id::rating_data));
+    file->addSeparator();
+    auto* recent = file->addMenu("Recent &Files");
+    recent->setObjectName("recent_files_menu");
+    connect(recent, &QMenu::aboutToShow, this, &CMainFrame::fill_recent_menu);
+    fill_recent_menu();
     file->addSeparator();
     file->addAction(command(command_id::app_exit));
 
@@ -267,10 +272,9 @@ void CMainFrame::update_title() {
 
 void CMainFrame::update_command_states() {
     const bool has_document = active_document() != nullptr;
-    for (int id :
-         {command_id::file_save, command_id::file_save_as, command_id::show_crops, command_id::file_print,
-          command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage,
-          command_id::quote_details})
+    for (int id : {command_id::file_save, command_id::file_save_as, command_id::show_crops,
+                   command_id::file_print, command_id::file_print_preview, command_id::file_export_pdf,
+                   command_id::compare_coverage, command_id::quote_details})
         command(id)->setEnabled(has_document);
 }
 
@@ -295,6 +299,9 @@ CChildFrame* CMainFrame::open_document_file(const QString& path, QString& error)
     }
     CChildFrame* frame = documents_.open_document_file(path, error);
     follow_document(frame);
+    if (frame)
+        recent_.add(path);
+    fill_recent_menu();
     return frame;
 }
 
@@ -303,17 +310,55 @@ void CMainFrame::follow_document(CChildFrame* frame) {
         return;
     connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
     connect(frame->document(), &doc_zavo_calc::modified_changed, this, &CMainFrame::update_title);
+    connect(frame->document(), &doc_zavo_calc::saved, this, [this](const QString& path) {
+        recent_.add(path);
+        fill_recent_menu();
+    });
 }
 
 bool CMainFrame::save_document(doc_zavo_calc& document, const QString& path, QString& error) {
     return document.on_save_document(path, error);
 }
 
+CChildFrame* CMainFrame::open_recent_file(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        recent_.remove(path);
+        fill_recent_menu();
+        show_failure(
+            QStringLiteral("%1 is no longer there, so it was taken off the recent files.").arg(path));
+        return nullptr;
+    }
+    QString error;
+    CChildFrame* frame = open_document_file(path, error);
+    if (!frame)
+        show_failure(error);
+    else
+        show_open_warnings(path, frame->document()->open_warnings());
+    return frame;
+}
+
+void CMainFrame::fill_recent_menu() {
+    auto* menu = findChild<QMenu*>("recent_files_menu");
+    if (!menu)
+        return;
+    menu->clear();
+    const QStringList& paths = recent_.paths();
+    for (int k = 0; k < paths.size(); ++k) {
+        const QString path = paths[k];
+        auto* entry = menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName()));
+        entry->setObjectName(QStringLiteral("recent_file_%1").arg(k + 1));
+        entry->setStatusTip(path);
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] { open_recent_file(path); });
+    }
+    menu->setEnabled(!paths.isEmpty());
+}
+
 bool CMainFrame::close_all_documents() {
     // Every changed document asks first; Cancel on any keeps them all open.
     const QList<CChildFrame*> frames = child_frames();
     for (CChildFrame* frame : frames) {
-        if (!frame->query_close()) {
+        if (!frame->query_close(true)) {
             for (CChildFrame* asked : frames)
                 asked->forget_close_answer();
             return false;
@@ -335,9 +380,12 @@ void CMainFrame::fit_to(const CChildFrame& frame) {
 
 void CMainFrame::remember_placement_in(QSettings* settings) {
     placement_settings_ = settings;
+    recent_.keep_in(settings);
+    fill_recent_menu();
     if (!settings)
         return;
-    const bool a4 = settings->value(QStringLiteral("%1/%2").arg(printing_group, paper_key)).toString() == "A4";
+    const bool a4 =
+        settings->value(QStringLiteral("%1/%2").arg(printing_group, paper_key)).toString() == "A4";
     command(a4 ? command_id::paper_a4 : command_id::paper_letter)->setChecked(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame/document_template.h"
+#include "ui/frame/recent_files.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -55,6 +56,10 @@ public:
     // it closes (nowhere when null).
     // The paper chosen for the quote is kept there too.
     void remember_placement_in(QSettings* settings);
+    // File > Recent Files: the last eight scenario files opened or saved.
+    const recent_files& recent() const { return recent_; }
+    // Opens a file of the list; one that is no longer there leaves the list with a word.
+    CChildFrame* open_recent_file(const QString& path);
     // Puts the window where it was last closed; false when nothing is remembered.
     bool restore_placement();
     // The quote's paper: Letter unless A4 was chosen (File > Quote Paper).
@@ -85,10 +90,12 @@ private:
     void on_quote_details();
     void on_quote_paper(QPageSize::PageSizeId paper);
     void show_failure(const QString& text);
+    void fill_recent_menu();
 
     profile_store& settings_;
     rating_data_source& rating_data_;
     QMdiArea* area_;
     document_template documents_;
     QSettings* placement_settings_ = nullptr;
+    recent_files recent_;
 };

@@ -20,8 +20,8 @@
 
 propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* document, QWidget* parent)
     : QDialog(parent), policy_(policy), opened_inputs_(policy.inputs), opened_record_(policy.derived),
-      document_(document), alert_sink_(this),
-      alert_guard_(policy, alert_sink_), whole_farm_page_(policy, document) {
+      document_(document), alert_sink_(this), alert_guard_(policy, alert_sink_),
+      whole_farm_page_(policy, document) {
     setWindowTitle("Parameters");
     setModal(true);
     for (const int c : all_crops()) {
@@ -124,12 +124,10 @@ void propsheet_calculator::accept() {
                 continue;
             field->setFocus();
             field->selectAll();
-            const QString name = field->accessibleName().isEmpty() ? QStringLiteral("A field")
-                                                                   : field->accessibleName();
+            const QString name =
+                field->accessibleName().isEmpty() ? QStringLiteral("A field") : field->accessibleName();
             QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("%1 on the %2 page was not taken: %3
-
-Correct it, or press "
+                                 QStringLiteral("%1 on the %2 page was not taken: %3\n\nCorrect it, or press "
                                                 "Cancel to leave the sheet without its changes.")
                                      .arg(name, tabs_->tabText(active_page_), field->refusal()));
             return;

@@ -53,7 +53,12 @@ template <typename Edit> Edit* make_edit(int id, int width) {
 }
 
 QLayout* build_location_row(main_form_controls& controls) {
+    auto* rows = new QVBoxLayout;
     auto* row = new QHBoxLayout;
+    rows->addLayout(row);
+    controls.county_notice = new missing_data_notice;
+    controls.county_notice->setObjectName("county_notice");
+    rows->addWidget(controls.county_notice);
     controls.state = make_drop_down_list(form_101::state_combo, 12);   // "North Dakota"
     controls.county = make_drop_down_list(form_101::county_combo, 17); // longest county name
     row->addWidget(new QLabel(QStringLiteral("State")));
@@ -62,7 +67,7 @@ QLayout* build_location_row(main_form_controls& controls) {
     row->addWidget(new QLabel(QStringLiteral("County")));
     row->addWidget(controls.county);
     row->addStretch(1);
-    return row;
+    return rows;
 }
 
 QLayout* build_crop_rows(main_form_controls& controls) {
