@@ -7,9 +7,11 @@
 #include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/property_page_whole_farm.h"
 #include "ui/sheet/propsheet_calculator.h"
+#include "ui/sheet/rating_details.h"
 #include "ui/sheet/whole_farm_page_ids.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -144,6 +146,28 @@ private slots:
         QTest::mouseClick(&control_at<QPushButton>(sheet, dialog_button_ids::ok_button), Qt::LeftButton);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
         QCOMPARE(f.policy.inputs.units(crop_corn).at(1)->aph_yield, 125.0);
+    }
+
+    // View > Rating Details off: the diagnostics are hidden, the figures stay.
+    void rating_details_can_be_hidden() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        set_rating_details_shown(false);
+        {
+            propsheet_calculator sheet(f.policy, nullptr);
+            QVERIFY(show_active(sheet));
+            QVERIFY(control_at<QPushButton>(sheet.page(0), crop_page_ids::copy_button).isHidden());
+            QVERIFY(control_at<QLabel>(sheet.page(0), crop_page_ids::averages_line).isHidden());
+            QVERIFY(!control_at<QLabel>(sheet.page(0), crop_page_ids::total_premium_label[0]).isHidden());
+            click_tab(sheet, 7);
+            for (int id : {whole_farm_page_ids::test_button, whole_farm_page_ids::acreage_loop_test_button,
+                           whole_farm_page_ids::b_value_dump_button, whole_farm_page_ids::copy_button})
+                QVERIFY(control_at<QPushButton>(sheet.page(7), id).isHidden());
+        }
+        set_rating_details_shown(true);
+        propsheet_calculator sheet(f.policy, nullptr);
+        QVERIFY(show_active(sheet));
+        QVERIFY(control_at<QPushButton>(sheet.page(0), crop_page_ids::copy_button).isVisible());
     }
 
     void enter_finishes_an_edit_without_closing_the_sheet() {

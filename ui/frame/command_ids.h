@@ -24,6 +24,7 @@ inline constexpr int rating_data = 32790;
 inline constexpr int quote_details = 32791;
 inline constexpr int paper_letter = 32792;
 inline constexpr int paper_a4 = 32793;
+inline constexpr int view_rating_details = 32794;
 // Window menu: arranging and stepping through the document windows, and the
 // listed documents from first_document on.
 inline constexpr int window_cascade = 57650;

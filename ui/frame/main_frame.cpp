@@ -15,6 +15,7 @@
 #include "ui/frame/window_menu.h"
 #include "ui/frame/window_placement.h"
 #include "ui/print/quote_printing.h"
+#include "ui/sheet/rating_details.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,6 +41,8 @@ QString id_text(int id) {
 // The application's own group for printing choices, beside the window's placement.
 constexpr const char* printing_group = "Printing";
 constexpr const char* paper_key = "Paper";
+constexpr const char* view_group = "View";
+constexpr const char* rating_details_key = "Rating Details";
 } // namespace
 
 CMainFrame::CMainFrame(profile_store& settings, rating_data_source& rating_data, QWidget* parent)
@@ -242,6 +245,18 @@ void CMainFrame::create_status_bar() {
     view->addAction(toggle);
     view->addAction(command(command_id::show_crops));
     view->addAction(command(command_id::compare_coverage));
+
+    auto* details = add_command(command_id::view_rating_details, "Rating &Details");
+    details->setCheckable(true);
+    details->setChecked(rating_details_shown());
+    details->setStatusTip("Show or hide the rating diagnostics of the calculator sheet");
+    connect(details, &QAction::toggled, this, [this](bool shown) {
+        set_rating_details_shown(shown);
+        if (placement_settings_)
+            placement_settings_->setValue(QStringLiteral("%1/%2").arg(view_group, rating_details_key), shown);
+    });
+    view->addSeparator();
+    view->addAction(details);
 }
 
 doc_zavo_calc* CMainFrame::active_document() const {
@@ -387,6 +402,8 @@ void CMainFrame::remember_placement_in(QSettings* settings) {
     const bool a4 =
         settings->value(QStringLiteral("%1/%2").arg(printing_group, paper_key)).toString() == "A4";
     command(a4 ? command_id::paper_a4 : command_id::paper_letter)->setChecked(true);
+    command(command_id::view_rating_details)
+        ->setChecked(settings->value(QStringLiteral("%1/%2").arg(view_group, rating_details_key), true).toBool());
 }
 
 QPageSize::PageSizeId CMainFrame::quote_paper() const {

@@ -10,6 +10,7 @@
 #include "rating/crop_results.h"
 #include "rating/rate.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
+#include "ui/sheet/rating_details.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/crop_page_ids.h"
@@ -228,7 +229,7 @@ void crop_unit_page::build_controls() {
 }
 
 void crop_unit_page::load_inputs() {
-    copy_->show();
+    copy_->setVisible(rating_details_shown());
     const policy_inputs& inputs = policy_.inputs;
     fill_coverage_choices_county(*coverage_level_, inputs.coverage_level[crop_number_], *policy_.data,
                                  inputs.state_fips, inputs.county_fips, crop_number_);

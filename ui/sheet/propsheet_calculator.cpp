@@ -7,6 +7,7 @@
 #include "ui/sheet/item_id.h"
 #include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
+#include "ui/sheet/rating_details.h"
 
 #include "ui/controls/numeric_field_controls.h"
 
@@ -68,6 +69,8 @@ propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* d
     auto& sheet = *new QVBoxLayout(this);
     sheet.addWidget(tabs_);
     sheet.addLayout(&buttons);
+    if (!rating_details_shown())
+        show_rating_details(*this, false);
 }
 
 propsheet_calculator::~propsheet_calculator() {
