@@ -23,12 +23,17 @@ expected=(
     usr/share/doc/zavo-calculator/data-notes.md
     usr/share/doc/zavo-calculator/cli.md
     usr/share/doc/zavo-calculator/copyright
+    usr/share/doc/zavo-calculator/docs/user-guide.md
     "usr/share/mime/packages/$id.xml"
 )
 # Every picture the README shows is installed beside it.
 while read -r picture; do
     expected+=("usr/share/doc/zavo-calculator/$picture")
-done < <(grep -o 'docs/[A-Za-z0-9_.-]*\.png' "$(dirname "$0")/../../README.md" | sort -u)
+done < <(grep -ho 'docs/[A-Za-z0-9_.-]*\.png' "$(dirname "$0")/../../README.md" | sort -u)
+# The user guide's pictures sit beside it.
+while read -r picture; do
+    expected+=("usr/share/doc/zavo-calculator/docs/$picture")
+done < <(grep -ho '([A-Za-z0-9_.-]*\.png)' "$(dirname "$0")/../../docs/user-guide.md" | tr -d '()' | sort -u)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done

@@ -9,9 +9,11 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/about_dialog_ids.h"
 #include "ui/app/display_check.h"
+#include "ui/app/user_guide.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/quote_details_dialog.h"
 #include "ui/document/scenario_file.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
@@ -27,9 +29,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -245,6 +251,61 @@ private slots:
         window->on_file_new();
         window->on_file_new();
         delete window;
+    }
+
+    // Help > User Guide reads the guide offline, pictures beside it; every
+    // input of the form says in one line what it is, and What's This is Shift+F1.
+    void help_is_in_the_program() {
+        const QString guide_path = QStringLiteral(ZAVO_SOURCE_DIR "/docs/user-guide.md");
+        QTextBrowser* guide = show_user_guide(&frame(), guide_path);
+        QVERIFY(guide);
+        for (const char* topic : {"APH yield", "Written agreement", "Rating data", "The comparison",
+                                  "The quote", "command-line tool"})
+            QVERIFY2(guide->toPlainText().contains(topic), topic);
+        QFile markdown(guide_path);
+        QVERIFY(markdown.open(QIODevice::ReadOnly));
+        const QRegularExpression picture(R"(\]\(([A-Za-z0-9_.-]+\.png)\))");
+        for (auto match = picture.globalMatch(QString::fromUtf8(markdown.readAll())); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            QVERIFY2(QFile::exists(QStringLiteral(ZAVO_SOURCE_DIR "/docs/") + name), qPrintable(name));
+        }
+        guide->close();
+
+        const QWidget& form = *frame().child_frames().front()->view();
+        for (const QLineEdit* field : form.findChildren<QLineEdit*>())
+            if (field->objectName() != QLatin1String("qt_spinbox_lineedit") &&
+                !field->parent()->inherits("QComboBox"))
+                QVERIFY2(!field->toolTip().isEmpty() && !field->whatsThis().isEmpty(),
+                         qPrintable(field->objectName()));
+        bool whats_this = false;
+        for (const QAction* action : frame().findChildren<QAction*>())
+            whats_this |= action->shortcut() == QKeySequence(Qt::SHIFT | Qt::Key_F1);
+        QVERIFY(whats_this);
+        QCOMPARE(command(command_id::help_user_guide).shortcut(), QKeySequence(QKeySequence::HelpContents));
+    }
+
+    // File > Quote Details: the details go into the document, count as a change, and save in [Quote].
+    void quote_details_are_entered_and_saved() {
+        QTemporaryDir dir;
+        doc_zavo_calc& document = *frame().active_document();
+        QString error;
+        QVERIFY(frame().save_document(document, dir.filePath("farm.zavo"), error));
+        {
+            modal_handler<quote_details_dialog> enter_details([](quote_details_dialog& dialog) {
+                control_at<QLineEdit>(dialog, "Insured").setText("Ada Lindqvist");
+                control_at<QLineEdit>(dialog, "Crop Year").setText(" 2027 ");
+                dialog.accept();
+            });
+            command(command_id::quote_details).trigger();
+            QVERIFY(enter_details.handled());
+        }
+        QCOMPARE(document.policy.quote.insured, "Ada Lindqvist");
+        QCOMPARE(document.policy.quote.crop_year, "2027");
+        QVERIFY(document.is_modified());
+        QVERIFY(frame().save_document(document, dir.filePath("farm.zavo"), error));
+        QSettings saved(dir.filePath("farm.zavo"), QSettings::IniFormat);
+        QCOMPARE(saved.value("Quote/Insured").toString(), "Ada Lindqvist");
+        QVERIFY(!saved.contains("Quote/Agent"));
     }
 
     void about_box_texts() {

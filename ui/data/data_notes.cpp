@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString installed_data_notes() {
-    // Installed as <prefix>/share/doc/zavo-calculator/data-notes.md beside <prefix>/bin.
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .absoluteFilePath(QStringLiteral("../share/doc/zavo-calculator/data-notes.md"));
-    const QFileInfo notes(path);
-    return notes.isFile() ? notes.canonicalFilePath() : QString();
+QString installed_document(const QString& name) {
+    // <prefix>/share/doc/zavo-calculator beside <prefix>/bin.
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/doc/zavo-calculator/" + name);
+    const QFileInfo document(path);
+    return document.isFile() ? document.canonicalFilePath() : QString();
 }

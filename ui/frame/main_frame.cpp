@@ -3,7 +3,9 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_texts.h"
 #include "ui/app/application_icon.h"
+#include "ui/app/user_guide.h"
 #include "ui/compare/coverage_compare_window.h"
+#include "ui/data/data_notes.h"
 #include "ui/data/rating_data_dialog.h"
 #include "ui/data/rating_data_pane.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -31,6 +33,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include <tuple>
 
@@ -161,6 +164,11 @@ void CMainFrame::create_commands() {
     compare->setIcon(toolbar_icons::compare_coverage());
     connect(compare, &QAction::triggered, this, &CMainFrame::on_compare_coverage);
 
+    auto* guide = add_command(command_id::help_user_guide, "&User Guide", QKeySequence::HelpContents);
+    guide->setStatusTip("Open the user guide");
+    connect(guide, &QAction::triggered, this,
+            [this] { show_user_guide(this, installed_document(QStringLiteral("docs/user-guide.md"))); });
+
     auto* about = add_command(command_id::app_about, "&About Zavo(sm) Calculator...");
     connect(about, &QAction::triggered, this, &CMainFrame::on_app_about);
 }
@@ -198,7 +206,11 @@ void CMainFrame::create_menus() {
 
     menuBar()->addMenu("&View")->setObjectName("view_menu");
     menuBar()->addMenu(new window_menu(*area_, *this));
-    menuBar()->addMenu("&Help")->addAction(command(command_id::app_about));
+    auto* help = menuBar()->addMenu("&Help");
+    help->addAction(command(command_id::help_user_guide));
+    help->addAction(QWhatsThis::createAction(this)); // Shift+F1
+    help->addSeparator();
+    help->addAction(command(command_id::app_about));
 }
 
 void CMainFrame::create_toolbar() {
@@ -403,7 +415,8 @@ void CMainFrame::remember_placement_in(QSettings* settings) {
         settings->value(QStringLiteral("%1/%2").arg(printing_group, paper_key)).toString() == "A4";
     command(a4 ? command_id::paper_a4 : command_id::paper_letter)->setChecked(true);
     command(command_id::view_rating_details)
-        ->setChecked(settings->value(QStringLiteral("%1/%2").arg(view_group, rating_details_key), true).toBool());
+        ->setChecked(
+            settings->value(QStringLiteral("%1/%2").arg(view_group, rating_details_key), true).toBool());
 }
 
 QPageSize::PageSizeId CMainFrame::quote_paper() const {

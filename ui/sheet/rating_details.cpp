@@ -18,10 +18,11 @@ void set_rating_details_shown(bool shown) {
 }
 
 void show_rating_details(QWidget& root, bool shown) {
-    for (const int id : {crop_page_ids::copy_button, crop_page_ids::rate_summary_line, crop_page_ids::averages_line,
-                         whole_farm_page_ids::copy_button, whole_farm_page_ids::status_line,
-                         whole_farm_page_ids::test_button, whole_farm_page_ids::acreage_loop_test_button,
-                         whole_farm_page_ids::b_value_dump_button})
+    for (const int id :
+         {crop_page_ids::copy_button, crop_page_ids::rate_summary_line, crop_page_ids::averages_line,
+          whole_farm_page_ids::copy_button, whole_farm_page_ids::status_line,
+          whole_farm_page_ids::test_button, whole_farm_page_ids::acreage_loop_test_button,
+          whole_farm_page_ids::b_value_dump_button})
         for (QWidget* widget : root.findChildren<QWidget*>(QString::number(id)))
             widget->setVisible(shown);
 }
