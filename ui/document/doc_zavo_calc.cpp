@@ -95,9 +95,19 @@ void doc_zavo_calc::take_unchanged_inputs() {
 void doc_zavo_calc::check_modified() {
     if (!saved_inputs_)
         return;
-    if (main_view_)
-        main_view_->save_to_policy();
-    const bool modified = policy.inputs != *saved_inputs_ || policy.quote != saved_quote_;
+    bool modified = false;
+    if (path_name_.isEmpty()) {
+        // Without a file the form goes into the policy only when the window
+        // closes or the sheet opens, as before; the question compares a copy.
+        farm_policy current = policy;
+        if (main_view_)
+            main_view_->save_form_into(current);
+        modified = current.inputs != *saved_inputs_ || current.quote != saved_quote_;
+    } else {
+        if (main_view_)
+            main_view_->save_to_policy();
+        modified = policy.inputs != *saved_inputs_ || policy.quote != saved_quote_;
+    }
     if (modified != modified_) {
         modified_ = modified;
         emit modified_changed(modified_);
