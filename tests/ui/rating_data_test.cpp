@@ -109,6 +109,12 @@ private slots:
         // Where the tables come from, and the data notes (not installed beside a test).
         QVERIFY(dialog.provenance_label().text().contains("public Census county list"));
         QVERIFY(dialog.provenance_label().text().contains("data-notes.md"));
+        // The README's picture of the dialog: ZAVO_PICTURES=DIR writes it there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.grab().save(pictures + "/rating-data-dialog.png");
+        }
         const QStringList built_in_illinois = illinois_row(dialog.state_table());
 
         QVERIFY(dialog.choose_directory(sparse_));
