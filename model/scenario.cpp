@@ -45,6 +45,9 @@ void load_scenario(farm_policy& policy, profile_store& store) {
     }
     policy.inputs.whole_farm_coverage_level =
         read_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
+
+    for (const quote_detail_field& field : quote_detail_fields)
+        policy.quote.*field.member = store.read_string(quote_section, std::string(field.key), "");
 }
 
 void save_scenario(const farm_policy& policy, profile_store& store) {
@@ -62,4 +65,8 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
                               policy.inputs.pp_factor_plus10[crop]);
     }
     write_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
+
+    for (const quote_detail_field& field : quote_detail_fields)
+        if (const std::string& value = policy.quote.*field.member; !value.empty())
+            store.write_string(quote_section, std::string(field.key), value);
 }

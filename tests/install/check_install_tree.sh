@@ -22,8 +22,18 @@ expected=(
     usr/share/doc/zavo-calculator/README.md
     usr/share/doc/zavo-calculator/data-notes.md
     usr/share/doc/zavo-calculator/cli.md
-    usr/share/doc/zavo-calculator/docs/main-window.png
+    usr/share/doc/zavo-calculator/copyright
+    usr/share/doc/zavo-calculator/docs/user-guide.md
+    "usr/share/mime/packages/$id.xml"
 )
+# Every picture the README shows is installed beside it.
+while read -r picture; do
+    expected+=("usr/share/doc/zavo-calculator/$picture")
+done < <(grep -ho 'docs/[A-Za-z0-9_.-]*\.png' "$(dirname "$0")/../../README.md" | sort -u)
+# The user guide's pictures sit beside it.
+while read -r picture; do
+    expected+=("usr/share/doc/zavo-calculator/docs/$picture")
+done < <(grep -ho '([A-Za-z0-9_.-]*\.png)' "$(dirname "$0")/../../docs/user-guide.md" | tr -d '()' | sort -u)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -40,6 +50,9 @@ desktop="$root/usr/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 grep -qx "Categories=Office;Finance;" "$desktop" || fail "the desktop entry is not under Office;Finance"
+grep -qx "MimeType=application/x-zavo-scenario;" "$desktop" || fail "the desktop entry opens no scenario files"
+grep -q "^Exec=zavo-calculator %f$" "$desktop" || fail "the desktop entry passes no file"
+grep -q 'glob pattern="\*.zavo"' "$root/usr/share/mime/packages/$id.xml" || fail "no *.zavo type"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >/dev/null || {
     appstreamcli validate --no-net "$metainfo"
@@ -48,6 +61,7 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || {
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata names another release"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "no launchable"
 grep -q "<screenshot type=\"default\">" "$metainfo" || fail "no screenshot"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "no project licence"
 
 for page in zavo zavo-calculator; do
     gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1 .*$version" ||
