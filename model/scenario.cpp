@@ -4,7 +4,7 @@
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/settings.h"
-#include "text/c_format.h"
+#include "model/settings_keys.h"
 
 #include <optional>
 
@@ -33,15 +33,15 @@ void load_scenario(farm_policy& policy, profile_store& store) {
     policy.load_settings(store);
 
     for (const int crop : all_crops()) {
-        const std::string_view name = crop_display_name(crop);
+        const crop_setting_keys& keys = crop_keys(crop);
         policy.inputs.crop_selected[crop] =
-            read_settings_flag(store, c_format("Crop Selected %s", name), policy.inputs.crop_selected[crop]);
+            read_settings_flag(store, keys.crop_selected, policy.inputs.crop_selected[crop]);
         policy.inputs.enterprise_coverage_level[crop] = read_settings_int_text(
-            store, c_format("Enterprise Coverage %d", crop), policy.inputs.enterprise_coverage_level[crop]);
-        policy.inputs.pp_factor_plus5[crop] = read_extra_double(store, c_format("PP Factor Plus5 %s", name),
-                                                                policy.inputs.pp_factor_plus5[crop]);
-        policy.inputs.pp_factor_plus10[crop] = read_extra_double(store, c_format("PP Factor Plus10 %s", name),
-                                                                 policy.inputs.pp_factor_plus10[crop]);
+            store, keys.enterprise_coverage, policy.inputs.enterprise_coverage_level[crop]);
+        policy.inputs.pp_factor_plus5[crop] =
+            read_extra_double(store, keys.pp_factor_plus5, policy.inputs.pp_factor_plus5[crop]);
+        policy.inputs.pp_factor_plus10[crop] =
+            read_extra_double(store, keys.pp_factor_plus10, policy.inputs.pp_factor_plus10[crop]);
     }
     policy.inputs.whole_farm_coverage_level =
         read_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
@@ -51,15 +51,12 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
     policy.save_settings(store);
 
     for (const int crop : all_crops()) {
-        const std::string_view name = crop_display_name(crop);
-        store.write_integer(settings_section, c_format("Crop Selected %s", name),
-                            policy.inputs.crop_selected[crop] ? 1 : 0);
-        write_settings_int_text(store, c_format("Enterprise Coverage %d", crop),
+        const crop_setting_keys& keys = crop_keys(crop);
+        store.write_integer(settings_section, keys.crop_selected, policy.inputs.crop_selected[crop] ? 1 : 0);
+        write_settings_int_text(store, keys.enterprise_coverage,
                                 policy.inputs.enterprise_coverage_level[crop]);
-        write_settings_double(store, c_format("PP Factor Plus5 %s", name),
-                              policy.inputs.pp_factor_plus5[crop]);
-        write_settings_double(store, c_format("PP Factor Plus10 %s", name),
-                              policy.inputs.pp_factor_plus10[crop]);
+        write_settings_double(store, keys.pp_factor_plus5, policy.inputs.pp_factor_plus5[crop]);
+        write_settings_double(store, keys.pp_factor_plus10, policy.inputs.pp_factor_plus10[crop]);
     }
     write_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
 }
