@@ -5,26 +5,17 @@
 #include "model/profile_store.h"
 #include "model/settings.h"
 #include "model/settings_keys.h"
+#include "text/number_text.h"
 
 #include <optional>
 
 namespace {
 
-// The interface has no presence test: a value is absent when two different
-// defaults both come back unchanged.
-std::optional<std::string> stored_text(profile_store& store, const std::string& name) {
-    const std::string first = store.read_string(settings_section, name, "0");
-    if (first != "0")
-        return first;
-    if (store.read_string(settings_section, name, "1") == "1")
-        return std::nullopt;
-    return first;
-}
-
 // The extras keep the field exactly when absent; converting the field's own
 // text, as the settings do, would turn a factor of 1.0199999809265137 into 1.02.
 double read_extra_double(profile_store& store, const std::string& name, double current) {
-    return stored_text(store, name) ? read_settings_double(store, name, current) : current;
+    const std::optional<std::string> text = store.read_text(settings_section, name);
+    return text ? parse_finite_double_prefix(*text) : current;
 }
 
 } // namespace

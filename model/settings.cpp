@@ -10,7 +10,9 @@
 #include <algorithm>
 
 double read_settings_double(profile_store& store, const std::string& name, double current) {
-    return parse_finite_double_prefix(store.read_string(settings_section, name, format_lf(current)));
+    // The current value's text is formed only when the value is absent.
+    const std::optional<std::string> text = store.read_text(settings_section, name);
+    return parse_finite_double_prefix(text ? *text : format_lf(current));
 }
 
 void write_settings_double(profile_store& store, const std::string& name, double value) {
@@ -19,7 +21,8 @@ void write_settings_double(profile_store& store, const std::string& name, double
 }
 
 int read_settings_int_text(profile_store& store, const std::string& name, int current) {
-    return parse_int_prefix(store.read_string(settings_section, name, c_format("%d", current)));
+    const std::optional<std::string> text = store.read_text(settings_section, name);
+    return parse_int_prefix(text ? *text : c_format("%d", current));
 }
 
 void write_settings_int_text(profile_store& store, const std::string& name, int value) {
