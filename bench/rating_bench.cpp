@@ -133,7 +133,7 @@ void crop_page_recompute(benchmark::State& state, rating_case which) {
 
 // What the desktop runs on a field edit of the whole-farm page: the input
 // check, then the page's figures, lines and row texts.
-void checked_whole_farm_page(benchmark::State& state, rating_case which) {
+void desktop_whole_farm_page(benchmark::State& state, rating_case which) {
     farm_case farms(which.rule, which.farm_count);
     if (!check_rule(state, farms, which.rule))
         return;
@@ -148,7 +148,7 @@ void checked_whole_farm_page(benchmark::State& state, rating_case which) {
 
 // What the desktop runs on a field edit of the Corn page: the input check,
 // then the page's figures and row texts.
-void checked_crop_page(benchmark::State& state, rating_case which) {
+void desktop_crop_page(benchmark::State& state, rating_case which) {
     farm_case farms(which.rule, which.farm_count);
     const policy_derived start;
     for (auto _ : state) {
@@ -195,12 +195,12 @@ const bool registered = [] {
                                      whole_farm_page_recompute, which);
         benchmark::RegisterBenchmark(
             (std::string(bench_summary::checked_whole_farm_page_name) + suffix).c_str(),
-            checked_whole_farm_page, which);
+            desktop_whole_farm_page, which);
         if (which.rule == minimum_rate::not_applied) {
             benchmark::RegisterBenchmark((std::string(bench_summary::crop_page_name) + suffix).c_str(),
                                          crop_page_recompute, which);
             benchmark::RegisterBenchmark(
-                (std::string(bench_summary::checked_crop_page_name) + suffix).c_str(), checked_crop_page,
+                (std::string(bench_summary::checked_crop_page_name) + suffix).c_str(), desktop_crop_page,
                 which);
         }
     }

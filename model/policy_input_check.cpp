@@ -60,6 +60,8 @@ public:
 
 private:
     template <typename Name> void check(input_kind kind, int crop, const Name& name, double value) {
+        if (value >= range_of(kind).minimum && value <= range_of(kind).maximum)
+            return; // the good path, as input_value_problem judges it
         if (const std::string why = input_value_problem(kind, value); !why.empty())
             add(crop, name_text(name), value_text(value), why);
     }
@@ -142,6 +144,8 @@ std::vector<input_problem> crop_input_problems(const std::vector<input_problem>&
 
 std::vector<input_problem> whole_farm_input_problems(const policy_inputs& inputs, const reference_data& data,
                                                      const std::vector<input_problem>& problems) {
+    if (problems.empty())
+        return {};
     const crop_questions crops =
         ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
     std::vector<input_problem> out;
