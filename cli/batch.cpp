@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/batch_record_writer.h"
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "model/scenario_check.h"
@@ -7,17 +8,17 @@
 #include "platform/qsettings_profile_store.h"
 #include "rating/coverage_comparison.h"
 #include "rating/coverage_comparison_table.h"
-#include "rating/record_table.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
-                        output_format format) {
+                        output_format format, const std::function<void(const std::string&)>& write) {
     batch_result result;
-    record_table table;
-    table.fields = coverage_record_fields();
-    table.fields.insert(table.fields.begin(), "scenario");
+    std::vector<std::string> fields = coverage_record_fields();
+    fields.insert(fields.begin(), "scenario");
+    batch_record_writer records(format, std::move(fields), write);
     farm_policy policy(data);
     for (const std::string& file : files) {
         // The checks of --scenario: a file that is no scenario is skipped, not rated as defaults.
@@ -39,7 +40,7 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         for (const coverage_record& record : chosen_records(policy.inputs, *policy.data, notices, problems)) {
             std::vector<table_value> values = coverage_record_values(record);
             values.insert(values.begin(), table_value::of_text(file));
-            table.rows.push_back(std::move(values));
+            records.write(values);
         }
         for (const std::string& text : notices)
             if (std::find(result.warnings.begin(), result.warnings.end(), text) == result.warnings.end())
@@ -47,16 +48,6 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         for (const std::string& problem : problems)
             result.problems.push_back(file + ": " + problem);
     }
-    switch (format) {
-    case output_format::csv:
-        result.out = write_csv(table);
-        break;
-    case output_format::json:
-        result.out = write_json(table, {}, result.warnings);
-        break;
-    case output_format::text:
-        result.out = write_tab_separated(table);
-        break;
-    }
+    records.finish(result.warnings);
     return result;
 }

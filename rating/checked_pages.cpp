@@ -65,11 +65,12 @@ namespace {
 // Rates through `rate` unless the crop's inputs cannot be meant, then empties
 // what cannot be shown.
 template <typename Rate>
-checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_number, Rate rate) {
+checked_crop_page checked_crop_page_of(int crop_number, const std::vector<input_problem>& input_problems,
+                                       Rate rate) {
     checked_crop_page page;
     if (!is_crop_number(crop_number))
         return page;
-    take_texts(crop_input_problems(check_policy_inputs(inputs), crop_number), page.problems);
+    take_texts(crop_input_problems(input_problems, crop_number), page.problems);
     if (!page.problems.empty())
         return page;
 
@@ -115,9 +116,10 @@ checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_num
 
 template <typename Rate>
 checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, const reference_data& data,
+                                                   const std::vector<input_problem>& input_problems,
                                                    Rate rate) {
     checked_whole_farm_page page;
-    take_texts(whole_farm_input_problems(inputs, data, check_policy_inputs(inputs)), page.problems);
+    take_texts(whole_farm_input_problems(inputs, data, input_problems), page.problems);
     if (!page.problems.empty()) {
         for (const int c : all_crops())
             page.figures.crop_row(c).label = crop_display_name(c);
@@ -168,13 +170,19 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
 
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, const policy_derived& start,
                                          int crop_number, const reference_data& data, alert_sink& alerts) {
-    return checked_crop_page_of(inputs, crop_number,
+    return checked_crop_page_of(crop_number, check_policy_inputs(inputs),
                                 [&] { return rate_crop_page(inputs, start, crop_number, data, alerts); });
 }
 
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
                                          const reference_data& data, alert_sink& alerts) {
-    return checked_crop_page_of(inputs, crop_number,
+    return rate_checked_crop_page(inputs, crop_number, data, alerts, check_policy_inputs(inputs));
+}
+
+checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
+                                         const reference_data& data, alert_sink& alerts,
+                                         const std::vector<input_problem>& input_problems) {
+    return checked_crop_page_of(crop_number, input_problems,
                                 [&] { return rate_crop_page(inputs, crop_number, data, alerts); });
 }
 
@@ -204,11 +212,18 @@ std::vector<input_problem> combination_test_input_problems(const policy_inputs& 
 
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const policy_derived& start,
                                                      const reference_data& data, alert_sink& alerts) {
-    return checked_whole_farm_page_of(inputs, data,
+    return checked_whole_farm_page_of(inputs, data, check_policy_inputs(inputs),
                                       [&] { return rate_whole_farm(inputs, start, data, alerts); });
 }
 
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
                                                      alert_sink& alerts) {
-    return checked_whole_farm_page_of(inputs, data, [&] { return rate_whole_farm(inputs, data, alerts); });
+    return rate_checked_whole_farm_page(inputs, data, alerts, check_policy_inputs(inputs));
+}
+
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
+                                                     alert_sink& alerts,
+                                                     const std::vector<input_problem>& input_problems) {
+    return checked_whole_farm_page_of(inputs, data, input_problems,
+                                      [&] { return rate_whole_farm(inputs, data, alerts); });
 }

@@ -3,9 +3,11 @@
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "rating/checked_pages.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -141,6 +143,34 @@ TEST(PolicyInputCheck, ValueProblemsByKind) {
     };
     for (const case_row& row : cases)
         EXPECT_EQ(input_value_problem(row.kind, row.value), row.problem) << row.value;
+}
+
+// The check skips the "%lf" round trip for a value within its range; it must
+// refuse exactly what the round trip refuses, near every bound and far off.
+TEST(PolicyInputCheck, RefusesWhatTheStoredValueRefuses) {
+    const auto refused_as_stored = [](input_kind kind, double value) {
+        const double stored = parse_double_prefix(format_lf(value));
+        return !std::isfinite(value) || stored < range_of(kind).minimum || stored > range_of(kind).maximum;
+    };
+    std::vector<double> values{0.0,
+                               -0.0,
+                               std::numeric_limits<double>::max(),
+                               -std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min()};
+    for (const double bound : {0.0, 1.0, 9999.0})
+        for (const double step : {1e-3, 4e-7, 5e-7, 5.000001e-7, 6e-7, 1e-9, 1e-15})
+            for (const double sign : {-1.0, 1.0})
+                values.push_back(bound + sign * step);
+    for (double value = -1.0; value < 1.0; value = std::nextafter(value + 3.3e-5, 2.0))
+        values.push_back(value);
+    for (const input_kind kind :
+         {input_kind::amount, input_kind::share, input_kind::count, input_kind::sections})
+        for (const double value : values)
+            EXPECT_EQ(!input_value_problem(kind, value).empty(), refused_as_stored(kind, value)) << value;
 }
 
 } // namespace

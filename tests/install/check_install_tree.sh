@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR under /usr and checks the tree:
-# every file in place, both programs print the project version, and the
-# desktop entry and the AppStream metadata pass their validators.
+# every file in place, both programs print the project version, `zavo quote`
+# writes a PDF through its companion, and the desktop entry and the AppStream
+# metadata pass their validators.
 # Usage: check_install_tree.sh BUILD_DIR VERSION DESKTOP_ID
 set -euo pipefail
 build_dir=$1 version=$2 id=$3
@@ -14,6 +15,7 @@ DESTDIR="$root" cmake --install "$build_dir" --prefix /usr >/dev/null
 expected=(
     usr/bin/zavo
     usr/bin/zavo-calculator
+    usr/libexec/zavo-calculator/zavo-quote
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -45,6 +47,15 @@ for program in zavo zavo-calculator; do
     shown=$("$root/usr/bin/$program" --version) || fail "$program --version failed"
     [ "$shown" = "$program $version" ] || fail "$program --version printed '$shown'"
 done
+
+# zavo maps no GUI library; the quote is laid out by zavo-quote, found from zavo's own folder.
+printf '[Settings]\nState FIPS=17\nCounty FIPS=1\n' >"$root/scenario.ini"
+HOME="$root" XDG_CONFIG_HOME="$root/config" "$root/usr/bin/zavo" --scenario "$root/scenario.ini" quote \
+    --pdf "$root/quote.pdf" || fail "zavo quote failed"
+[ "$(head -c 5 "$root/quote.pdf")" = "%PDF-" ] || fail "zavo quote wrote no PDF"
+if command -v ldd >/dev/null && ldd "$root/usr/bin/zavo" | grep -q 'libQt6Gui'; then
+    fail "zavo maps Qt Gui"
+fi
 
 desktop="$root/usr/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
