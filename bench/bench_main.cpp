@@ -20,8 +20,17 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times_[run.run_name.str()].push_back(cpu_time(run) /
-                                                     benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9);
+                times_[summary_name(run)].push_back(cpu_time(run) /
+                                                    benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9);
+    }
+
+    // The name as bench_summary.h spells it: without the suffix manual timing adds.
+    static std::string summary_name(const Run& run) {
+        std::string name = run.run_name.str();
+        constexpr std::string_view manual = "/manual_time";
+        if (name.ends_with(manual))
+            name.resize(name.size() - manual.size());
+        return name;
     }
 
     // CPU time, which the load of other processes on the machine does not
@@ -57,8 +66,14 @@ public:
 
 private:
     static bool is_rating(const std::string& name) {
-        return name.starts_with(bench_summary::whole_farm_recompute_name) ||
-               name.starts_with(bench_summary::whole_farm_page_name) || name.starts_with("crop_page");
+        for (const std::string_view rating :
+             {bench_summary::whole_farm_recompute_name, bench_summary::whole_farm_page_name,
+              bench_summary::crop_page_name, bench_summary::checked_whole_farm_page_name,
+              bench_summary::checked_crop_page_name, bench_summary::comparison_name,
+              bench_summary::batch_farm_name})
+            if (name.starts_with(rating))
+                return true;
+        return false;
     }
     double median(std::string_view name) const {
         const auto found = times_.find(std::string(name));

@@ -6,6 +6,8 @@
 
 #include "county/reference_parser.h"
 #include "model/alert_sink.h"
+#include "model/policy_derived.h"
+#include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "text/field_text.h"
 #include "text/rounding.h"
@@ -129,6 +131,36 @@ void crop_page_recompute(benchmark::State& state, rating_case which) {
     }
 }
 
+// What the desktop runs on a field edit of the whole-farm page: the input
+// check, then the page's figures, lines and row texts.
+void desktop_whole_farm_page(benchmark::State& state, rating_case which) {
+    farm_case farms(which.rule, which.farm_count);
+    if (!check_rule(state, farms, which.rule))
+        return;
+    const policy_derived start;
+    for (auto _ : state) {
+        const checked_whole_farm_page page =
+            rate_checked_whole_farm_page(farms.farm(), start, farms.data, silent_alert_sink::instance());
+        for (const whole_farm_page_row& row : page.figures.rows)
+            benchmark::DoNotOptimize(whole_farm_page_row_texts(row));
+    }
+}
+
+// What the desktop runs on a field edit of the Corn page: the input check,
+// then the page's figures and row texts.
+void desktop_crop_page(benchmark::State& state, rating_case which) {
+    farm_case farms(which.rule, which.farm_count);
+    const policy_derived start;
+    for (auto _ : state) {
+        const checked_crop_page page =
+            rate_checked_crop_page(farms.farm(), start, 1, farms.data, silent_alert_sink::instance());
+        for (const std::optional<row_results>& row : page.results.rows)
+            if (row)
+                for (double figure : {row->revenue_guarantee, row->premium_per_acre})
+                    benchmark::DoNotOptimize(format_decimal_field(figure, 2));
+    }
+}
+
 void test_text_patterns_1_to_63(benchmark::State& state) {
     farm_case farms(minimum_rate::not_applied, 1);
     const policy_inputs& inputs = farms.farms[0];
@@ -161,9 +193,16 @@ const bool registered = [] {
                                      whole_farm_recompute, which);
         benchmark::RegisterBenchmark((std::string(bench_summary::whole_farm_page_name) + suffix).c_str(),
                                      whole_farm_page_recompute, which);
-        if (which.rule == minimum_rate::not_applied)
-            benchmark::RegisterBenchmark(("crop_page_recompute" + suffix).c_str(), crop_page_recompute,
-                                         which);
+        benchmark::RegisterBenchmark(
+            (std::string(bench_summary::checked_whole_farm_page_name) + suffix).c_str(),
+            desktop_whole_farm_page, which);
+        if (which.rule == minimum_rate::not_applied) {
+            benchmark::RegisterBenchmark((std::string(bench_summary::crop_page_name) + suffix).c_str(),
+                                         crop_page_recompute, which);
+            benchmark::RegisterBenchmark(
+                (std::string(bench_summary::checked_crop_page_name) + suffix).c_str(), desktop_crop_page,
+                which);
+        }
     }
     return true;
 }();

@@ -1,8 +1,8 @@
 #include "cli/batch.h"
 
+#include "cli/batch_record_writer.h"
 #include "cli/risk_fields.h"
 #include "cli/risk_options.h"
-
 #include "model/farm_policy.h"
 #include "model/scenario.h"
 #include "model/scenario_check.h"
@@ -10,19 +10,22 @@
 #include "platform/qsettings_profile_store.h"
 #include "rating/coverage_comparison.h"
 #include "rating/coverage_comparison_table.h"
-#include "rating/record_table.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 batch_result rate_batch(const reference_data& data, const std::vector<std::string>& files,
-                        output_format format, const risk_request& risk) {
+                        output_format format, const std::function<void(const std::string&)>& write,
+                        const risk_request& risk) {
     batch_result result;
-    record_table table;
-    table.fields = coverage_record_fields();
-    table.fields.insert(table.fields.begin(), "scenario");
-    if (risk.on)
-        insert_fields_before_note(table, risk_record_fields(risk));
+    std::vector<std::string> fields = coverage_record_fields();
+    fields.insert(fields.begin(), "scenario");
+    if (risk.on) {
+        const std::vector<std::string> payment_fields = risk_record_fields(risk);
+        fields.insert(fields.end() - 1, payment_fields.begin(), payment_fields.end());
+    }
+    batch_record_writer records(format, std::move(fields), write);
     farm_policy policy(data);
     for (const std::string& file : files) {
         // The checks of --scenario: a file that is no scenario is skipped, not rated as defaults.
@@ -41,37 +44,28 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
             result.warnings.push_back(file + ": " + warning);
         std::vector<std::string> notices;
         std::vector<std::string> problems;
-        const std::vector<coverage_record> records =
+        const std::vector<coverage_record> chosen =
             chosen_records(policy.inputs, *policy.data, notices, problems);
-        const std::size_t first_row = table.rows.size();
-        for (const coverage_record& record : records) {
-            std::vector<table_value> values = coverage_record_values(record);
-            values.insert(values.begin(), table_value::of_text(file));
-            table.rows.push_back(std::move(values));
-        }
-        if (risk.on)
+        std::vector<std::vector<table_value>> payments;
+        if (risk.on) {
             for (const std::string& warning : unknown_risk_key_warnings(store))
                 result.warnings.push_back(file + ": " + warning);
-        if (risk.on)
-            insert_values_before_note(
-                table, risk_record_values(risk, &store, policy.inputs, *policy.data, records, problems),
-                first_row);
+            payments = risk_record_values(risk, &store, policy.inputs, *policy.data, chosen, problems);
+        }
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            std::vector<table_value> values = coverage_record_values(chosen[k]);
+            values.insert(values.begin(), table_value::of_text(file));
+            // The payment fields go in before the note, which stays last.
+            if (risk.on)
+                values.insert(values.end() - 1, payments[k].begin(), payments[k].end());
+            records.write(values);
+        }
         for (const std::string& text : notices)
             if (std::find(result.warnings.begin(), result.warnings.end(), text) == result.warnings.end())
                 result.warnings.push_back(text);
         for (const std::string& problem : problems)
             result.problems.push_back(file + ": " + problem);
     }
-    switch (format) {
-    case output_format::csv:
-        result.out = write_csv(table);
-        break;
-    case output_format::json:
-        result.out = write_json(table, {}, result.warnings);
-        break;
-    case output_format::text:
-        result.out = write_tab_separated(table);
-        break;
-    }
+    records.finish(result.warnings);
     return result;
 }

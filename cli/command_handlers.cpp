@@ -9,9 +9,10 @@
 #include "cli/data_export.h"
 #include "cli/figure_tables.h"
 #include "cli/page_texts.h"
-#include "cli/quote_pdf.h"
+#include "cli/quote_companion.h"
 #include "cli/risk_fields.h"
 #include "cli/stderr_alert_sink.h"
+#include "county/coefficient_range.h"
 #include "model/alert_batch.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
@@ -253,6 +254,7 @@ int compare_command(const cli_request& request, const reference_data& data) {
 int data_check_command(const cli_request& request, const reference_data& data) {
     if (request.state.empty()) {
         print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
+        print_warnings(coefficient_range_warnings(data, shipped_illinois_single_crop_table()));
         return exit_done;
     }
     const int state_fips = rated_state_named(request.state);
@@ -261,6 +263,7 @@ int data_check_command(const cli_request& request, const reference_data& data) {
         return exit_usage;
     }
     print(state_layout_text(data, state_fips));
+    print_warnings(coefficient_range_warnings(data, shipped_illinois_single_crop_table(), state_fips));
     return exit_done;
 }
 
@@ -272,24 +275,29 @@ int data_export_command(const cli_request& request, const reference_data& data) 
 }
 
 int batch_command(const cli_request& request, const reference_data& data) {
-    const batch_result batch = rate_batch(data, request.batch_files, request.format, request.risk);
+    // Records are printed as they are rated; what goes to stderr keeps its order after them.
+    const batch_result batch = rate_batch(data, request.batch_files, request.format, print, request.risk);
     for (const std::string& error : batch.errors)
         print_error(error);
     if (request.format != output_format::json)
         print_warnings(batch.warnings);
-    print(batch.out);
     for (const std::string& problem : batch.problems)
         print_error(problem);
     return batch.errors.empty() && batch.problems.empty() ? exit_done : exit_input_error;
 }
 
 int quote_command(const cli_request& request, const reference_data& data) {
+    const quote_pdf_writer write = installed_quote_pdf_writer();
+    if (!write) {
+        print_error("cannot write the quote: this program does not lay quotes out (zavo-quote does)");
+        return exit_input_error;
+    }
     const std::string data_name = request.data_dir ? *request.data_dir : std::string("built-in tables");
     return on_policy(request, data, [&](const farm_policy& policy, stderr_alert_sink&) {
         const std::string name =
             request.scenario_file ? std::filesystem::path(*request.scenario_file).filename().string() : "";
         std::string error;
-        if (!write_quote_pdf_file(policy, name, data_name, request.pdf_file, request.a4_paper, error)) {
+        if (!write(policy, name, data_name, request.pdf_file, request.a4_paper, error)) {
             print_error(error);
             return exit_input_error;
         }

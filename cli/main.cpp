@@ -1,58 +1,8 @@
 // zavo: rates a stored or saved scenario exactly as the calculator pages
-// would, and prints what they show or copy. The commands are the rows of one
-// table (cli/commands.h); main reads the command line, loads the rating data
-// and runs the row's handler.
+// would, and prints what they show or copy (cli/tool_main.h).
 
-#include "cli/command_handlers.h"
-#include "cli/command_line.h"
-#include "cli/commands.h"
-#include "cli/standard_output.h"
-#include "county/reference_data.h"
-#include "county/reference_parser.h"
-#include "zavo_build.h"
-
-#include <cstdio>
-#include <optional>
-#include <string>
-#include <vector>
-
-namespace {
-
-int run(int argc, char** argv) {
-    const cli_parse_result parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.request) {
-        print_error(parsed.error);
-        std::fputs(usage_text().c_str(), stderr);
-        return exit_usage;
-    }
-    const cli_request& request = *parsed.request;
-    if (request.action == cli_action::help) {
-        print(usage_text());
-        return exit_done;
-    }
-    if (request.action == cli_action::version) {
-        print(std::string("zavo ") + zavo_build::version_text + "\n");
-        return exit_done;
-    }
-
-    std::optional<reference_data> loaded_data;
-    if (request.data_dir) {
-        reference_load_result loaded = load_reference_directory(*request.data_dir);
-        if (!loaded.ok()) {
-            print_error("invalid data directory " + *request.data_dir + ":");
-            for (const std::string& error : loaded.errors)
-                std::fprintf(stderr, "%s\n", error.c_str());
-            return exit_input_error;
-        }
-        loaded_data = std::move(loaded.data);
-    }
-    const reference_data& data = loaded_data ? *loaded_data : builtin_reference_data();
-
-    return request.command->handler(request, data);
-}
-
-} // namespace
+#include "cli/tool_main.h"
 
 int main(int argc, char** argv) {
-    return finish_standard_output(run(argc, argv));
+    return run_tool(argc, argv);
 }

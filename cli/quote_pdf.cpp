@@ -2,11 +2,9 @@
 
 #include "platform/safe_file_write.h"
 #include "quote/quote_document.h"
-#include "quote/quote_html.h"
 
 #include <QDate>
 #include <QGuiApplication>
-#include <QTextDocument>
 
 #include <cstdio>
 
@@ -34,8 +32,8 @@ bool write_quote_pdf_file(const farm_policy& policy, const std::string& document
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     context.document_name = document_name;
     context.rating_data = rating_data;
-    const std::unique_ptr<QTextDocument> document = build_quote_document(policy, context);
-    const QByteArray pdf = quote_pdf(*document, a4_paper ? QPageSize::A4 : QPageSize::Letter);
+    const printed_quote quote(policy, context);
+    const QByteArray pdf = quote_pdf(quote, a4_paper ? QPageSize::A4 : QPageSize::Letter);
     // Whatever else is at the path (the scenario being quoted, say) is kept.
     if (const std::optional<std::string> problem =
             write_file_safely(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),

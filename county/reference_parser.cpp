@@ -127,6 +127,38 @@ void for_each_record(std::string_view text, fault_log& log, const std::function<
         log.line(line_number, "the file ends inside a line before its first record");
 }
 
+// Numbers parted by spaces ("17 001", "0.5 -0.3"): a line typed with spaces
+// for tabs. County names hold spaces too, but never between two numbers.
+bool has_spaced_numbers(std::string_view field) {
+    const auto numeric = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+'; };
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != ' ' || i == 0 || !numeric(field[i - 1]))
+            continue;
+        std::size_t next = field.find_first_not_of(' ', i);
+        if (next != std::string_view::npos && numeric(field[next]))
+            return true;
+    }
+    return false;
+}
+
+std::string field_count(std::size_t count) {
+    return c_format(count == 1 ? "%d field" : "%d fields", static_cast<int>(count));
+}
+
+// A line of `expected` fields that holds another count, with the slips that
+// give one most often named: a tab left at the end, or spaces for tabs.
+// `detail` follows the counts.
+std::string field_count_fault(const record& r, int expected, const std::string& detail = {}) {
+    const std::size_t count = r.fields.size();
+    std::string what = c_format("%s, expected %d%s", field_count(count), expected, detail);
+    if (static_cast<int>(count) == expected + 1 && r.fields.back().empty())
+        return "the line ends in a tab: " + what;
+    if (static_cast<int>(count) < expected &&
+        std::any_of(r.fields.begin(), r.fields.end(), has_spaced_numbers))
+        what += "; fields are separated by tabs, not spaces";
+    return what;
+}
+
 std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
@@ -192,6 +224,13 @@ std::string index_ranges(const std::vector<int>& indexes) {
         i = j + 1;
     }
     return text;
+}
+
+// The state a line typed with spaces for tabs starts with; null when its
+// first number is no rated state's code.
+const rated_state* spaced_line_state(const record& r) {
+    const std::optional<int> fips = read_int(r.fields[0].substr(0, r.fields[0].find(' ')));
+    return fips ? find_rated_state(*fips) : nullptr;
 }
 
 // --- county tables ----------------------------------------------------------
@@ -345,30 +384,47 @@ void parse_b_values(std::string_view text, const table_kind& kind, std::string_v
                     std::vector<std::string>& errors) {
     fault_log log(file_name, errors);
     std::array<table_lines, rated_state_count> seen;
+    std::array<bool, rated_state_count> faulted{};
     for_each_record(text, log, [&](const record& r) {
         if (r.fields.size() < 2) {
-            log.line(r.line, c_format("%d field, expected the state, the X index and the values",
-                                      static_cast<int>(r.fields.size())));
+            std::string what =
+                field_count(r.fields.size()) + ", expected the state, the X index and the values";
+            if (has_spaced_numbers(r.fields[0])) {
+                what += "; fields are separated by tabs, not spaces";
+                // That table's fault is this one, unless it has one already.
+                if (const rated_state* state = spaced_line_state(r)) {
+                    if (faulted[slot_of(*state)])
+                        return;
+                    faulted[slot_of(*state)] = true;
+                }
+            }
+            log.line(r.line, what);
             return;
         }
         const rated_state* state = read_state(r, log);
         if (!state)
             return;
+        // Only a table's first fault is told: the ones after it, and the rows
+        // it leaves missing, follow from it more often than not.
+        const std::size_t slot = slot_of(*state);
+        if (faulted[slot])
+            return;
+        const int faults_before = log.count();
+        const auto note_fault = [&] { faulted[slot] = faulted[slot] || log.count() != faults_before; };
         if (kind.whole_farm && state->whole_farm_table_fips != state->state_fips) {
             const rated_state& owner = *find_rated_state(state->whole_farm_table_fips);
             log.field(r.line, 1, "state",
                       c_format("%s reads the table of %s; give its values under %d", state_label(*state),
                                state_label(owner), owner.state_fips));
-            return;
+            return note_fault();
         }
         const int columns = kind.columns(*state);
         if (static_cast<int>(r.fields.size()) != 2 + columns) {
             log.line(r.line,
-                     c_format("%d fields, expected %d: %s has %d columns", static_cast<int>(r.fields.size()),
-                              2 + columns, state_label(*state), columns));
-            return;
+                     field_count_fault(r, 2 + columns,
+                                       c_format(": %s has %d columns", state_label(*state), columns)));
+            return note_fault();
         }
-        const std::size_t slot = slot_of(*state);
         coefficient_table& table = tables[slot];
         table_lines& lines = seen[slot];
         if (lines.first_line == 0) {
@@ -382,29 +438,31 @@ void parse_b_values(std::string_view text, const table_kind& kind, std::string_v
         if (!x_index || *x_index < 0 || *x_index >= kind.rows) {
             log.field(r.line, 2, "X index",
                       c_format("not a whole number in 0..%d: %s", kind.rows - 1, quoted(r.fields[1])));
-            return;
+            return note_fault();
         }
         int& given_on = lines.line_of_row[static_cast<std::size_t>(*x_index)];
         if (given_on != 0) {
             log.field(r.line, 2, "X index",
                       c_format("X index %d of %s is already given on line %d", *x_index, state_label(*state),
                                given_on));
-            return;
+            return note_fault();
         }
         given_on = r.line;
         for (int column = 0; column < columns; ++column) {
             std::string fault;
             const std::optional<float> value =
                 read_float(r.fields[static_cast<std::size_t>(2 + column)], fault);
-            if (!value)
+            if (!value) {
                 log.field(r.line, 3 + column, c_format("column %d", column), fault);
-            else
-                table.values[static_cast<std::size_t>(*x_index * columns + column)] = *value;
+                break;
+            }
+            table.values[static_cast<std::size_t>(*x_index * columns + column)] = *value;
         }
+        note_fault();
     });
     for (const rated_state& state : rated_states()) {
         const table_lines& lines = seen[slot_of(state)];
-        if (lines.first_line == 0)
+        if (lines.first_line == 0 || faulted[slot_of(state)])
             continue;
         std::vector<int> missing;
         for (int row = 0; row < kind.rows; ++row)
@@ -427,11 +485,11 @@ void parse_counties(std::string_view text, std::string_view file_name, reference
     std::array<state_lines, rated_state_count> seen;
     int previous_slot = -1;
     for_each_record(text, log, [&](const record& r) {
-        const rated_state* state = read_state(r, log);
         const bool complete = static_cast<int>(r.fields.size()) == county_field_count;
+        const bool spaced = !complete && has_spaced_numbers(r.fields[0]);
+        const rated_state* state = spaced ? spaced_line_state(r) : read_state(r, log);
         if (!complete)
-            log.line(r.line, c_format("%d fields, expected %d", static_cast<int>(r.fields.size()),
-                                      county_field_count));
+            log.line(r.line, field_count_fault(r, county_field_count));
         if (!state)
             return;
         const std::size_t slot = slot_of(*state);

@@ -13,7 +13,9 @@
 //
 // Each file is tab-separated text, one record a line; blank lines and lines
 // starting with '#' are skipped; a UTF-8 byte-order mark may open the file. Values are read to the nearest
-// 4-byte float. Every fault is reported, as "file:line: field N (name): what", not just the first one.
+// 4-byte float. Faults read "file:line: what", "file:line: field N (name): what" or, for a
+// whole table, "file:first-last: what". Each county line's faults are reported; of a
+// coefficient table only its first fault, as the ones after it mostly follow from it.
 
 inline constexpr std::string_view counties_file_name = "counties.tsv";
 inline constexpr std::string_view single_crop_file_name = "single_crop_b_values.tsv";
@@ -28,7 +30,7 @@ inline constexpr int max_faults_per_file = 20;
 
 struct reference_load_result {
     std::optional<reference_data> data; // set only when no fault was found
-    std::vector<std::string> errors;    // every fault, file by file in line order
+    std::vector<std::string> errors;    // the faults, file by file in line order
 
     bool ok() const { return errors.empty(); }
 };

@@ -70,7 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_CHECK(problem_texts(policy) == problem_texts(reloaded), "before:\n%safter:\n%s",
                problem_texts(policy).c_str(), problem_texts(reloaded).c_str());
 
-    // The listings take tens of milliseconds; one input in sixteen runs them.
-    check_every_rated_figure(policy, size % 16 == 0);
+    // The comparison and the listings rate many times over: one input in
+    // sixteen runs them, one in sixty-four the Acreage Loop too.
+    check_every_rated_figure(policy, size % 64 == 0   ? output_depth::acreage_loop
+                                     : size % 16 == 0 ? output_depth::comparison
+                                                      : output_depth::pages);
     return 0;
 }

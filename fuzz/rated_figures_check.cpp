@@ -1,13 +1,18 @@
 #include "fuzz/rated_figures_check.h"
 
+#include "cli/figure_tables.h"
+#include "cli/page_texts.h"
 #include "county/crops.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/json_check.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -15,17 +20,56 @@ void check_shown(double value, const char* what) {
     FUZZ_CHECK(is_shown_figure(value), "%s %g shown", what, value);
 }
 
-bool has_non_finite_text(const std::string& line) {
-    return line.find("inf") != std::string::npos || line.find("nan") != std::string::npos;
+bool has_non_finite_text(std::string_view line) {
+    return line.find("inf") != std::string_view::npos || line.find("nan") != std::string_view::npos;
+}
+
+// A CSV field a spreadsheet would read as a number that is not one.
+bool is_non_finite_field(std::string_view field) {
+    if (!field.empty() && (field.front() == '-' || field.front() == '+'))
+        field.remove_prefix(1);
+    return field == "inf" || field == "nan" || field == "infinity" || field == "INF" || field == "NAN";
+}
+
+void check_csv(const std::string& text, const char* what) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(",\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view field(text.data() + start, end - start);
+        FUZZ_CHECK(!is_non_finite_field(field), "%s: CSV field '%.*s'", what, static_cast<int>(field.size()),
+                   field.data());
+        start = end + 1;
+    }
+}
+
+void check_json(const std::string& text, const char* what) {
+    const std::string fault = json_fault(text);
+    FUZZ_CHECK(fault.empty(), "%s: JSON %s:\n%s", what, fault.c_str(), text.c_str());
+}
+
+template <typename Write> void check_records(const Write& write, const char* what) {
+    check_csv(write(output_format::csv), what);
+    check_json(write(output_format::json), what);
+}
+
+// A listing rates more than its page (other acreages, other ticks), so it may
+// meet a figure that is not finite; the tool must then see it and refuse.
+void check_listing(const std::string& listing, const char* what) {
+    FUZZ_CHECK(!has_non_finite_text(listing) || listing_fault(listing),
+               "%s shows a figure that is not finite "
+               "unnoticed:\n%s",
+               what, listing.c_str());
 }
 
 } // namespace
 
-void check_every_rated_figure(farm_policy& policy, bool listings) {
+void check_every_rated_figure(farm_policy& policy, output_depth depth) {
+    const bool everything = depth != output_depth::pages;
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     alert_sink& alerts = *policy.alerts;
-    // As a document's pages: each rates from the record the one before left.
     for (const int crop : all_crops()) {
         const checked_crop_page page = rate_checked_crop_page(inputs, policy.derived, crop, data, alerts);
         if (page.rated)
@@ -41,9 +85,12 @@ void check_every_rated_figure(farm_policy& policy, bool listings) {
         }
         FUZZ_CHECK(!has_non_finite_text(page.results.rate_summary_line.value_or("")), "crop %d", crop);
         FUZZ_CHECK(!has_non_finite_text(page.results.averages_line), "crop %d", crop);
-        if (listings && page.problems.empty()) {
-            crop_copy_text(inputs, crop, data, alerts);
-        }
+        const int units = inputs.units(crop).count();
+        check_records(
+            [&](output_format format) { return crop_page_records(page.results, crop, units, format); },
+            "crop records");
+        if (everything && page.problems.empty())
+            check_listing(crop_copy_text(inputs, crop, data, alerts), "crop Copy");
     }
     const checked_whole_farm_page page = rate_checked_whole_farm_page(inputs, policy.derived, data, alerts);
     if (page.rated)
@@ -59,11 +106,24 @@ void check_every_rated_figure(farm_policy& policy, bool listings) {
     }
     FUZZ_CHECK(!has_non_finite_text(page.figures.limited_line), "%s", page.figures.limited_line.c_str());
     FUZZ_CHECK(!has_non_finite_text(page.figures.status_line), "%s", page.figures.status_line.c_str());
-    // The listings run only where the page rated; they must not fail.
-    if (listings && page.problems.empty()) {
-        whole_farm_copy_text(inputs, policy.derived, data, alerts);
-        combination_test_text(inputs, policy.derived, 1, 3, data, alerts);
-        acreage_loop_text(inputs, policy.derived, data, alerts);
-        b_value_dump_text(inputs, policy.derived, data, alerts);
+    check_records([&](output_format format) { return whole_farm_page_records(page.figures, format); },
+                  "whole-farm records");
+    if (!everything)
+        return;
+    check_records(
+        [&](output_format format) {
+            std::vector<std::string> notices;
+            std::vector<std::string> problems;
+            return comparison_records_text(inputs, data, format, notices, problems);
+        },
+        "comparison records");
+    if (page.problems.empty()) {
+        check_listing(whole_farm_copy_text(inputs, policy.derived, data, alerts), "whole-farm Copy");
+        check_listing(b_value_dump_text(inputs, policy.derived, data, alerts), "B Value Dump");
+        if (depth == output_depth::acreage_loop)
+            check_listing(acreage_loop_text(inputs, policy.derived, data, alerts), "Acreage Loop");
     }
+    // The Test listing's patterns tick crops: it runs when none of those it ticks is refused.
+    if (combination_test_input_problems(inputs, data, 1, 3).empty())
+        check_listing(combination_test_text(inputs, policy.derived, 1, 3, data, alerts), "Test");
 }

@@ -2,6 +2,7 @@
 
 #include "model/policy_derived.h"
 #include "model/policy_inputs.h"
+#include "model/quote_details.h"
 
 class alert_sink;
 class profile_store;
@@ -14,6 +15,7 @@ struct reference_data;
 // (rating/rate.h) and the document keeps the record they return.
 struct farm_policy {
     policy_inputs inputs;
+    quote_details quote; // for the printed quote; kept in scenario files only
     policy_derived derived;
     const reference_data* data;
     alert_sink* alerts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The per-user profile store the settings live in: integers and strings in a
@@ -14,6 +15,17 @@ public:
                                     const std::string& default_value) = 0;
     virtual void write_string(const std::string& section, const std::string& name,
                               const std::string& value) = 0;
+    // The stored text of a value, nothing when it is absent. The interface
+    // has no presence test: a value is absent when two different defaults
+    // both come back unchanged. A store that knows overrides it.
+    virtual std::optional<std::string> read_text(const std::string& section, const std::string& name) {
+        std::string first = read_string(section, name, "0");
+        if (first != "0")
+            return first;
+        if (read_string(section, name, "1") == "1")
+            return std::nullopt;
+        return first;
+    }
     // Writes out what is pending; false when it could not be written (a full
     // disk, a read-only folder), so the caller can tell the user.
     virtual bool flush() { return true; }

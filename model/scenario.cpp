@@ -4,27 +4,18 @@
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/settings.h"
-#include "text/c_format.h"
+#include "model/settings_keys.h"
+#include "text/number_text.h"
 
 #include <optional>
 
 namespace {
 
-// The interface has no presence test: a value is absent when two different
-// defaults both come back unchanged.
-std::optional<std::string> stored_text(profile_store& store, const std::string& name) {
-    const std::string first = store.read_string(settings_section, name, "0");
-    if (first != "0")
-        return first;
-    if (store.read_string(settings_section, name, "1") == "1")
-        return std::nullopt;
-    return first;
-}
-
 // The extras keep the field exactly when absent; converting the field's own
 // text, as the settings do, would turn a factor of 1.0199999809265137 into 1.02.
 double read_extra_double(profile_store& store, const std::string& name, double current) {
-    return stored_text(store, name) ? read_settings_double(store, name, current) : current;
+    const std::optional<std::string> text = store.read_text(settings_section, name);
+    return text ? parse_finite_double_prefix(*text) : current;
 }
 
 } // namespace
@@ -33,33 +24,37 @@ void load_scenario(farm_policy& policy, profile_store& store) {
     policy.load_settings(store);
 
     for (const int crop : all_crops()) {
-        const std::string_view name = crop_display_name(crop);
+        const crop_setting_keys& keys = crop_keys(crop);
         policy.inputs.crop_selected[crop] =
-            read_settings_flag(store, c_format("Crop Selected %s", name), policy.inputs.crop_selected[crop]);
+            read_settings_flag(store, keys.crop_selected, policy.inputs.crop_selected[crop]);
         policy.inputs.enterprise_coverage_level[crop] = read_settings_int_text(
-            store, c_format("Enterprise Coverage %d", crop), policy.inputs.enterprise_coverage_level[crop]);
-        policy.inputs.pp_factor_plus5[crop] = read_extra_double(store, c_format("PP Factor Plus5 %s", name),
-                                                                policy.inputs.pp_factor_plus5[crop]);
-        policy.inputs.pp_factor_plus10[crop] = read_extra_double(store, c_format("PP Factor Plus10 %s", name),
-                                                                 policy.inputs.pp_factor_plus10[crop]);
+            store, keys.enterprise_coverage, policy.inputs.enterprise_coverage_level[crop]);
+        policy.inputs.pp_factor_plus5[crop] =
+            read_extra_double(store, keys.pp_factor_plus5, policy.inputs.pp_factor_plus5[crop]);
+        policy.inputs.pp_factor_plus10[crop] =
+            read_extra_double(store, keys.pp_factor_plus10, policy.inputs.pp_factor_plus10[crop]);
     }
     policy.inputs.whole_farm_coverage_level =
         read_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
+
+    for (const quote_detail_field& field : quote_detail_fields)
+        policy.quote.*field.member = store.read_string(quote_section, std::string(field.key), "");
 }
 
 void save_scenario(const farm_policy& policy, profile_store& store) {
     policy.save_settings(store);
 
     for (const int crop : all_crops()) {
-        const std::string_view name = crop_display_name(crop);
-        store.write_integer(settings_section, c_format("Crop Selected %s", name),
-                            policy.inputs.crop_selected[crop] ? 1 : 0);
-        write_settings_int_text(store, c_format("Enterprise Coverage %d", crop),
+        const crop_setting_keys& keys = crop_keys(crop);
+        store.write_integer(settings_section, keys.crop_selected, policy.inputs.crop_selected[crop] ? 1 : 0);
+        write_settings_int_text(store, keys.enterprise_coverage,
                                 policy.inputs.enterprise_coverage_level[crop]);
-        write_settings_double(store, c_format("PP Factor Plus5 %s", name),
-                              policy.inputs.pp_factor_plus5[crop]);
-        write_settings_double(store, c_format("PP Factor Plus10 %s", name),
-                              policy.inputs.pp_factor_plus10[crop]);
+        write_settings_double(store, keys.pp_factor_plus5, policy.inputs.pp_factor_plus5[crop]);
+        write_settings_double(store, keys.pp_factor_plus10, policy.inputs.pp_factor_plus10[crop]);
     }
     write_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
+
+    for (const quote_detail_field& field : quote_detail_fields)
+        if (const std::string& value = policy.quote.*field.member; !value.empty())
+            store.write_string(quote_section, std::string(field.key), value);
 }

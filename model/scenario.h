@@ -6,7 +6,8 @@ class profile_store;
 // A scenario file holds what the settings hold, plus the inputs the settings
 // leave out: which crops are ticked, the enterprise and whole-farm coverage
 // levels and the prevented-planting factors. Everything lives in the section
-// "Settings"; a value that is absent leaves its field as it is.
+// "Settings"; a value that is absent leaves its field as it is. The quote
+// details (model/quote_details.h) live in "Quote"; an absent one is empty.
 
 // The settings load, then the extras. Meant for a policy whose unit lists are
 // empty (a new one, or one after reset_defaults).

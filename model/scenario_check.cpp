@@ -7,6 +7,7 @@
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/scenario.h"
+#include "model/settings_keys.h"
 #include "text/c_format.h"
 #include "text/file_check.h"
 #include "text/number_text.h"
@@ -73,7 +74,7 @@ public:
 // The crop of a "Coverage <n>" name, 0 for another name.
 int crop_of_coverage_name(const std::string& name) {
     for (const int crop : all_crops())
-        if (name == c_format("Coverage %d", crop))
+        if (name == crop_keys(crop).coverage)
             return crop;
     return 0;
 }
@@ -112,7 +113,7 @@ std::string given(const stored_value& value) {
 // The crop a "Units <crop>" name belongs to, 0 for another name.
 int crop_of_units_name(const std::string& name) {
     for (const int crop : all_crops())
-        if (name == c_format("Units %s", crop_display_name(crop)))
+        if (name == crop_keys(crop).units)
             return crop;
     return 0;
 }

@@ -158,9 +158,9 @@ bool qsettings_profile_store::flush() {
     return ok();
 }
 
-std::optional<std::string> qsettings_profile_store::raw_text(const std::string& section,
-                                                             const std::string& name) const {
-    const QVariant value = settings_->value(key_of(section, name));
+namespace {
+
+std::optional<std::string> text_of(const QVariant& value) {
     if (!value.isValid())
         return std::nullopt;
     // An INI value with commas comes back as a list; the stored text is the
@@ -170,6 +170,39 @@ std::optional<std::string> qsettings_profile_store::raw_text(const std::string& 
     if (!value.canConvert<QString>())
         return std::nullopt;
     return value.toString().toStdString();
+}
+
+// A name QSettings reads as a plain key of the section, not a path into a group.
+bool is_plain_key(const std::string& text) {
+    for (const char ch : text)
+        if (ch == '/' || ch == '\\')
+            return false;
+    return !text.empty();
+}
+
+} // namespace
+
+const qsettings_profile_store::section_texts&
+qsettings_profile_store::read_only_section(const std::string& section) const {
+    const auto found = read_only_sections_.find(section);
+    if (found != read_only_sections_.end())
+        return found->second;
+    section_texts texts;
+    settings_->beginGroup(QString::fromStdString(section));
+    for (const QString& key : settings_->childKeys())
+        texts.emplace(key.toStdString(), text_of(settings_->value(key)));
+    settings_->endGroup();
+    return read_only_sections_.emplace(section, std::move(texts)).first->second;
+}
+
+std::optional<std::string> qsettings_profile_store::raw_text(const std::string& section,
+                                                             const std::string& name) const {
+    if (!writable_ && is_plain_key(section) && is_plain_key(name)) {
+        const section_texts& texts = read_only_section(section);
+        const auto found = texts.find(name);
+        return found == texts.end() ? std::nullopt : found->second;
+    }
+    return text_of(settings_->value(key_of(section, name)));
 }
 
 int qsettings_profile_store::read_integer(const std::string& section, const std::string& name,
@@ -188,6 +221,11 @@ void qsettings_profile_store::write_integer(const std::string& section, const st
 std::string qsettings_profile_store::read_string(const std::string& section, const std::string& name,
                                                  const std::string& default_value) {
     return raw_text(section, name).value_or(default_value);
+}
+
+std::optional<std::string> qsettings_profile_store::read_text(const std::string& section,
+                                                              const std::string& name) {
+    return raw_text(section, name);
 }
 
 void qsettings_profile_store::write_string(const std::string& section, const std::string& name,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QSettings;
@@ -70,9 +71,17 @@ public:
     std::string read_string(const std::string& section, const std::string& name,
                             const std::string& default_value) override;
     void write_string(const std::string& section, const std::string& name, const std::string& value) override;
+    std::optional<std::string> read_text(const std::string& section, const std::string& name) override;
 
 private:
     std::optional<std::string> raw_text(const std::string& section, const std::string& name) const;
+    using section_texts = std::unordered_map<std::string, std::optional<std::string>>;
+    const section_texts& read_only_section(const std::string& section) const;
+
+    // A store that takes no writes never changes: each section is read from
+    // QSettings once, and a scenario's hundreds of reads (most of them of
+    // absent values) are lookups.
+    mutable std::unordered_map<std::string, section_texts> read_only_sections_;
 
     std::unique_ptr<QSettings> settings_;
     store_status open_status_ = store_status::ok;

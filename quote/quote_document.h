@@ -1,21 +1,56 @@
 #pragma once
 
+#include "quote/quote_html.h"
+
 #include <QByteArray>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QString>
 
 #include <memory>
 
 class QPagedPaintDevice;
 class QTextDocument;
 struct farm_policy;
-struct quote_context;
 
-// The quote laid out once; print, preview and PDF all render this document.
-std::unique_ptr<QTextDocument> build_quote_document(const farm_policy& policy, const quote_context& context);
+// How the quote was fitted to the paper: the widest table decides. Portrait
+// in the normal type when everything fits, else smaller type, else landscape.
+struct quote_fit {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double type_scale = 1.0;
+    bool fits = true; // false only when even the last choice overflows
+    int pages = 0;
+};
 
-// Lays the document out on the device's page (with its margins) and paints it.
-void print_quote(QTextDocument& document, QPagedPaintDevice& device);
+// The quote, rated once; print, preview and PDF all lay out this one text.
+// Every page gets a header (who it is for, the date) and a footer (the rating
+// data in use, what the figures are, "Page N of M").
+class printed_quote {
+public:
+    printed_quote(const farm_policy& policy, quote_context context);
+    ~printed_quote();
+
+    // The body laid out for a page of the given size (device units) at the
+    // given type scale; a fresh document each time.
+    std::unique_ptr<QTextDocument> laid_out(QPagedPaintDevice& device, double type_scale) const;
+    // True when no table of the laid-out document runs past its page width.
+    static bool fits_width(const QTextDocument& document);
+
+    const quote_context& context() const { return context_; }
+    const std::string& html() const { return html_; }
+    // The first line of every page: who the quote is for.
+    const std::string& header() const { return header_; }
+
+private:
+    quote_context context_;
+    std::string html_;
+    std::string header_;
+};
+
+// Fits the quote to the device's paper (it may turn the device to landscape)
+// and paints every page with its header and footer.
+quote_fit print_quote(const printed_quote& quote, QPagedPaintDevice& device);
 
 // The quote as a PDF file's bytes, made in memory so that a file is only
 // written whole (platform/safe_file_write.h).
-QByteArray quote_pdf(QTextDocument& document, QPageSize::PageSizeId paper);
+QByteArray quote_pdf(const printed_quote& quote, QPageSize::PageSizeId paper, quote_fit* fit = nullptr);

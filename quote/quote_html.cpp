@@ -13,10 +13,12 @@
 #include "rating/rating_availability.h"
 #include "rating/whole_farm_page_figures.h"
 #include "text/field_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <regex>
 #include <vector>
 
 namespace {
@@ -61,20 +63,25 @@ std::string pp_text(int selection) {
     return selection >= 0 && selection <= 2 ? levels[selection] : "";
 }
 
-// One table cell; numbers align right.
-std::string cell(const std::string& text, bool number = true, const std::string& extra = {}) {
-    return std::string("<td") + (number ? " align=\"right\"" : "") + extra + ">" + escaped(text) + "</td>";
+// One table cell; numbers align right. A cell never wraps: a figure or a
+// name broken over two lines reads as two values.
+std::string cell(const std::string& text, bool number = true, const std::string& style = {},
+                 const std::string& attributes = {}) {
+    return std::string("<td") + (number ? " align=\"right\"" : "") + attributes +
+           " style=\"white-space: nowrap; " + style + "\">" + escaped(text) + "</td>";
 }
 
 // Small type for the wide comparison tables, so eleven columns fit Letter and A4.
 const char* const small_type = "font-size: 6.5pt;";
 
-std::string header_cells(const std::vector<std::string>& titles, const char* style = "") {
-    std::string out = "<tr>";
+// A header row, repeated at the top of a page the table continues on.
+std::string header_cells(const std::vector<std::string>& titles, const char* style = "",
+                         const std::string& group_row = {}) {
+    std::string out = "<thead>" + group_row + "<tr>";
     for (const std::string& title : titles)
         out += "<th bgcolor=\"#e4e8ee\" style=\"white-space: nowrap; " + std::string(style) + "\">" + title +
                "</th>";
-    return out + "</tr>";
+    return out + "</tr></thead>";
 }
 
 const char* const table_open = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
@@ -83,18 +90,34 @@ const char* const compact_table_open =
     "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
     "style=\"border-collapse: collapse; border-color: #9aa3ad;\">";
 
+// A label and its value that stay on one line.
+std::string item(const std::string& label, const std::string& value) {
+    std::string joined = escaped(label);
+    for (std::size_t at = joined.find(' '); at != std::string::npos; at = joined.find(' ', at))
+        joined.replace(at, 1, "&nbsp;");
+    return "<span style=\"white-space: nowrap;\">" + joined + "&nbsp;<b>" + escaped(value) + "</b></span>";
+}
+
+const char* const separator = " &nbsp;&middot;&nbsp; ";
+
 std::string notice(const std::string& text) {
     return "<p style=\"color: #8a1c1c;\"><b>Note:</b> " + escaped(text) + "</p>";
 }
 
-std::string header_section(const policy_inputs& inputs, const reference_data& data,
-                           const quote_context& context, const std::vector<std::string>& notices) {
+std::string header_section(const farm_policy& policy, const quote_context& context,
+                           const std::vector<std::string>& notices) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
     std::string out = "<h1 style=\"font-size: 16pt;\">Zavo Calculator &#8212; Premium Quote</h1>";
     out += "<table cellspacing=\"0\" cellpadding=\"2\">";
     const auto line = [&out](const char* label, const std::string& value) {
         out +=
             std::string("<tr><td><b>") + label + "</b>&nbsp;&nbsp;</td><td>" + escaped(value) + "</td></tr>";
     };
+    // Details left empty are left out rather than printed blank.
+    for (const quote_detail_field& field : quote_detail_fields)
+        if (const std::string& value = policy.quote.*field.member; !value.empty())
+            line(std::string(field.key).c_str(), value);
     line("Date", context.date);
     if (!context.document_name.empty())
         line("Scenario", context.document_name);
@@ -109,21 +132,24 @@ std::string header_section(const policy_inputs& inputs, const reference_data& da
 }
 
 std::string crop_section(const policy_inputs& inputs, const reference_data& data, int crop) {
-    std::string out = "<h2 style=\"font-size: 12pt;\">" + escaped(crop_display_name(crop)) + "</h2>";
-    out += "<p>Price <b>$" + money(inputs.price[crop], 2) + "</b> &nbsp;&middot;&nbsp; Price volatility <b>" +
-           money(inputs.price_volatility[crop], 2) + "</b> &nbsp;&middot;&nbsp; Coverage level <b>" +
-           level_text(inputs.coverage_level[crop]) +
-           "</b> &nbsp;&middot;&nbsp; Prevented planting coverage <b>" + pp_text(inputs.pp_select[crop]) +
-           "</b> &nbsp;&middot;&nbsp; Harvest Guarantee Option <b>" +
-           (inputs.harvest_guarantee[crop] ? "yes" : "no") + "</b></p>";
-
+    // The crop's name and inputs head its table, so they never stay behind at a page's foot.
+    const std::string heading =
+        "<tr><th colspan=\"10\" align=\"left\" style=\"font-size: 11pt; white-space: nowrap;\">" +
+        escaped(crop_display_name(crop)) + "</th></tr><tr><td colspan=\"10\">" +
+        item("Price", "$" + money(inputs.price[crop], 2)) + separator +
+        item("Price volatility", money(inputs.price_volatility[crop], 2)) + separator +
+        item("Coverage level", level_text(inputs.coverage_level[crop])) + separator +
+        item("Prevented planting coverage", pp_text(inputs.pp_select[crop])) + separator +
+        item("Harvest Guarantee Option", inputs.harvest_guarantee[crop] ? "yes" : "no") + "</td></tr>";
+    std::string out = "<p></p>";
     const checked_crop_page checked =
         rate_checked_crop_page(inputs, crop, data, silent_alert_sink::instance());
     const crop_page_results& page = checked.results;
     const bool premiums = page.premiums_rated() && checked.problems.empty();
     out += table_open;
     out += header_cells({"Unit", "Type", "APH<br>Yield", "Acres", "Share", "Revenue<br>Guarantee<br>$/acre",
-                         "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"});
+                         "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"},
+                        "", heading);
     double total = 0.0, subsidy = 0.0, producer = 0.0;
     std::size_t k = 0;
     for (const insurance_unit& unit : inputs.units(crop)) {
@@ -145,10 +171,9 @@ std::string crop_section(const policy_inputs& inputs, const reference_data& data
     else if (k == 0)
         out += "<tr><td colspan=\"10\">No units entered.</td></tr>";
     else if (premiums)
-        out += "<tr><td colspan=\"7\"><b>Total</b></td>" +
-               cell(money(total, 0), true, " style=\"font-weight: bold;\"") +
-               cell(money(subsidy, 0), true, " style=\"font-weight: bold;\"") +
-               cell(money(producer, 0), true, " style=\"font-weight: bold;\"") + "</tr>";
+        out += "<tr><td colspan=\"7\"><b>Total</b></td>" + cell(money(total, 0), true, "font-weight: bold;") +
+               cell(money(subsidy, 0), true, "font-weight: bold;") +
+               cell(money(producer, 0), true, "font-weight: bold;") + "</tr>";
     out += "</table>";
     for (const std::string& problem : checked.problems)
         out += notice(problem);
@@ -156,14 +181,13 @@ std::string crop_section(const policy_inputs& inputs, const reference_data& data
 }
 
 std::string summary_section(const policy_inputs& inputs, const reference_data& data,
-                            const crop_questions& crops, const coverage_comparison& comparison) {
+                            const per_crop<bool>& quoted, const coverage_comparison& comparison) {
     const checked_whole_farm_page checked =
         rate_checked_whole_farm_page(inputs, data, silent_alert_sink::instance());
     const whole_farm_page_figures& figures = checked.figures;
     const std::string whole_farm_missing =
         missing_data_line(data, figures.availability, figures.missing_data, "", "");
-    std::string out =
-        "<h2 style=\"font-size: 12pt; page-break-before: always;\">Enterprise and Whole-Farm Units</h2>";
+    std::string out = "<h2 style=\"font-size: 12pt;\">Enterprise and Whole-Farm Units</h2>";
     out += table_open;
     out += header_cells({"Unit", "Coverage<br>Level", "Selected Revenue<br>Guarantee $/acre",
                          "Loaded Per-Acre<br>Premium $/acre", "Total<br>Premium $", "Subsidy<br>$",
@@ -176,7 +200,7 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
                cell(texts[2]) + cell(texts[3]) + cell(texts[4]) + "</tr>";
     };
     for (const int crop : all_crops())
-        if (crops.rated[crop])
+        if (quoted[crop])
             out += row_html(figures.crop_row(crop), inputs.enterprise_coverage_level[crop]);
     if (comparison.whole_farm_note.empty())
         out += row_html(figures.farm_row(), inputs.whole_farm_coverage_level);
@@ -189,24 +213,22 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
         out += notice(whole_farm_missing);
     if (!figures.limited_line.empty() && figures.missing_data.empty())
         out += "<p>Whole-farm rate raised to the minimum: " + escaped(figures.limited_line) + "</p>";
-    out += "<p>Whole-farm Harvest Guarantee Option <b>" +
-           std::string(inputs.harvest_guarantee_whole_farm ? "yes" : "no") +
-           "</b> &nbsp;&middot;&nbsp; Whole-farm prevented planting coverage <b>" +
-           pp_text(inputs.pp_select_whole_farm) + "</b></p>";
+    out += "<p>" +
+           item("Whole-farm Harvest Guarantee Option", inputs.harvest_guarantee_whole_farm ? "yes" : "no") +
+           separator + item("Whole-farm prevented planting coverage", pp_text(inputs.pp_select_whole_farm)) +
+           "</p>";
     return out;
 }
 
 std::string comparison_cells(const coverage_cell& c) {
-    const std::string mark_text =
-        std::string(c.lowest ? " bgcolor=\"#d5f0d0\"" : (c.chosen ? " bgcolor=\"#fff3c4\"" : "")) +
-        " style=\"" + small_type + (c.chosen ? " font-weight: bold;" : "") + "\"";
-    const char* mark = mark_text.c_str();
+    const std::string shade = c.lowest ? " bgcolor=\"#d5f0d0\"" : (c.chosen ? " bgcolor=\"#fff3c4\"" : "");
+    const std::string style = std::string(small_type) + (c.chosen ? " font-weight: bold;" : "");
     const coverage_premiums* p = c.premiums ? &*c.premiums : nullptr;
-    std::string out = cell(money(c.guarantee_per_acre, 2), true, mark);
-    out += cell(p ? money(p->premium_per_acre, 2) : "", true, mark);
-    out += cell(p ? money(p->subsidy, 0) : "", true, mark);
-    out += cell(p ? money(p->producer_premium, 0) : "", true, mark);
-    out += cell(p ? money(p->producer_premium_per_100, 2) : "", true, mark);
+    std::string out = cell(money(c.guarantee_per_acre, 2), true, style, shade);
+    out += cell(p ? money(p->premium_per_acre, 2) : "", true, style, shade);
+    out += cell(p ? money(p->subsidy, 0) : "", true, style, shade);
+    out += cell(p ? money(p->producer_premium, 0) : "", true, style, shade);
+    out += cell(p ? money(p->producer_premium_per_100, 2) : "", true, style, shade);
     return out;
 }
 
@@ -226,26 +248,31 @@ std::string absent_reasons(const std::vector<const coverage_cell*>& cells) {
     return out;
 }
 
-std::string comparison_section(const coverage_comparison& comparison) {
+std::string comparison_section(const coverage_comparison& comparison, const per_crop<bool>& quoted) {
     std::string out =
-        "<h2 style=\"font-size: 12pt; page-break-before: always;\">Coverage Comparison</h2>"
+        "<h2 style=\"font-size: 12pt;\">Coverage Comparison</h2>"
         "<p>Each row is what the policy would cost at that coverage level. The level chosen for each unit "
         "structure is shaded yellow; the lowest producer premium per $100 of guarantee of each table "
         "green.</p>";
     for (const crop_coverage_table& table : comparison.crops) {
-        out += "<h3 style=\"font-size: 10pt;\">" + escaped(crop_display_name(table.crop_number)) + "</h3>";
+        if (!quoted[table.crop_number])
+            continue;
         out += compact_table_open;
-        out += "<tr><th bgcolor=\"#e4e8ee\"></th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"" +
-               std::string(small_type) + "\">" + std::string(unit_structure_title(unit_structure::units)) +
-               "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"" + std::string(small_type) + "\">" +
-               std::string(unit_structure_title(unit_structure::enterprise)) + "</th></tr>";
+        // The crop's name heads its table, so it never stays behind at a page's foot.
+        const std::string group_row =
+            "<tr><th bgcolor=\"#e4e8ee\" align=\"left\" style=\"white-space: nowrap; font-size: 8pt;\">" +
+            escaped(crop_display_name(table.crop_number)) +
+            "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"white-space: nowrap; " +
+            std::string(small_type) + "\">" + std::string(unit_structure_title(unit_structure::units)) +
+            "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"white-space: nowrap; " +
+            std::string(small_type) + "\">" + std::string(unit_structure_title(unit_structure::enterprise)) +
+            "</th></tr>";
         std::vector<std::string> titles{"Level"};
         titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
         titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
-        out += header_cells(titles, small_type);
+        out += header_cells(titles, small_type, group_row);
         for (const crop_coverage_row& row : table.rows)
-            out += "<tr>" +
-                   cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
+            out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
                    comparison_cells(row.units) + comparison_cells(row.enterprise) + "</tr>";
         out += "</table>";
         std::vector<const coverage_cell*> cells;
@@ -255,16 +282,17 @@ std::string comparison_section(const coverage_comparison& comparison) {
         }
         out += absent_reasons(cells);
     }
-    out += "<h3 style=\"font-size: 10pt;\">Whole Farm</h3>";
     if (comparison.whole_farm.empty())
-        return out + "<p>" + escaped(comparison.whole_farm_note) + "</p>";
+        return out + "<p><b>Whole Farm</b>: " + escaped(comparison.whole_farm_note) + "</p>";
     out += compact_table_open;
     std::vector<std::string> titles{"Level"};
     titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
-    out += header_cells(titles, small_type);
+    out +=
+        header_cells(titles, small_type,
+                     "<tr><th bgcolor=\"#e4e8ee\" align=\"left\" colspan=\"6\" style=\"white-space: nowrap; "
+                     "font-size: 8pt;\">Whole Farm</th></tr>");
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
-        out += "<tr>" +
-               cell(level_text(row.coverage_level), true, std::string(" style=\"") + small_type + "\"") +
+        out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
                comparison_cells(row.whole_farm) + "</tr>";
     out += "</table>";
     std::vector<const coverage_cell*> cells;
@@ -286,21 +314,49 @@ std::string quote_html(const farm_policy& policy, const quote_context& context) 
     std::string out = "<html><body>";
     std::vector<std::string> notices = comparison.problems;
     notices.insert(notices.end(), comparison.notices.begin(), comparison.notices.end());
-    out += header_section(inputs, data, context, notices);
-    bool any_crop = false;
+    out += header_section(policy, context, notices);
+    // A crop without units has nothing to quote; one line names those left out.
+    per_crop<bool> quoted{};
+    std::vector<std::string> without_units;
     for (const int crop : all_crops()) {
         if (!crops.rated[crop])
+            continue;
+        quoted[crop] = !inputs.units(crop).empty();
+        if (!quoted[crop])
+            without_units.emplace_back(crop_display_name(crop));
+    }
+    if (!without_units.empty()) {
+        std::string names;
+        for (const std::string& name : without_units)
+            names += (names.empty() ? "" : ", ") + name;
+        out += "<p>Left out, no units entered: " + escaped(names) + ".</p>";
+    }
+    bool any_crop = false;
+    for (const int crop : all_crops()) {
+        if (!quoted[crop])
             continue;
         any_crop = true;
         out += crop_section(inputs, data, crop);
     }
     if (!any_crop)
-        out += "<p>No crop is rated in this county.</p>";
-    out += summary_section(inputs, data, crops, comparison);
-    out += comparison_section(comparison);
-    out +=
-        "<p style=\"font-size: 7pt; color: #555555;\">Figures are estimates from the rating data named above "
-        "and the inputs shown; premiums are in whole dollars.</p>";
+        out += "<p>No crop with units is rated in this county.</p>";
+    out += summary_section(inputs, data, quoted, comparison);
+    out += comparison_section(comparison, quoted);
+    out += "<p style=\"font-size: 7pt; color: #555555;\">" + std::string(quote_estimate_statement) +
+           " Premiums are in whole dollars.</p>";
     out += "</body></html>";
+    return out;
+}
+
+std::string scaled_quote_html(const std::string& html, double scale) {
+    static const std::regex size(R"(font-size: ([0-9.]+)pt)");
+    std::string out;
+    auto last = html.cbegin();
+    for (std::sregex_iterator it(html.begin(), html.end(), size), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        out += "font-size: " + format_decimal_field(parse_double_prefix((*it)[1].str()) * scale, 2) + "pt";
+        last = (*it)[0].second;
+    }
+    out.append(last, html.cend());
     return out;
 }

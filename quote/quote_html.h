@@ -11,8 +11,17 @@ struct quote_context {
     std::string rating_data;   // "built-in tables", or the data directory in use
 };
 
-// The quote as HTML for QTextDocument: title and date, state and county, the
-// rating data in use and any missing-table notice; per rated crop its inputs
-// and units; the enterprise and whole-farm summary; the coverage comparison.
-// Sections after the first start on a new page. The policy is not changed.
+// The quote's body as HTML for QTextDocument: title, the quote details that
+// are given, date, state and county, the rating data in use and any
+// missing-table notice; per crop with units its inputs and units (one line
+// names the crops left out for want of units); the enterprise and whole-farm
+// summary; the coverage comparison. Table cells never wrap, so a figure or
+// name is never broken. The policy is not changed.
 std::string quote_html(const farm_policy& policy, const quote_context& context);
+
+// The same HTML with every type size multiplied by `scale`.
+std::string scaled_quote_html(const std::string& html, double scale);
+
+// What the footer of every page says of the figures.
+inline constexpr const char* quote_estimate_statement =
+    "Figures are estimates from the rating tables named, not an insurance policy.";

@@ -4,8 +4,10 @@
 #include "county/crops.h"
 #include "model/county_questions.h"
 #include "model/policy_input_check.h"
+#include "model/policy_inputs.h"
 #include "rating/rate.h"
 #include "rating/whole_farm_combination.h"
+#include "text/c_format.h"
 
 #include <array>
 #include <cmath>
@@ -26,6 +28,27 @@ bool has_non_finite_text(const std::string& line) {
     return line.find("inf") != std::string::npos || line.find("nan") != std::string::npos;
 }
 
+// A premium rate above 1 asks more than the liability: no coefficients that
+// can be meant give it, so the figure is refused and the table named.
+bool is_credible_rate(double rate) {
+    return !(rate > 1.0);
+}
+
+std::string table_label(int state_fips, bool whole_farm) {
+    const rated_state* state = find_rated_state(state_fips);
+    if (state && whole_farm)
+        state = find_rated_state(state->whole_farm_table_fips);
+    const char* kind = whole_farm ? "whole-farm" : "single-crop";
+    return state ? c_format("the %s table of %s (%d)", kind, state->name, state->state_fips)
+                 : c_format("the %s table", kind);
+}
+
+std::string rate_fault(std::string_view what, double rate, int state_fips, bool whole_farm) {
+    return c_format("%s: the premium rate %.4f is above 1, a premium larger than the liability; %s in use "
+                    "cannot give it (check it with zavo data-check)",
+                    what, rate, table_label(state_fips, whole_farm));
+}
+
 void take_texts(const std::vector<input_problem>& from, std::vector<std::string>& into) {
     for (const input_problem& problem : from)
         into.push_back(problem.text);
@@ -42,11 +65,12 @@ namespace {
 // Rates through `rate` unless the crop's inputs cannot be meant, then empties
 // what cannot be shown.
 template <typename Rate>
-checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_number, Rate rate) {
+checked_crop_page checked_crop_page_of(int crop_number, const std::vector<input_problem>& input_problems,
+                                       Rate rate) {
     checked_crop_page page;
     if (!is_crop_number(crop_number))
         return page;
-    take_texts(crop_input_problems(check_policy_inputs(inputs), crop_number), page.problems);
+    take_texts(crop_input_problems(input_problems, crop_number), page.problems);
     if (!page.problems.empty())
         return page;
 
@@ -67,6 +91,17 @@ checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_num
             row.reset();
             break;
         }
+        if (row && page.results.premiums_rated() && !is_credible_rate(row->premium_rate)) {
+            page.problems.push_back(rate_fault(std::string(crop) + " unit " + std::to_string(k + 1),
+                                               row->premium_rate, inputs.state_fips, false));
+            row.reset();
+        }
+    }
+    if (page.results.enterprise_premium_rate && page.results.premiums_rated() &&
+        !is_credible_rate(*page.results.enterprise_premium_rate)) {
+        page.problems.push_back(rate_fault(std::string(crop) + " enterprise unit",
+                                           *page.results.enterprise_premium_rate, inputs.state_fips, false));
+        page.results.rate_summary_line.reset();
     }
     if (page.results.rate_summary_line && has_non_finite_text(*page.results.rate_summary_line)) {
         page.problems.push_back(std::string(crop) + ": the premium rate is not a finite number");
@@ -81,9 +116,10 @@ checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_num
 
 template <typename Rate>
 checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, const reference_data& data,
+                                                   const std::vector<input_problem>& input_problems,
                                                    Rate rate) {
     checked_whole_farm_page page;
-    take_texts(whole_farm_input_problems(inputs, data, check_policy_inputs(inputs)), page.problems);
+    take_texts(whole_farm_input_problems(inputs, data, input_problems), page.problems);
     if (!page.problems.empty()) {
         for (const int c : all_crops())
             page.figures.crop_row(c).label = crop_display_name(c);
@@ -108,6 +144,16 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
             row.blank = true;
             break;
         }
+        if (!row.blank && row.premiums_rated && !is_credible_rate(row.premium_rate)) {
+            const bool farm = &row == &page.figures.farm_row();
+            // A rate the minimum-rate rule raised comes from the crops' single-crop rates.
+            const bool whole_farm_table = farm && !page.figures.results.rate_limited;
+            page.problems.push_back(
+                rate_fault(row.label, row.premium_rate, inputs.state_fips, whole_farm_table));
+            row.blank = true;
+            if (farm)
+                page.figures.limited_line.clear();
+        }
     }
     if (has_non_finite_text(page.figures.limited_line)) {
         page.problems.push_back("Whole Farm: the limited premium rate is not a finite number");
@@ -124,13 +170,19 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
 
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, const policy_derived& start,
                                          int crop_number, const reference_data& data, alert_sink& alerts) {
-    return checked_crop_page_of(inputs, crop_number,
+    return checked_crop_page_of(crop_number, check_policy_inputs(inputs),
                                 [&] { return rate_crop_page(inputs, start, crop_number, data, alerts); });
 }
 
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
                                          const reference_data& data, alert_sink& alerts) {
-    return checked_crop_page_of(inputs, crop_number,
+    return rate_checked_crop_page(inputs, crop_number, data, alerts, check_policy_inputs(inputs));
+}
+
+checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
+                                         const reference_data& data, alert_sink& alerts,
+                                         const std::vector<input_problem>& input_problems) {
+    return checked_crop_page_of(crop_number, input_problems,
                                 [&] { return rate_crop_page(inputs, crop_number, data, alerts); });
 }
 
@@ -160,11 +212,18 @@ std::vector<input_problem> combination_test_input_problems(const policy_inputs& 
 
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const policy_derived& start,
                                                      const reference_data& data, alert_sink& alerts) {
-    return checked_whole_farm_page_of(inputs, data,
+    return checked_whole_farm_page_of(inputs, data, check_policy_inputs(inputs),
                                       [&] { return rate_whole_farm(inputs, start, data, alerts); });
 }
 
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
                                                      alert_sink& alerts) {
-    return checked_whole_farm_page_of(inputs, data, [&] { return rate_whole_farm(inputs, data, alerts); });
+    return rate_checked_whole_farm_page(inputs, data, alerts, check_policy_inputs(inputs));
+}
+
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
+                                                     alert_sink& alerts,
+                                                     const std::vector<input_problem>& input_problems) {
+    return checked_whole_farm_page_of(inputs, data, input_problems,
+                                      [&] { return rate_whole_farm(inputs, data, alerts); });
 }

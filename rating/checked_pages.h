@@ -35,6 +35,12 @@ checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_n
 
 struct input_problem;
 
+// As above, given what check_policy_inputs finds in `inputs`, so that pages
+// rated from inputs that differ only in meant coverage levels share one check.
+checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
+                                         const reference_data& data, alert_sink& alerts,
+                                         const std::vector<input_problem>& input_problems);
+
 // The problems behind the Test listing of patterns first..last: its patterns
 // tick crops, so those of every crop a pattern rates count beside the
 // whole-farm page's own.
@@ -53,3 +59,6 @@ checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs
                                                      const reference_data& data, alert_sink& alerts);
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
                                                      alert_sink& alerts);
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
+                                                     alert_sink& alerts,
+                                                     const std::vector<input_problem>& input_problems);

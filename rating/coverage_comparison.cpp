@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "model/alert_sink.h"
 #include "model/county_questions.h"
+#include "model/policy_input_check.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "rating/rating_availability.h"
@@ -194,10 +195,11 @@ coverage_cell refused_row_cell(const checked_whole_farm_page& farm, const whole_
 }
 
 // The crop's units cell and enterprise cell on the checked pages.
-void rate_crop_cells(const policy_inputs& rated, const reference_data& data, int crop,
-                     const checked_whole_farm_page& farm, const page_reasons& reasons, alert_sink& alerts,
-                     crop_coverage_row& row, std::vector<std::string>& problems) {
-    const checked_crop_page page = rate_checked_crop_page(rated, crop, data, alerts);
+void rate_crop_cells(const policy_inputs& rated, const std::vector<input_problem>& input_problems,
+                     const reference_data& data, int crop, const checked_whole_farm_page& farm,
+                     const page_reasons& reasons, alert_sink& alerts, crop_coverage_row& row,
+                     std::vector<std::string>& problems) {
+    const checked_crop_page page = rate_checked_crop_page(rated, crop, data, alerts, input_problems);
     add_notices(problems, page.problems);
     row.units = page.problems.empty() ? units_cell(rated, page.results, crop, reasons.crop)
                                       : refused_cell(page.problems);
@@ -269,20 +271,26 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
 
     // Each crop's pages depend on its own levels only, and the whole farm on
     // its level only, so one variant per level rates every structure at once.
-    // The variants' levels are all meant, so only the other inputs can refuse.
+    // The variants' levels are all meant, so only the other inputs can refuse,
+    // the same in every variant: one check serves them all.
     policy_inputs rated = inputs;
-    for (int level : coverage_levels) {
+    const auto choose_level = [&rated](int level) {
         rated.coverage_level.fill(level);
         rated.enterprise_coverage_level.fill(level);
         rated.whole_farm_coverage_level = level;
-        const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink);
+    };
+    choose_level(coverage_levels.front());
+    const std::vector<input_problem> input_problems = check_policy_inputs(rated);
+    for (int level : coverage_levels) {
+        choose_level(level);
+        const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink, input_problems);
         add_notices(comparison.problems, farm.problems);
         for (crop_coverage_table& table : comparison.crops) {
             const auto row =
                 std::find_if(table.rows.begin(), table.rows.end(),
                              [level](const crop_coverage_row& r) { return r.coverage_level == level; });
             if (row != table.rows.end())
-                rate_crop_cells(rated, data, table.crop_number, farm, reasons, sink, *row,
+                rate_crop_cells(rated, input_problems, data, table.crop_number, farm, reasons, sink, *row,
                                 comparison.problems);
         }
         if (whole_farm_unit)
@@ -341,7 +349,8 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
 
-    const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink);
+    const std::vector<input_problem> input_problems = check_policy_inputs(rated);
+    const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink, input_problems);
     add_notices(problems, farm.problems);
     bool any_rated = false;
     for (int crop : all_crops()) {
@@ -349,7 +358,7 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
             continue;
         any_rated = true;
         crop_coverage_row row;
-        rate_crop_cells(rated, data, crop, farm, reasons, sink, row, problems);
+        rate_crop_cells(rated, input_problems, data, crop, farm, reasons, sink, row, problems);
         row.units.chosen = true;
         row.enterprise.chosen = true;
         records.push_back({crop, unit_structure::units, inputs.coverage_level[crop], row.units});

@@ -22,8 +22,8 @@ row_results unit_results(const rating_frame& frame, int crop_number, const insur
     row.revenue_guarantee = unit_revenue_guarantee(coverage, inputs.price[crop_number], unit.aph_yield);
     // The prevented-planting factor, times the unit factor the crop's page edits.
     const double factor = pp_factor(inputs, crop_number) * unit.unit_factor(crop_number);
-    row.premium_per_acre =
-        round_to_places(unit_premium_rate(frame, crop_number, unit) * row.revenue_guarantee * factor, 2);
+    row.premium_rate = unit_premium_rate(frame, crop_number, unit);
+    row.premium_per_acre = round_to_places(row.premium_rate * row.revenue_guarantee * factor, 2);
     // The optional-unit load acts on the unrounded total, after the per-acre figure is rounded.
     double total = row.premium_per_acre * unit.acres * unit.share;
     unit.apply_optional_load(crop_number, total);
@@ -62,6 +62,7 @@ crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived
             enterprise_premium_rate(frame, crop_number, unit_of_crop, d.aph_bar_sections[crop_number]);
         const double premium = unit_premium_rate(frame, crop_number, *first_unit);
         const double factor = pp_factor(frame.inputs, crop_number);
+        page.enterprise_premium_rate = enterprise;
         page.rate_summary_line =
             page.premiums_rated()
                 ? c_format("CtyYld=%lf ppfactc=%lf Premium1=%lf Ent Prem=%lf", d.county_yield[crop_number],

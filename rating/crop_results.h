@@ -17,6 +17,7 @@ struct row_results {
     double total_premium = 0.0;     // whole dollars; optional-unit load applied
     double subsidy = 0.0;           // whole dollars
     double producer_premium = 0.0;  // total_premium - subsidy
+    double premium_rate = 0.0;      // the unit's rate, a share of its liability
 };
 
 // Everything a crop page shows as computed: rows 1..7 (empty past the last
@@ -33,6 +34,7 @@ struct crop_page_results {
     std::string averages_line;
     rating_availability availability;
     std::vector<missing_rating_data> missing_data;
+    std::optional<double> enterprise_premium_rate; // with the summary line
 
     bool premiums_rated() const { return missing_data.empty(); }
     policy_derived derived; // as the page's rating left it

@@ -31,20 +31,51 @@ std::string tsv_clean(std::string text) {
     return text;
 }
 
-template <typename Cell> std::string write_lines(const record_table& table, char separator, Cell cell) {
+template <typename Cell> std::string line_of(const std::vector<table_value>& row, char separator, Cell cell) {
     std::string out;
-    for (std::size_t f = 0; f < table.fields.size(); ++f)
-        out += (f ? std::string(1, separator) : std::string()) + table.fields[f];
-    out += '\n';
-    for (const auto& row : table.rows) {
-        for (std::size_t f = 0; f < row.size(); ++f) {
-            if (f)
-                out += separator;
-            out += cell(row[f]);
-        }
-        out += '\n';
+    for (std::size_t f = 0; f < row.size(); ++f) {
+        if (f)
+            out += separator;
+        out += cell(row[f]);
     }
+    out += '\n';
     return out;
+}
+
+std::string header_line(const std::vector<std::string>& fields, char separator) {
+    std::string out;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        out += (f ? std::string(1, separator) : std::string()) + fields[f];
+    out += '\n';
+    return out;
+}
+
+std::string tab_separated_cell(const table_value& value) {
+    switch (value.type) {
+    case table_value::kind::text:
+        return tsv_clean(value.text);
+    case table_value::kind::number:
+        return format_decimal_field(value.number, value.places);
+    case table_value::kind::boolean:
+        return value.flag ? "yes" : "";
+    case table_value::kind::none:
+        break;
+    }
+    return {};
+}
+
+std::string csv_cell(const table_value& value) {
+    switch (value.type) {
+    case table_value::kind::text:
+        return csv_quoted(value.text);
+    case table_value::kind::number:
+        return plain_number(value);
+    case table_value::kind::boolean:
+        return value.flag ? "true" : "false";
+    case table_value::kind::none:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -78,66 +109,63 @@ std::string json_quoted(const std::string& text) {
     return quoted + "\"";
 }
 
+std::string tab_separated_header(const std::vector<std::string>& fields) {
+    return header_line(fields, '\t');
+}
+
+std::string tab_separated_line(const std::vector<table_value>& row) {
+    return line_of(row, '\t', tab_separated_cell);
+}
+
+std::string csv_header(const std::vector<std::string>& fields) {
+    return header_line(fields, ',');
+}
+
+std::string csv_line(const std::vector<table_value>& row) {
+    return line_of(row, ',', csv_cell);
+}
+
 std::string write_tab_separated(const record_table& table) {
-    return write_lines(table, '\t', [](const table_value& value) -> std::string {
-        switch (value.type) {
-        case table_value::kind::text:
-            return tsv_clean(value.text);
-        case table_value::kind::number:
-            return format_decimal_field(value.number, value.places);
-        case table_value::kind::boolean:
-            return value.flag ? "yes" : "";
-        case table_value::kind::none:
-            break;
-        }
-        return {};
-    });
+    std::string out = tab_separated_header(table.fields);
+    for (const auto& row : table.rows)
+        out += tab_separated_line(row);
+    return out;
 }
 
 std::string write_csv(const record_table& table) {
-    return write_lines(table, ',', [](const table_value& value) -> std::string {
-        switch (value.type) {
-        case table_value::kind::text:
-            return csv_quoted(value.text);
-        case table_value::kind::number:
-            return plain_number(value);
-        case table_value::kind::boolean:
-            return value.flag ? "true" : "false";
-        case table_value::kind::none:
-            break;
-        }
-        return {};
-    });
+    std::string out = csv_header(table.fields);
+    for (const auto& row : table.rows)
+        out += csv_line(row);
+    return out;
 }
 
-std::string write_json(const record_table& table,
-                       const std::vector<std::pair<std::string, std::string>>& extra_texts,
-                       const std::vector<std::string>& notices) {
-    std::string out = "{\n  \"records\": [";
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        out += r ? ",\n    {" : "\n    {";
-        const auto& row = table.rows[r];
-        for (std::size_t f = 0; f < row.size() && f < table.fields.size(); ++f) {
-            out += (f ? ", " : "") + json_quoted(table.fields[f]) + ": ";
-            const table_value& value = row[f];
-            switch (value.type) {
-            case table_value::kind::text:
-                out += json_quoted(value.text);
-                break;
-            case table_value::kind::number:
-                out += plain_number(value);
-                break;
-            case table_value::kind::boolean:
-                out += value.flag ? "true" : "false";
-                break;
-            case table_value::kind::none:
-                out += "null";
-                break;
-            }
+std::string json_record(const std::vector<std::string>& fields, const std::vector<table_value>& row) {
+    std::string out = "{";
+    for (std::size_t f = 0; f < row.size() && f < fields.size(); ++f) {
+        out += (f ? ", " : "") + json_quoted(fields[f]) + ": ";
+        const table_value& value = row[f];
+        switch (value.type) {
+        case table_value::kind::text:
+            out += json_quoted(value.text);
+            break;
+        case table_value::kind::number:
+            out += plain_number(value);
+            break;
+        case table_value::kind::boolean:
+            out += value.flag ? "true" : "false";
+            break;
+        case table_value::kind::none:
+            out += "null";
+            break;
         }
-        out += "}";
     }
-    out += table.rows.empty() ? "],\n" : "\n  ],\n";
+    return out + "}";
+}
+
+std::string json_records_end(bool any_records,
+                             const std::vector<std::pair<std::string, std::string>>& extra_texts,
+                             const std::vector<std::string>& notices) {
+    std::string out = any_records ? "\n  ],\n" : "],\n";
     for (const auto& [name, text] : extra_texts)
         out += "  " + json_quoted(name) + ": " + json_quoted(text) + ",\n";
     out += "  \"notices\": [";
@@ -145,4 +173,13 @@ std::string write_json(const record_table& table,
         out += (n ? ", " : "") + json_quoted(notices[n]);
     out += "]\n}\n";
     return out;
+}
+
+std::string write_json(const record_table& table,
+                       const std::vector<std::pair<std::string, std::string>>& extra_texts,
+                       const std::vector<std::string>& notices) {
+    std::string out = json_records_start;
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        out += (r ? ",\n    " : "\n    ") + json_record(table.fields, table.rows[r]);
+    return out + json_records_end(!table.rows.empty(), extra_texts, notices);
 }

@@ -42,3 +42,16 @@ std::string write_json(const record_table& table,
                        const std::vector<std::string>& notices);
 
 std::string json_quoted(const std::string& text);
+
+// The pieces of each form, for writing a table as its rows come: the header
+// line, then a line per row; for JSON the start, each record (after ",\n    "
+// or, first, "\n    "), then the end.
+std::string tab_separated_header(const std::vector<std::string>& fields);
+std::string tab_separated_line(const std::vector<table_value>& row);
+std::string csv_header(const std::vector<std::string>& fields);
+std::string csv_line(const std::vector<table_value>& row);
+inline constexpr const char* json_records_start = "{\n  \"records\": [";
+std::string json_record(const std::vector<std::string>& fields, const std::vector<table_value>& row);
+std::string json_records_end(bool any_records,
+                             const std::vector<std::pair<std::string, std::string>>& extra_texts,
+                             const std::vector<std::string>& notices);

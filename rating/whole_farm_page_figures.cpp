@@ -59,6 +59,7 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
         row.label = crop_display_name(c);
         row.guarantee_per_acre = d.enterprise_guarantee_per_acre[c];
         row.premium_per_acre = d.enterprise_premium_per_acre[c];
+        row.premium_rate = results.enterprise_premium_rate[c];
         if (frame.crops.rated[c])
             row.total_premium = d.enterprise_premium[c];
         row.subsidy = results.enterprise_subsidy[c];
@@ -69,6 +70,7 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
     farm.label = "Whole Farm";
     farm.guarantee_per_acre = d.whole_farm_guarantee_per_acre;
     farm.premium_per_acre = d.whole_farm_premium_per_acre;
+    farm.premium_rate = results.premium_rate;
     farm.total_premium = results.total_premium;
     farm.subsidy = results.subsidy;
     farm.producer_premium = results.producer_premium;

@@ -23,7 +23,8 @@ struct whole_farm_page_row {
     std::optional<double> total_premium; // empty for a crop that is not rated
     double subsidy = 0.0;
     double producer_premium = 0.0;
-    bool blank = false; // a figure that cannot be shown: all five cells stay empty
+    double premium_rate = 0.0; // the rate its premium is formed from, a share of the liability
+    bool blank = false;        // a figure that cannot be shown: all five cells stay empty
     // False when the data in use lacks a table the row's premiums need: the
     // premium, subsidy and producer premium cells are then empty.
     bool premiums_rated = true;

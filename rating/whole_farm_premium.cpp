@@ -107,7 +107,8 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
         record_enterprise_unit(d, crop, unit_of_crop);
         r[crop] = aph_bar_sections(crop, unit_of_crop.aph_bar, inputs.sections[crop]);
 
-        const double rate = enterprise_premium_rate(frame, crop, unit_of_crop, r[crop]);
+        const double rate = results.enterprise_premium_rate[crop] =
+            enterprise_premium_rate(frame, crop, unit_of_crop, r[crop]);
         const double per_acre =
             round_to_places(rate * unit_of_crop.guarantee_per_acre * pp_factor_enterprise(inputs, crop), 2);
         const bool in_whole_farm = frame.crops.in_whole_farm[crop];

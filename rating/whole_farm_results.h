@@ -14,6 +14,7 @@ struct whole_farm_results {
     double total_premium = 0.0;
     double subsidy = 0.0;
     double producer_premium = 0.0;
+    per_crop<double> enterprise_premium_rate{};
     per_crop<double> enterprise_subsidy{};
     per_crop<double> enterprise_producer_premium{};
 };

@@ -1,20 +1,24 @@
 // Zavo Calculator: the desktop premium calculator.
 #include "platform/qsettings_profile_store.h"
+#include "ui/app/command_line.h"
 #include "ui/app/display_check.h"
 #include "ui/app/zavo_calc_2002_app.h"
-#include "zavo_build.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     // Answered before any display is needed, so it works over ssh and in scripts.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("zavo-calculator %s\n", zavo_build::version_text);
-        return 0;
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    if (const std::optional<command_line_answer> answer = answer_command_line(arguments)) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return answer->exit_status;
     }
     // Without a display Qt's platform plugin would abort; say so instead.
     if (const std::string reason = missing_display_reason(); !reason.empty()) {

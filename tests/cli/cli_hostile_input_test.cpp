@@ -30,8 +30,15 @@ TEST(ZavoHostileInput, FiguresFromInputsThatCannotBeMeantAreEmptyWithOneMessageE
         std::string message;
     };
     const refused cases[] = {
-        {{"Coverage 1=2000000000"}, "zavo: Coverage 1 = 2000000000 is not a coverage level\n"},
-        {{"Coverage 1=0"}, "zavo: Coverage 1 = 0 is not a coverage level\n"},
+        {{"Coverage 1=2000000000"},
+         "zavo: Coverage 1 = 2000000000 is not a coverage level (levels are whole percents: 75 means 75%)\n"},
+        {{"Coverage 1=0"},
+         "zavo: Coverage 1 = 0 is not a coverage level (levels are whole percents: 75 means 75%)\n"},
+        // A share typed for a percent: the text as written, then why nothing is rated.
+        {{"Coverage 1=0.75"},
+         "zavo: warning: Coverage 1 = 0.75 is read as 0: the text after the whole number is not read (levels "
+         "are whole percents)\nzavo: Coverage 1 = 0 is not a coverage level (levels are whole percents: 75 "
+         "means 75%)\n"},
         {{"Crop Share 1 01=-1", "Crop Acres 1 01=-100"},
          "zavo: Crop Acres 1 01 = -100 is negative\nzavo: Crop Share 1 01 = -1 is negative\n"},
         {{"Crop Share 1 01=1.5"}, "zavo: Crop Share 1 01 = 1.5 is above 1\n"},
@@ -63,7 +70,9 @@ TEST(ZavoHostileInput, ListingsAndTheWholeFarmPageRefuseTheSameInputs) {
     space.write("s.ini", settings_file(worked_with({"Whole Farm Coverage=-5"})));
     const run_result page = space.run({"--scenario", "s.ini", "whole-farm"});
     EXPECT_EQ(page.exit_status, 1);
-    EXPECT_EQ(page.err, "zavo: Whole Farm Coverage = -5 is not a coverage level\n");
+    EXPECT_EQ(
+        page.err,
+        "zavo: Whole Farm Coverage = -5 is not a coverage level (levels are whole percents: 75 means 75%)\n");
     EXPECT_EQ(lines_of(page.out).at(0), "Corn\t\t\t\t\t");
     const run_result listing = space.run({"--scenario", "s.ini", "copy", "whole-farm"});
     EXPECT_EQ(listing.exit_status, 1);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace zavo_test;
@@ -45,6 +48,36 @@ TEST(ZavoRatingData, DataCheckOfAStatePrintsItsColumnLayout) {
     const run_result unknown = space.run({"data-check", "Texas"});
     EXPECT_EQ(unknown.exit_status, 2);
     EXPECT_NE(unknown.err.find("no rated state \"Texas\""), std::string::npos);
+}
+
+// A newcomer's table with one coefficient of 1e3: data-check warns, and the
+// premiums it would rate, far above their liability, are refused by name.
+TEST(ZavoRatingData, ACoefficientFarOffIsWarnedOfAndItsPremiumsRefused) {
+    workspace space;
+    ASSERT_EQ(space.run({"data-export", "far"}).exit_status, 0);
+    std::ifstream file(space.path() / "far" / "single_crop_b_values.tsv");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t row = text.find("\n17\t0\t") + 1;
+    const std::size_t value = text.find('\t', text.find('\t', row) + 1) + 1;
+    text.replace(value, text.find('\t', value) - value, "1e3");
+    space.write("far/single_crop_b_values.tsv", text);
+
+    const run_result check = space.run({"--data", "far", "data-check", "IL"});
+    EXPECT_EQ(check.exit_status, 0);
+    EXPECT_NE(check.err.find(
+                  "zavo: warning: single-crop B values of Illinois (17): 1 coefficient lies more than 10 "
+                  "times the largest of the Illinois table at the same X index, first X index 0, column "
+                  "0: 1000"),
+              std::string::npos)
+        << check.err;
+
+    space.write("worked.ini", settings_file(worked_unit_values()));
+    const run_result crop = space.run({"--data", "far", "--scenario", "worked.ini", "crop", "1"});
+    EXPECT_EQ(crop.exit_status, 1);
+    EXPECT_NE(crop.err.find("Corn unit 1: the premium rate "), std::string::npos) << crop.err;
+    EXPECT_NE(crop.err.find("the single-crop table of Illinois (17) in use cannot give it"),
+              std::string::npos);
+    EXPECT_EQ(lines_of(crop.out).at(0), "1\t\t\t\t\t");
 }
 
 TEST(ZavoRatingData, ExportedDataReadsBackAsTheDataInUse) {

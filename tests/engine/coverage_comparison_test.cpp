@@ -99,9 +99,16 @@ std::vector<int> levels_of(const crop_coverage_table& table) {
     return levels;
 }
 
+// Colorado's rates below 1, so every cell is shown.
+reference_data comparison_fixture() {
+    reference_data data = fixtures::multi_state_fixture();
+    fixtures::scale_tables(data, 8, 1.0f / 1000.0f);
+    return data;
+}
+
 class CoverageComparison : public ::testing::Test {
 protected:
-    reference_data data = fixtures::multi_state_fixture();
+    reference_data data = comparison_fixture();
     fixtures::recorded_alerts alerts;
     farm_policy policy{data};
 
@@ -341,7 +348,9 @@ TEST_F(CoverageComparison, RefusedLevelsAndFiguresTooLargeToShow) {
     std::vector<std::string> notices;
     std::vector<std::string> problems;
     const std::vector<coverage_record> records = chosen_records(policy.inputs, data, notices, problems);
-    expect_refused(records.at(0).cell, "Coverage 1 = 2000000000 is not a coverage level");
+    expect_refused(
+        records.at(0).cell,
+        "Coverage 1 = 2000000000 is not a coverage level (levels are whole percents: 75 means 75%)");
     EXPECT_TRUE(records.at(2).cell.premiums); // Soybeans' units as they stand
 
     policy.inputs.coverage_level[crop_corn] = 75;

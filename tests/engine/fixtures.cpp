@@ -76,6 +76,13 @@ void set_whole_farm_table(reference_data& data, int state_fips, coefficient_tabl
     data.whole_farm[slot_of(state_fips)] = std::move(table);
 }
 
+void scale_tables(reference_data& data, int state_fips, float factor) {
+    for (coefficient_table* table :
+         {&data.single_crop[slot_of(state_fips)], &data.whole_farm[slot_of(state_fips)]})
+        for (float& value : table->values)
+            value *= factor;
+}
+
 void add_illinois(reference_data& data) {
     add_county(data, 17, make_county(1, "Adams", {116, 37, 0, 0, 0, 0, 0}));
     add_county(data, 17, make_county(3, "Alexander", {90, 29, 0, 0, 0, 0, 0}));

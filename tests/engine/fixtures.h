@@ -42,6 +42,10 @@ county_record make_county(int county_fips, std::string name, std::array<float, 7
 void add_county(reference_data& data, int state_fips, county_record county);
 void set_single_crop_table(reference_data& data, int state_fips, coefficient_table table);
 void set_whole_farm_table(reference_data& data, int state_fips, coefficient_table table);
+// Multiplies every coefficient of the state's tables by `factor`: the made-up
+// coefficients rate far above any liability, which the checked pages refuse;
+// scaled by 1/1000 they give rates a page shows.
+void scale_tables(reference_data& data, int state_fips, float factor);
 
 // --- states ---
 

@@ -3,9 +3,11 @@
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "rating/checked_pages.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -32,15 +34,18 @@ TEST(PolicyInputCheck, NamesEachInputThatCannotBeMeant) {
     policy.inputs.sections[crop_spring_wheat] = -1;
     policy.inputs.whole_farm_coverage_level = -2147483647 - 1;
     const std::vector<input_problem> problems = check_policy_inputs(policy.inputs);
-    EXPECT_EQ(texts(problems), (std::vector<std::string>{
-                                   "Whole Farm Coverage = -2147483648 is not a coverage level",
-                                   "Coverage 1 = 101 is not a coverage level",
-                                   "APH Yield 1 01 = nan is not a finite number",
-                                   "Written Agreement 1 01 = -0.01 is negative",
-                                   "Price Soybeans = inf is not a finite number",
-                                   "Sections Spring Wheat = -1 is negative",
-                                   "Enterprise Coverage 7 = 0 is not a coverage level",
-                               }));
+    EXPECT_EQ(
+        texts(problems),
+        (std::vector<std::string>{
+            "Whole Farm Coverage = -2147483648 is not a coverage level (levels are whole percents: 75 means "
+            "75%)",
+            "Coverage 1 = 101 is not a coverage level (levels are whole percents: 75 means 75%)",
+            "APH Yield 1 01 = nan is not a finite number",
+            "Written Agreement 1 01 = -0.01 is negative",
+            "Price Soybeans = inf is not a finite number",
+            "Sections Spring Wheat = -1 is negative",
+            "Enterprise Coverage 7 = 0 is not a coverage level (levels are whole percents: 75 means 75%)",
+        }));
     EXPECT_EQ(crop_input_problems(problems, crop_corn).size(), 3u);
     // Spring Wheat and Winter Wheat are not rated in this county.
     EXPECT_EQ(whole_farm_input_problems(policy.inputs, data, problems).size(), 5u);
@@ -138,6 +143,34 @@ TEST(PolicyInputCheck, ValueProblemsByKind) {
     };
     for (const case_row& row : cases)
         EXPECT_EQ(input_value_problem(row.kind, row.value), row.problem) << row.value;
+}
+
+// The check skips the "%lf" round trip for a value within its range; it must
+// refuse exactly what the round trip refuses, near every bound and far off.
+TEST(PolicyInputCheck, RefusesWhatTheStoredValueRefuses) {
+    const auto refused_as_stored = [](input_kind kind, double value) {
+        const double stored = parse_double_prefix(format_lf(value));
+        return !std::isfinite(value) || stored < range_of(kind).minimum || stored > range_of(kind).maximum;
+    };
+    std::vector<double> values{0.0,
+                               -0.0,
+                               std::numeric_limits<double>::max(),
+                               -std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min()};
+    for (const double bound : {0.0, 1.0, 9999.0})
+        for (const double step : {1e-3, 4e-7, 5e-7, 5.000001e-7, 6e-7, 1e-9, 1e-15})
+            for (const double sign : {-1.0, 1.0})
+                values.push_back(bound + sign * step);
+    for (double value = -1.0; value < 1.0; value = std::nextafter(value + 3.3e-5, 2.0))
+        values.push_back(value);
+    for (const input_kind kind :
+         {input_kind::amount, input_kind::share, input_kind::count, input_kind::sections})
+        for (const double value : values)
+            EXPECT_EQ(!input_value_problem(kind, value).empty(), refused_as_stored(kind, value)) << value;
 }
 
 } // namespace

@@ -165,6 +165,12 @@ TEST(ReferenceParser, CountyFaultsNameFileLineAndField) {
          "17\t1\tAdams\t116\t37\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
          {at_adams + "17 fields, expected 18"}},
         {adams,
+         "17\t1\tAdams\t116\t37\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t",
+         {at_adams + "the line ends in a tab: 19 fields, expected 18"}},
+        {adams,
+         "17 1 Adams 116 37 0 0 0 0 0 0 0 0 0 0 0 0 0",
+         {at_adams + "1 field, expected 18; fields are separated by tabs, not spaces"}},
+        {adams,
          "99\t1\tAdams\t116\t37\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
          {at_adams + "field 1 (state): unknown state 99",
           illinois_lines + "101 counties, the state table has 102"}},
@@ -278,9 +284,21 @@ TEST(ReferenceParser, BValueFaultsNameFileLineAndField) {
          {"single_crop_b_values.tsv:1-3: Arkansas (5): incomplete table: 3 of 15 X indexes given; missing "
           "1..3, "
           "5..13"}},
+        // A table's first fault alone is told: what follows it, and the row
+        // it leaves missing, come from it.
         {b_table(17, 14, 4) + "17\t14\t1\tx\t2\t1e50\n",
-         {"single_crop_b_values.tsv:15: field 4 (column 1): not a number: 'x'",
-          "single_crop_b_values.tsv:15: field 6 (column 3): out of range: '1e50'"}},
+         {"single_crop_b_values.tsv:15: field 4 (column 1): not a number: 'x'"}},
+        {b_line(17, 0, 4) + b_line(17, 1, 3) + "17\t2\tx\n",
+         {"single_crop_b_values.tsv:2: 5 fields, expected 6: Illinois (17) has 4 columns"}},
+        {b_table(17, 14, 4) + "17\t14\t1\t2\t3\t4\t\n",
+         {"single_crop_b_values.tsv:15: the line ends in a tab: 7 fields, expected 6: Illinois (17) has 4 "
+          "columns"}},
+        {b_table(17, 14, 4) + "17 14 1 2 3 4\n",
+         {"single_crop_b_values.tsv:15: 1 field, expected the state, the X index and the values; fields are "
+          "separated by tabs, not spaces"}},
+        {b_table(17, 14, 4) + "17\t14 1 2 3 4\n",
+         {"single_crop_b_values.tsv:15: 2 fields, expected 6: Illinois (17) has 4 columns; fields are "
+          "separated by tabs, not spaces"}},
     };
     for (const fault& f : faults)
         EXPECT_EQ(single_crop_errors(f.text), f.errors)

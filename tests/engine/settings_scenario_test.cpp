@@ -77,6 +77,31 @@ TEST(Scenario, AbsentExtrasKeepTheirFieldsExactly) {
     EXPECT_EQ(p.inputs.whole_farm_coverage_level, 65);
 }
 
+// The quote details live in a group of their own; empty ones are not written,
+// and the settings (what the app remembers) never hold them.
+TEST(Scenario, QuoteDetailsRoundTripInTheirOwnGroup) {
+    const reference_data data;
+    farm_policy p(data);
+    p.quote.insured = "Ada Lindqvist";
+    p.quote.crop_year = "2027";
+    memory_profile_store store;
+    save_scenario(p, store);
+    EXPECT_EQ(store.raw_text("Quote", "Insured"), "Ada Lindqvist");
+    EXPECT_EQ(store.raw_text("Quote", "Crop Year"), "2027");
+    EXPECT_FALSE(store.raw_text("Quote", "Agent"));
+    EXPECT_FALSE(store.raw_text("Settings", "Insured"));
+
+    farm_policy read_back(data);
+    read_back.quote.agent = "left from before";
+    read_back.reset_defaults();
+    load_scenario(read_back, store);
+    EXPECT_EQ(read_back.quote, p.quote);
+
+    memory_profile_store settings;
+    p.save_settings(settings);
+    EXPECT_FALSE(settings.raw_text("Quote", "Insured"));
+}
+
 // A number read by its leading part, or not at all, keeps the reading a
 // stored file relies on and draws one warning naming key, text and figure.
 TEST(ScenarioWarnings, NumbersNotReadAsWrittenSayWhatTheyAreReadAs) {

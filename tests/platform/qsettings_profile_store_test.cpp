@@ -121,6 +121,34 @@ TEST_F(QSettingsStore, HandWrittenValuesReadByTheRules) {
     EXPECT_EQ(p.inputs.coverage_level[crop_canola], 70);
 }
 
+// A store opened for reading answers from one pass over its section; it
+// must read every name as QSettings itself does in a store that takes writes.
+TEST_F(QSettingsStore, ReadOnlyStoreReadsAsQSettingsDoes) {
+    write_file(qpath("hand.ini"), "[Settings]\n"
+                                  "Price Corn=3.5\n"
+                                  "Crop%20Acres%201%2001=120\n"
+                                  "Units Corn = 2 \n"
+                                  "Coverage 1=75,5\n"
+                                  "Empty=\n"
+                                  "Quoted=\"a, b\"\n"
+                                  "Group\\Inner=7\n"
+                                  "[Other]\n"
+                                  "Price Corn=9\n");
+    qsettings_profile_store read_only(path("hand.ini"), access::read);
+    qsettings_profile_store updatable(path("hand.ini"), access::update);
+    ASSERT_TRUE(read_only.ok());
+    for (const char* section : {"Settings", "Other", "Missing"})
+        for (const char* name : {"Price Corn", "Crop Acres 1 01", "Units Corn", "Coverage 1", "Empty",
+                                 "Quoted", "Group/Inner", "Group", "Inner", "Absent", "price corn"}) {
+            EXPECT_EQ(read_only.read_text(section, name), updatable.read_text(section, name))
+                << section << "/" << name;
+            EXPECT_EQ(read_only.read_integer(section, name, -1), updatable.read_integer(section, name, -1))
+                << section << "/" << name;
+        }
+    EXPECT_EQ(read_only.read_text("Settings", "Crop Acres 1 01"), std::optional<std::string>("120"));
+    EXPECT_EQ(read_only.read_text("Settings", "Absent"), std::nullopt);
+}
+
 TEST_F(QSettingsStore, UnreadableFilesAreReportedNotShownAsDefaults) {
     qsettings_profile_store missing(path("absent.ini"), access::read);
     EXPECT_FALSE(missing.ok());

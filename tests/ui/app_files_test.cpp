@@ -15,8 +15,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -29,6 +31,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -319,6 +322,71 @@ private slots:
         }
         QVERIFY(frame().isVisible());
         QCOMPARE(frame().child_frames().size(), 2);
+    }
+
+    // Two untitled documents with inputs: Exit asks about each, and Discard
+    // leaves the remembered inputs as they were.
+    void exit_asks_about_every_changed_untitled_document() {
+        CChildFrame* first = frame().child_frames().front();
+        CChildFrame* second = frame().on_file_new();
+        enter(corn_price(*first), "4.10");
+        enter(corn_price(*second), "4.20");
+        const std::optional<std::string> remembered = store_->raw_text("Settings", "Price Corn");
+        {
+            message_box_answer discard(QMessageBox::Discard);
+            frame().command(command_id::app_exit)->trigger();
+            QCOMPARE(discard.texts, QStringList({"Save changes?", "Save changes?"}));
+        }
+        QVERIFY(frame().child_frames().isEmpty());
+        QCOMPARE(store_->raw_text("Settings", "Price Corn"), remembered);
+    }
+
+    // Save for an untitled document asks where, and saves as .zavo.
+    void save_on_exit_asks_where_to_save_an_untitled_document() {
+        QTemporaryDir folder;
+        CChildFrame* window = frame().child_frames().front();
+        enter(corn_price(*window), "4.10");
+        {
+            message_box_answer save(QMessageBox::Save);
+            file_dialog_answer pick(folder.filePath("north-farm"));
+            frame().command(command_id::app_exit)->trigger();
+            QCOMPARE(save.texts, QStringList({"Save changes?"}));
+        }
+        QVERIFY(frame().child_frames().isEmpty());
+        QCOMPARE(stored_corn_price(folder.filePath("north-farm.zavo")), 4.1);
+        // The remembered inputs follow a saved document, as they follow any kept one.
+        QCOMPARE(store_->raw_text("Settings", "Price Corn"), std::optional<std::string>("4.100000"));
+    }
+
+    // File > Recent Files: the last eight opened, newest first, in the
+    // application's own group; a file no longer there leaves with a word.
+    void recent_files_keep_the_last_eight_and_drop_a_missing_one() {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath("app.conf"), QSettings::IniFormat);
+        frame().remember_placement_in(&settings);
+        QString error;
+        for (int k = 0; k < 10; ++k)
+            QVERIFY(frame().open_document_file(
+                write_scenario(folder.filePath(QStringLiteral("farm%1.zavo").arg(k)), 3.0 + k), error));
+        const QStringList paths = frame().recent().paths();
+        QCOMPARE(paths.size(), 8);
+        QCOMPARE(QFileInfo(paths.front()).fileName(), "farm9.zavo");
+        QCOMPARE(QFileInfo(paths.back()).fileName(), "farm2.zavo");
+        settings.sync();
+        QCOMPARE(settings.value("Recent File List/File1").toString(), paths.front());
+        QVERIFY(!settings.contains("Recent File List/File9"));
+        QCOMPARE(frame().findChild<QMenu*>("recent_files_menu")->actions().size(), 8);
+
+        QVERIFY(QFile::remove(paths[3]));
+        {
+            message_box_answer ok;
+            QVERIFY(!frame().open_recent_file(paths[3]));
+            QCOMPARE(ok.texts.size(), 1);
+            QVERIFY2(ok.texts.front().contains("no longer there"), qPrintable(ok.texts.front()));
+        }
+        QCOMPARE(frame().recent().paths().size(), 7);
+        QVERIFY(!frame().recent().paths().contains(paths[3]));
+        frame().remember_placement_in(nullptr);
     }
 
     void an_unchanged_document_closes_without_asking() {

@@ -4,13 +4,16 @@
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "model/scenario.h"
+#include "tests/ui/app_test_support.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/about_dialog_ids.h"
 #include "ui/app/display_check.h"
+#include "ui/app/user_guide.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/quote_details_dialog.h"
 #include "ui/document/scenario_file.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
@@ -20,12 +23,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -74,10 +84,6 @@ private slots:
         QVERIFY(find_control<QLabel>(*frame().statusBar(), "CAP"));
         QVERIFY(!control_at<QLabel>(*frame().statusBar(), "SCRL").isEnabled());
 
-        // Edit commands have no handler; Print prints the document's quote.
-        for (int id :
-             {command_id::edit_undo, command_id::edit_cut, command_id::edit_copy, command_id::edit_paste})
-            QVERIFY2(!command(id).isEnabled(), qPrintable(QString::number(id)));
         for (int id : {command_id::file_new, command_id::file_open, command_id::file_save,
                        command_id::show_crops, command_id::file_print, command_id::compare_coverage})
             QVERIFY(command(id).isEnabled());
@@ -85,6 +91,41 @@ private slots:
         QCOMPARE(command(command_id::file_open).shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(command(command_id::file_save).shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(command(command_id::show_crops).statusTip(), "Show Crop Entry & Results");
+    }
+
+    // Edit > Undo, Cut, Copy and Paste act on the focused field, greyed as it allows.
+    void edit_commands_work_on_the_focused_field() {
+        QApplication::setActiveWindow(&frame());
+        const CChildFrame& window = *frame().child_frames().front();
+        QLineEdit& price = corn_price(window);
+        QLineEdit& volatility = control_at<QLineEdit>(*window.view(), form_101::volatility_edit[crop_corn]);
+        price.setFocus();
+        QTRY_VERIFY(price.hasFocus());
+        price.deselect();
+        QVERIFY(!command(command_id::edit_copy).isEnabled());
+        QVERIFY(command(command_id::edit_paste).isEnabled());
+        price.selectAll();
+        const QString before = price.text();
+        QVERIFY(command(command_id::edit_copy).isEnabled());
+        command(command_id::edit_cut).trigger();
+        QCOMPARE(price.text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+        QVERIFY(command(command_id::edit_undo).isEnabled());
+        command(command_id::edit_undo).trigger();
+        QCOMPARE(price.text(), before);
+
+        volatility.setFocus();
+        QTRY_VERIFY(volatility.hasFocus());
+        volatility.selectAll();
+        command(command_id::edit_paste).trigger();
+        QCOMPARE(volatility.text(), before);
+        command(command_id::edit_copy).trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+
+        // No field in focus: nothing to act on.
+        control_at<QComboBox>(*window.view(), form_101::state_combo).setFocus();
+        QTRY_VERIFY(!command(command_id::edit_paste).isEnabled());
+        QVERIFY(!command(command_id::edit_undo).isEnabled());
     }
 
     void file_new_opens_a_further_document() {
@@ -114,12 +155,20 @@ private slots:
         QCOMPARE(stored(*store_, "Price Corn"), "5.500000");
     }
 
+    // Exit asks about a changed document; saved, it is also what the settings keep.
     void exit_closes_every_document_and_stores_its_inputs() {
+        QTemporaryDir dir;
         type_into(corn_price(*frame().child_frames().front()), "3.75");
-        command(command_id::app_exit).trigger();
+        {
+            message_box_answer save(QMessageBox::Save);
+            file_dialog_answer pick(dir.filePath("farm"));
+            command(command_id::app_exit).trigger();
+            QCOMPARE(save.texts, QStringList({"Save changes?"}));
+        }
         QVERIFY(!frame().isVisible());
         QVERIFY(frame().child_frames().isEmpty());
         QCOMPARE(stored(*store_, "Price Corn"), "3.750000");
+        QVERIFY(QFile::exists(dir.filePath("farm.zavo")));
     }
 
     void saving_then_opening_gives_back_the_scenario() {
@@ -182,7 +231,7 @@ private slots:
             if (QWidget* sheet = QApplication::activeModalWidget()) {
                 sheet_title = sheet->windowTitle();
                 child->document()->policy.inputs.state_fips = 18;
-                qobject_cast<QDialog*>(sheet)->reject();
+                qobject_cast<QDialog*>(sheet)->accept();
             }
         });
         command(command_id::show_crops).trigger();
@@ -204,6 +253,61 @@ private slots:
         delete window;
     }
 
+    // Help > User Guide reads the guide offline, pictures beside it; every
+    // input of the form says in one line what it is, and What's This is Shift+F1.
+    void help_is_in_the_program() {
+        const QString guide_path = QStringLiteral(ZAVO_SOURCE_DIR "/docs/user-guide.md");
+        QTextBrowser* guide = show_user_guide(&frame(), guide_path);
+        QVERIFY(guide);
+        for (const char* topic : {"APH yield", "Written agreement", "Rating data", "The comparison",
+                                  "The quote", "command-line tool"})
+            QVERIFY2(guide->toPlainText().contains(topic), topic);
+        QFile markdown(guide_path);
+        QVERIFY(markdown.open(QIODevice::ReadOnly));
+        const QRegularExpression picture(R"(\]\(([A-Za-z0-9_.-]+\.png)\))");
+        for (auto match = picture.globalMatch(QString::fromUtf8(markdown.readAll())); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            QVERIFY2(QFile::exists(QStringLiteral(ZAVO_SOURCE_DIR "/docs/") + name), qPrintable(name));
+        }
+        guide->close();
+
+        const QWidget& form = *frame().child_frames().front()->view();
+        for (const QLineEdit* field : form.findChildren<QLineEdit*>())
+            if (field->objectName() != QLatin1String("qt_spinbox_lineedit") &&
+                !field->parent()->inherits("QComboBox"))
+                QVERIFY2(!field->toolTip().isEmpty() && !field->whatsThis().isEmpty(),
+                         qPrintable(field->objectName()));
+        bool whats_this = false;
+        for (const QAction* action : frame().findChildren<QAction*>())
+            whats_this |= action->shortcut() == QKeySequence(Qt::SHIFT | Qt::Key_F1);
+        QVERIFY(whats_this);
+        QCOMPARE(command(command_id::help_user_guide).shortcut(), QKeySequence(QKeySequence::HelpContents));
+    }
+
+    // File > Quote Details: the details go into the document, count as a change, and save in [Quote].
+    void quote_details_are_entered_and_saved() {
+        QTemporaryDir dir;
+        doc_zavo_calc& document = *frame().active_document();
+        QString error;
+        QVERIFY(frame().save_document(document, dir.filePath("farm.zavo"), error));
+        {
+            modal_handler<quote_details_dialog> enter_details([](quote_details_dialog& dialog) {
+                control_at<QLineEdit>(dialog, "Insured").setText("Ada Lindqvist");
+                control_at<QLineEdit>(dialog, "Crop Year").setText(" 2027 ");
+                dialog.accept();
+            });
+            command(command_id::quote_details).trigger();
+            QVERIFY(enter_details.handled());
+        }
+        QCOMPARE(document.policy.quote.insured, "Ada Lindqvist");
+        QCOMPARE(document.policy.quote.crop_year, "2027");
+        QVERIFY(document.is_modified());
+        QVERIFY(frame().save_document(document, dir.filePath("farm.zavo"), error));
+        QSettings saved(dir.filePath("farm.zavo"), QSettings::IniFormat);
+        QCOMPARE(saved.value("Quote/Insured").toString(), "Ada Lindqvist");
+        QVERIFY(!saved.contains("Quote/Agent"));
+    }
+
     void about_box_texts() {
         about_dialog about;
         QCOMPARE(about.windowTitle(), "About Zavo(sm) Calculator");
@@ -211,6 +315,8 @@ private slots:
                  "Zavo Calculator Version 2.50");
         QCOMPARE(control_at<QLabel>(about, about_dialog_ids::build_date_line).text(),
                  "Build Date: Jan 14 2002");
+        QCOMPARE(control_at<QLabel>(about, about_dialog_ids::licence_line).text(),
+                 "Free software under the GNU General Public License, version 3 or later.");
     }
 
     void display_check() {

@@ -5,6 +5,8 @@
 #include "tests/ui/control_lookup.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/zavo_calc_2002_app.h"
+#include "ui/compare/coverage_compare_window.h"
+#include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
@@ -122,6 +124,26 @@ private slots:
         about_dialog about;
         QVERIFY(!about.windowIcon().availableSizes().isEmpty());
         QVERIFY(!control_at<QLabel>(about, "application_icon").pixmap().isNull());
+    }
+
+    // The comparison window opens at its tables' width, within the screen, and
+    // Escape closes it; the About box is wide enough for its title.
+    void the_comparison_fits_its_tables_and_escape_closes_it() {
+        start();
+        coverage_compare_window* window = frame().on_compare_coverage();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize screen = frame().screen()->availableGeometry().size();
+        QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
+        QVERIFY2(window->width() > 1100 || window->width() >= screen.width() * 0.9,
+                 qPrintable(QString::number(window->width())));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(frame().findChildren<coverage_compare_window*>().isEmpty());
+
+        about_dialog about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(about.width() >= about.fontMetrics().horizontalAdvance(about.windowTitle()) + 80);
     }
 
     void placement_is_remembered_in_its_own_group() {

@@ -5,6 +5,7 @@
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "tests/ui/form_test_support.h"
+#include "tests/ui/message_box_answer.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -137,6 +138,35 @@ private slots:
         const county_values values =
             lookup_county_values(*policy().data, indiana, policy().inputs.county_fips);
         QCOMPARE(policy().derived.county_yield[crop_corn], values.county_yield[crop_corn]);
+    }
+
+    // Greyed crops come with one line under the county: what the data in use
+    // lacks and how to load it (the built-in tables rate Illinois only).
+    void the_form_says_why_a_county_cannot_be_rated() {
+        const QLabel& notice = control_at<QLabel>(*view_, "county_notice");
+        QVERIFY(notice.isHidden());
+        choose_by_keyboard(state_combo(), state_combo().findData(indiana));
+        QVERIFY(!notice.isHidden());
+        QCOMPARE(notice.text(),
+                 "No county yields for Adams, Indiana are loaded: premiums cannot be rated. "
+                 "No single-crop rating table for Indiana is loaded: premiums cannot be rated. "
+                 "File > Rating Data\u2026 loads them.");
+        choose_by_keyboard(state_combo(), state_combo().findData(illinois));
+        QVERIFY(notice.isHidden());
+    }
+
+    // A county without 80%/85% for a crop offers to move such a level to the
+    // nearest one offered (Minnesota's Becker offers Corn at 65 to 75 only).
+    void a_county_change_offers_the_nearest_offered_coverage_level() {
+        policy().inputs.coverage_level[crop_corn] = 85;
+        policy().inputs.enterprise_coverage_level[crop_corn] = 70;
+        choose_by_keyboard(state_combo(), state_combo().findData(27));
+        message_box_answer yes(QMessageBox::Yes);
+        choose_by_keyboard(county_combo(), county_combo().findText("Becker"));
+        QCOMPARE(yes.texts.size(), 1);
+        QVERIFY2(yes.texts.front().endsWith("\n\nCorn units: 85% to 75%"), qPrintable(yes.texts.front()));
+        QCOMPARE(policy().inputs.coverage_level[crop_corn], 75);
+        QCOMPARE(policy().inputs.enterprise_coverage_level[crop_corn], 70);
     }
 
     void a_position_the_new_state_lacks_selects_its_first_county() {

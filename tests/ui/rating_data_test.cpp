@@ -106,6 +106,15 @@ private slots:
         rating_data_dialog dialog(source, settings);
         QVERIFY(dialog.source_label().text().contains("built-in"));
         QCOMPARE(dialog.state_table().rowCount(), 16);
+        // Where the tables come from, and the data notes (not installed beside a test).
+        QVERIFY(dialog.provenance_label().text().contains("public Census county list"));
+        QVERIFY(dialog.provenance_label().text().contains("data-notes.md"));
+        // The README's picture of the dialog: ZAVO_PICTURES=DIR writes it there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.grab().save(pictures + "/rating-data-dialog.png");
+        }
         const QStringList built_in_illinois = illinois_row(dialog.state_table());
 
         QVERIFY(dialog.choose_directory(sparse_));
@@ -116,6 +125,7 @@ private slots:
         QVERIFY(dialog.choose_directory(good_));
         QCOMPARE(changed.count(), 1);
         QVERIFY(dialog.source_label().text().contains(QDir::toNativeSeparators(good_)));
+        QVERIFY(dialog.provenance_label().text().contains("as they were supplied there"));
         QCOMPARE(cell(dialog.state_table(), "Illinois", 1), "102");
         QCOMPARE(cell(dialog.state_table(), "Illinois", 4), "2 columns");
         QCOMPARE(cell(dialog.state_table(), "Indiana", 4), "2 columns");

@@ -244,8 +244,10 @@ private slots:
     }
 
     void spring_wheat_factor_column() {
-        // North Dakota county 3 grows Spring Wheat.
-        fixture_policy f(fixtures::multi_state_fixture());
+        // North Dakota county 3 grows Spring Wheat; its rates kept below 1.
+        reference_data data = fixtures::multi_state_fixture();
+        fixtures::scale_tables(data, 38, 1.0f / 1000.0f);
+        fixture_policy f(data);
         f.policy.inputs.state_fips = 38;
         f.policy.inputs.county_fips = 3;
         f.policy.refresh_county_values();

@@ -7,9 +7,11 @@
 #include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/property_page_whole_farm.h"
 #include "ui/sheet/propsheet_calculator.h"
+#include "ui/sheet/rating_details.h"
 #include "ui/sheet/whole_farm_page_ids.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -88,7 +90,7 @@ private slots:
                      .isEnabled());
     }
 
-    void ok_stores_the_page_and_cancel_keeps_every_change() {
+    void ok_stores_the_page_and_cancel_restores_the_inputs_as_opened() {
         fixture_policy f(fixtures::illinois_fixture());
         fixtures::load_whole_farm_example(f.policy);
         {
@@ -99,12 +101,15 @@ private slots:
             QCOMPARE(sheet.result(), int(QDialog::Accepted));
         }
         QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->aph_yield, 130.0);
+        const policy_inputs before = f.policy.inputs;
         {
             propsheet_calculator sheet(f.policy, nullptr);
             QVERIFY(show_active(sheet));
+            type_into(control_at<QLineEdit>(sheet.page(0), crop_page_ids::aph_yield_edit[0]), "150");
             QTest::mouseClick(&control_at<QCheckBox>(sheet.page(0), crop_page_ids::optional_unit_box[1]),
                               Qt::LeftButton);
-            click_tab(sheet, 7);
+            click_tab(sheet, 7); // the Corn page stores its changes
+            QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->aph_yield, 150.0);
             choose_by_keyboard(
                 control_at<QComboBox>(
                     sheet.page(7),
@@ -114,8 +119,55 @@ private slots:
                               Qt::LeftButton);
             QCOMPARE(sheet.result(), int(QDialog::Rejected));
         }
-        QVERIFY(f.policy.inputs.units(crop_corn).at(1)->optional_unit);
-        QCOMPARE(f.policy.inputs.whole_farm_coverage_level, 80);
+        QVERIFY(f.policy.inputs == before);
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(0)->aph_yield, 130.0);
+        QVERIFY(!f.policy.inputs.units(crop_corn).at(1)->optional_unit);
+        QCOMPARE(f.policy.inputs.whole_farm_coverage_level, 70);
+    }
+
+    // OK with a field showing text it did not take: the sheet says which and stays open.
+    void ok_names_a_field_it_did_not_take_and_stays_open() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        propsheet_calculator sheet(f.policy, nullptr);
+        QVERIFY(show_active(sheet));
+        type_into(control_at<QLineEdit>(sheet.page(0), crop_page_ids::aph_yield_edit[1]), "12abc");
+        {
+            message_box_answer reply;
+            QTest::mouseClick(&control_at<QPushButton>(sheet, dialog_button_ids::ok_button), Qt::LeftButton);
+            QCOMPARE(reply.texts.size(), 1);
+            QVERIFY2(reply.texts.front().startsWith("APH Yield, unit 2 on the Corn page was not taken: "),
+                     qPrintable(reply.texts.front()));
+        }
+        QVERIFY(sheet.isVisible());
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(1)->aph_yield, 140.0);
+        // Corrected, OK closes and takes it.
+        type_into(control_at<QLineEdit>(sheet.page(0), crop_page_ids::aph_yield_edit[1]), "125");
+        QTest::mouseClick(&control_at<QPushButton>(sheet, dialog_button_ids::ok_button), Qt::LeftButton);
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QCOMPARE(f.policy.inputs.units(crop_corn).at(1)->aph_yield, 125.0);
+    }
+
+    // View > Rating Details off: the diagnostics are hidden, the figures stay.
+    void rating_details_can_be_hidden() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::load_whole_farm_example(f.policy);
+        set_rating_details_shown(false);
+        {
+            propsheet_calculator sheet(f.policy, nullptr);
+            QVERIFY(show_active(sheet));
+            QVERIFY(control_at<QPushButton>(sheet.page(0), crop_page_ids::copy_button).isHidden());
+            QVERIFY(control_at<QLabel>(sheet.page(0), crop_page_ids::averages_line).isHidden());
+            QVERIFY(!control_at<QLabel>(sheet.page(0), crop_page_ids::total_premium_label[0]).isHidden());
+            click_tab(sheet, 7);
+            for (int id : {whole_farm_page_ids::test_button, whole_farm_page_ids::acreage_loop_test_button,
+                           whole_farm_page_ids::b_value_dump_button, whole_farm_page_ids::copy_button})
+                QVERIFY(control_at<QPushButton>(sheet.page(7), id).isHidden());
+        }
+        set_rating_details_shown(true);
+        propsheet_calculator sheet(f.policy, nullptr);
+        QVERIFY(show_active(sheet));
+        QVERIFY(control_at<QPushButton>(sheet.page(0), crop_page_ids::copy_button).isVisible());
     }
 
     void enter_finishes_an_edit_without_closing_the_sheet() {

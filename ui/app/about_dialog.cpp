@@ -30,9 +30,13 @@ about_dialog::about_dialog(QWidget* parent) : QDialog(parent) {
     picture->setAlignment(Qt::AlignTop);
 
     auto* lines = new QVBoxLayout;
-    add_line(*lines, c_format(app_texts::version_format, app_texts::version), about_dialog_ids::version_line);
+    QLabel* version = add_line(*lines, c_format(app_texts::version_format, app_texts::version),
+                               about_dialog_ids::version_line);
+    // Room for the caption too: a window manager cuts a title wider than the box.
+    version->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
     add_line(*lines, c_format(app_texts::build_date_format, app_texts::build_date),
              about_dialog_ids::build_date_line);
+    add_line(*lines, app_texts::licence, about_dialog_ids::licence_line);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

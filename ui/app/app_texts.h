@@ -17,8 +17,12 @@ inline constexpr const char* version_format = "Zavo Calculator Version %.2f";
 inline constexpr double version = zavo_build::version_number;
 inline constexpr const char* build_date_format = "Build Date: %s";
 inline constexpr const char* build_date = "Jan 14 2002";
+inline constexpr const char* licence =
+    "Free software under the GNU General Public License, version 3 or later.";
 
-inline constexpr const char* scenario_file_filter = "Scenario files (*.ini);;All files (*)";
-inline constexpr const char* scenario_extension = ".ini";
+// Scenarios save as .zavo (the same INI text) so the desktop can open them
+// with the calculator; .ini files keep opening.
+inline constexpr const char* scenario_file_filter = "Scenario files (*.zavo *.ini);;All files (*)";
+inline constexpr const char* scenario_extension = ".zavo";
 
 } // namespace app_texts

@@ -20,8 +20,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -243,9 +246,20 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
     connect(&document, &doc_zavo_calc::rating_data_changed, this, &coverage_compare_window::recompute);
     connect(&document, &doc_zavo_calc::title_changed, this, &coverage_compare_window::update_title);
     connect(&document, &QObject::destroyed, this, &QWidget::close);
+    // Escape and Ctrl+W close it, as they close a dialog or a document.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     update_title();
     recompute();
-    resize(1100, 640);
+    // As large as the tables, as far as the screen allows.
+    const int chrome = 2 * scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins margins = layout->contentsMargins();
+    QSize wanted(tables_host_->sizeHint().width() + chrome + margins.left() + margins.right(),
+                 sizeHint().height() - scroll->sizeHint().height() + tables_host_->sizeHint().height() +
+                     chrome);
+    if (const QScreen* shown_on = parent ? parent->screen() : screen())
+        wanted = wanted.boundedTo(shown_on->availableGeometry().size() * 0.95);
+    resize(wanted);
 }
 
 void coverage_compare_window::update_title() {

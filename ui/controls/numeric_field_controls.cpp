@@ -68,7 +68,14 @@ void number_edit::show_held_value() {
     if (!reads_back.value || *reads_back.value != value_)
         setToolTip(QStringLiteral("Value used: %1").arg(QString::fromStdString(exact_number_text(value_))));
     else
-        setToolTip(QString());
+        setToolTip(help_);
+}
+
+void number_edit::set_help(const QString& help) {
+    help_ = help;
+    setWhatsThis(help);
+    if (refusal_.isEmpty() && (toolTip().isEmpty() || !toolTip().startsWith(QStringLiteral("Value used"))))
+        setToolTip(help);
 }
 
 void number_edit::mark_refused(const QString& reason) {

@@ -18,6 +18,8 @@ public:
     explicit number_edit(QWidget* parent = nullptr);
 
     void set_limits(const field_limits& limits) { limits_ = limits; }
+    // The field's one-line help, its tooltip whenever it has nothing else to say.
+    void set_help(const QString& help);
     // Why the last typed text was refused; empty when it was taken.
     const QString& refusal() const { return refusal_; }
 
@@ -44,6 +46,7 @@ private:
     bool typed_ = false;
     field_limits limits_;
     QString refusal_;
+    QString help_;
 };
 
 class decimal_edit : public number_edit {

@@ -1,6 +1,7 @@
 #include "ui/data/rating_data_dialog.h"
 
 #include "county/reference_summary.h"
+#include "ui/data/data_notes.h"
 #include "ui/data/rating_data_choice.h"
 #include "ui/data/rating_data_source.h"
 
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +42,13 @@ rating_data_dialog::rating_data_dialog(rating_data_source& source, profile_store
     source_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     source_label_->setWordWrap(true);
     layout->addWidget(source_label_);
+
+    provenance_ = new QLabel;
+    provenance_->setObjectName("provenance");
+    provenance_->setWordWrap(true);
+    provenance_->setTextFormat(Qt::RichText);
+    provenance_->setOpenExternalLinks(true); // the desktop's viewer for the notes
+    layout->addWidget(provenance_);
 
     states_->setObjectName("states");
     states_->setHorizontalHeaderLabels(
@@ -109,6 +118,23 @@ void rating_data_dialog::show_source() {
                                                 : QString("Rating data in use: the directory %1")
                                                       .arg(QDir::toNativeSeparators(source_.directory())));
     builtin_button_->setEnabled(!source_.is_builtin());
+    QString provenance =
+        source_.is_builtin()
+            ? QStringLiteral(
+                  "The built-in tables hold the county list of the sixteen states (the public Census "
+                  "county list, 2010), county yields and 80%/85% flags of a few sample counties, and "
+                  "the Illinois single-crop table; there is no whole-farm table. A premium a missing "
+                  "table would rate is left empty.")
+            : QStringLiteral(
+                  "The tables of this directory are used as they were supplied there; what they hold "
+                  "is listed below.");
+    const QString notes = installed_data_notes();
+    provenance += notes.isEmpty()
+                      ? QStringLiteral(" The data notes are installed with the program, as data-notes.md.")
+                      : QStringLiteral(" <a href=\"%1\">Data notes</a>: where the values come from and the "
+                                       "file formats.")
+                            .arg(QUrl::fromLocalFile(notes).toString().toHtmlEscaped());
+    provenance_->setText(provenance);
 
     const std::vector<state_data_summary> summary = summarise_reference_data(source_.data());
     states_->setRowCount(static_cast<int>(summary.size()));

@@ -25,6 +25,8 @@ public:
     void use_builtin();
 
     QLabel& source_label() const { return *source_label_; }
+    // Where the tables in use come from, with a link to the installed data notes.
+    QLabel& provenance_label() const { return *provenance_; }
     QTableWidget& state_table() const { return *states_; }
     // The faults of the last refused directory; hidden when there are none.
     QPlainTextEdit& faults_view() const { return *faults_; }
@@ -36,6 +38,7 @@ private:
     rating_data_source& source_;
     profile_store& settings_;
     QLabel* source_label_;
+    QLabel* provenance_;
     QTableWidget* states_;
     QPlainTextEdit* faults_;
     QPushButton* builtin_button_;

@@ -40,7 +40,7 @@ QString doc_zavo_calc::rating_data_name() const {
 doc_zavo_calc::~doc_zavo_calc() {
     // A document that never got its inputs (a file that could not be read) must
     // not overwrite what the last real document stored.
-    if (initialised_)
+    if (initialised_ && !discarded_)
         save_settings();
 }
 
@@ -78,28 +78,51 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
         return false;
     set_path_name(path);
     mark_saved();
+    emit saved(path);
     return true;
 }
 
 void doc_zavo_calc::mark_saved() {
     saved_inputs_ = policy.inputs;
     saved_risk_ = risk;
+    saved_quote_ = policy.quote;
     if (modified_) {
         modified_ = false;
         emit modified_changed(false);
     }
 }
 
+void doc_zavo_calc::take_unchanged_inputs() {
+    if (main_view_)
+        main_view_->save_to_policy();
+    mark_saved();
+}
+
 void doc_zavo_calc::check_modified() {
     if (!saved_inputs_)
         return;
-    if (main_view_)
-        main_view_->save_to_policy();
-    const bool modified = policy.inputs != *saved_inputs_ || risk != saved_risk_;
+    bool modified = false;
+    if (path_name_.isEmpty()) {
+        // Without a file the form goes into the policy only when the window
+        // closes or the sheet opens, as before; the question compares a copy.
+        farm_policy current = policy;
+        if (main_view_)
+            main_view_->save_form_into(current);
+        modified = current.inputs != *saved_inputs_ || current.quote != saved_quote_ || risk != saved_risk_;
+    } else {
+        if (main_view_)
+            main_view_->save_to_policy();
+        modified = policy.inputs != *saved_inputs_ || policy.quote != saved_quote_ || risk != saved_risk_;
+    }
     if (modified != modified_) {
         modified_ = modified;
         emit modified_changed(modified_);
     }
+}
+
+void doc_zavo_calc::set_quote_details(const quote_details& details) {
+    policy.quote = details;
+    check_modified();
 }
 
 void doc_zavo_calc::on_close_document() {
@@ -123,7 +146,7 @@ void doc_zavo_calc::on_show_crops() {
     }
     {
         propsheet_calculator sheet(policy, this, owner);
-        sheet.exec(); // OK or Cancel alike: the pages wrote into the policy as they went
+        sheet.exec(); // Cancel has put the inputs back as they were
     }
     update_all_views();
     check_modified();

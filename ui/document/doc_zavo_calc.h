@@ -17,9 +17,9 @@ class view_zavo_calc_2002;
 
 // One policy scenario. A new document starts from the stored settings; closing
 // its window writes the form into the policy, and destroying it writes the
-// policy back to the settings, so the document destroyed last decides what the
-// next run starts from. A document can also be read from and written to a
-// scenario file.
+// policy back to the settings (unless its changes were discarded), so the
+// document destroyed last of those kept decides what the next run starts from. A document can also be read
+// from and written to a scenario file.
 class doc_zavo_calc : public QObject {
     Q_OBJECT
 public:
@@ -42,10 +42,16 @@ public:
     // The document's window is closing: the form goes into the policy.
     void on_close_document();
 
-    // A document with a scenario file whose inputs differ from what was last
-    // read from or written to it. Documents without a file keep their inputs
-    // in the settings and are never modified in this sense.
+    // Inputs (or quote details) that differ from what was last read from or
+    // written to the document's file, or, without a file, from what the
+    // document started with once its form was filled.
     bool is_modified() const { return modified_; }
+    // The inputs as they are now count as unchanged (a new document whose form
+    // has just been filled).
+    void take_unchanged_inputs();
+    // "Discard" answered for the coming close: the document then leaves the
+    // remembered settings as they are. False again when the close did not happen.
+    void set_discarded(bool discarded) { discarded_ = discarded; }
     // Takes the form into the policy and compares it with the file's content;
     // emits modified_changed when the answer changes.
     void check_modified();
@@ -58,6 +64,8 @@ public:
     // rebuild their state and county lists.
     void on_show_crops();
     void update_all_views();
+    // File > Quote Details: new details count as a change to save.
+    void set_quote_details(const quote_details& details);
     // An input changed on the form or a page: windows that follow the document recompute.
     void notify_inputs_changed() { emit inputs_changed(); }
 
@@ -76,6 +84,8 @@ signals:
     void title_changed(const QString& title);
     void inputs_changed();
     void modified_changed(bool modified);
+    // The document was written to the scenario file at `path`.
+    void saved(const QString& path);
     // The rating data in use changed: an open calculator sheet re-rates.
     void rating_data_changed();
 
@@ -96,6 +106,8 @@ private:
     // The inputs as last read from or written to the file; none without a file.
     std::optional<policy_inputs> saved_inputs_;
     risk_assumptions saved_risk_;
+    quote_details saved_quote_;
     bool modified_ = false;
+    bool discarded_ = false;
     QStringList open_warnings_;
 };

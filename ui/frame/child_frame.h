@@ -22,8 +22,10 @@ public:
 
     // A document changed since it was opened or saved asks "Save changes?":
     // true when the window may close (saved or discarded), false on Cancel or
-    // when the save failed.
-    bool query_close();
+    // when the save failed. A document without a file asks only when the
+    // program exits: closing its window alone keeps its inputs in the
+    // settings, which the next new document starts from.
+    bool query_close(bool exiting = false);
     // After a question answered for a close that then did not happen.
     void forget_close_answer();
 
@@ -32,7 +34,7 @@ protected:
 
 private:
     void show_title();
-    bool ask_before_close();
+    bool ask_before_close(bool exiting);
     void destroy_document();
 
     std::unique_ptr<doc_zavo_calc> document_;

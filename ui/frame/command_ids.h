@@ -21,6 +21,11 @@ inline constexpr int view_status_bar = 59393;
 inline constexpr int show_crops = 32771;
 inline constexpr int compare_coverage = 32773;
 inline constexpr int rating_data = 32790;
+inline constexpr int quote_details = 32791;
+inline constexpr int paper_letter = 32792;
+inline constexpr int paper_a4 = 32793;
+inline constexpr int view_rating_details = 32794;
+inline constexpr int help_user_guide = 32795;
 // Window menu: arranging and stepping through the document windows, and the
 // listed documents from first_document on.
 inline constexpr int window_cascade = 57650;

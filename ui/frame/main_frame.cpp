@@ -3,33 +3,49 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_texts.h"
 #include "ui/app/application_icon.h"
+#include "ui/app/user_guide.h"
 #include "ui/compare/coverage_compare_window.h"
+#include "ui/data/data_notes.h"
 #include "ui/data/rating_data_dialog.h"
 #include "ui/data/rating_data_pane.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/quote_details_dialog.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
+#include "ui/frame/edit_commands.h"
 #include "ui/frame/toolbar_icons.h"
 #include "ui/frame/window_menu.h"
 #include "ui/frame/window_placement.h"
 #include "ui/print/quote_printing.h"
+#include "ui/sheet/rating_details.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWhatsThis>
+
+#include <tuple>
 
 namespace {
 QString id_text(int id) {
     return QString::number(id);
 }
+// The application's own group for printing choices, beside the window's placement.
+constexpr const char* printing_group = "Printing";
+constexpr const char* paper_key = "Paper";
+constexpr const char* view_group = "View";
+constexpr const char* rating_details_key = "Rating Details";
 } // namespace
 
 CMainFrame::CMainFrame(profile_store& settings, rating_data_source& rating_data, QWidget* parent)
@@ -100,6 +116,20 @@ void CMainFrame::create_commands() {
     export_pdf->setStatusTip("Write the quote of the active document as a PDF file");
     connect(export_pdf, &QAction::triggered, this, &CMainFrame::on_export_pdf);
 
+    auto* details = add_command(command_id::quote_details, "Quote &Details...");
+    details->setStatusTip("Enter who the quote is for and who hands it over");
+    connect(details, &QAction::triggered, this, &CMainFrame::on_quote_details);
+    auto* papers = new QActionGroup(this);
+    for (const auto& [id, text, paper] : {std::tuple{command_id::paper_letter, "&Letter", QPageSize::Letter},
+                                          std::tuple{command_id::paper_a4, "&A4", QPageSize::A4}}) {
+        auto* choice = add_command(id, text);
+        choice->setCheckable(true);
+        choice->setChecked(paper == QPageSize::Letter);
+        choice->setStatusTip("Print and export the quote on this paper");
+        papers->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, paper] { on_quote_paper(paper); });
+    }
+
     auto* rating_data = add_command(command_id::rating_data, "&Rating Data\u2026");
     rating_data->setStatusTip("Show the rating data in use and choose where it comes from");
     connect(rating_data, &QAction::triggered, this, &CMainFrame::on_rating_data);
@@ -107,21 +137,19 @@ void CMainFrame::create_commands() {
     auto* exit = add_command(command_id::app_exit, "E&xit");
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    // The Edit commands have no handler: they show disabled, and the edits on
-    // the form keep their own undo, cut, copy and paste keys.
+    // The Edit commands act on the focused field (ui/frame/edit_commands.h).
     auto* undo = add_command(command_id::edit_undo, "&Undo");
-    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    undo->setShortcuts(QKeySequence::Undo);
     auto* cut = add_command(command_id::edit_cut, "Cu&t");
-    cut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    cut->setShortcuts(QKeySequence::Cut);
     cut->setIcon(toolbar_icons::cut());
     auto* copy = add_command(command_id::edit_copy, "&Copy");
-    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    copy->setShortcuts(QKeySequence::Copy);
     copy->setIcon(toolbar_icons::copy());
     auto* paste = add_command(command_id::edit_paste, "&Paste");
-    paste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    paste->setShortcuts(QKeySequence::Paste);
     paste->setIcon(toolbar_icons::paste());
-    for (QAction* edit : {undo, cut, copy, paste})
-        edit->setEnabled(false);
+    new edit_commands(*this, *undo, *cut, *copy, *paste);
     print->setIcon(toolbar_icons::print());
 
     auto* show_crops = add_command(command_id::show_crops, "Show Crops");
@@ -135,6 +163,11 @@ void CMainFrame::create_commands() {
     compare->setToolTip("Compare Coverage");
     compare->setIcon(toolbar_icons::compare_coverage());
     connect(compare, &QAction::triggered, this, &CMainFrame::on_compare_coverage);
+
+    auto* guide = add_command(command_id::help_user_guide, "&User Guide", QKeySequence::HelpContents);
+    guide->setStatusTip("Open the user guide");
+    connect(guide, &QAction::triggered, this,
+            [this] { show_user_guide(this, installed_document(QStringLiteral("docs/user-guide.md"))); });
 
     auto* about = add_command(command_id::app_about, "&About Zavo(sm) Calculator...");
     connect(about, &QAction::triggered, this, &CMainFrame::on_app_about);
@@ -150,8 +183,17 @@ void CMainFrame::create_menus() {
     file->addAction(command(command_id::file_print));
     file->addAction(command(command_id::file_print_preview));
     file->addAction(command(command_id::file_export_pdf));
+    file->addAction(command(command_id::quote_details));
+    auto* paper = file->addMenu("Quote Pape&r");
+    paper->addAction(command(command_id::paper_letter));
+    paper->addAction(command(command_id::paper_a4));
     file->addSeparator();
     file->addAction(command(command_id::rating_data));
+    file->addSeparator();
+    auto* recent = file->addMenu("Recent &Files");
+    recent->setObjectName("recent_files_menu");
+    connect(recent, &QMenu::aboutToShow, this, &CMainFrame::fill_recent_menu);
+    fill_recent_menu();
     file->addSeparator();
     file->addAction(command(command_id::app_exit));
 
@@ -164,7 +206,11 @@ void CMainFrame::create_menus() {
 
     menuBar()->addMenu("&View")->setObjectName("view_menu");
     menuBar()->addMenu(new window_menu(*area_, *this));
-    menuBar()->addMenu("&Help")->addAction(command(command_id::app_about));
+    auto* help = menuBar()->addMenu("&Help");
+    help->addAction(command(command_id::help_user_guide));
+    help->addAction(QWhatsThis::createAction(this)); // Shift+F1
+    help->addSeparator();
+    help->addAction(command(command_id::app_about));
 }
 
 void CMainFrame::create_toolbar() {
@@ -211,6 +257,18 @@ void CMainFrame::create_status_bar() {
     view->addAction(toggle);
     view->addAction(command(command_id::show_crops));
     view->addAction(command(command_id::compare_coverage));
+
+    auto* details = add_command(command_id::view_rating_details, "Rating &Details");
+    details->setCheckable(true);
+    details->setChecked(rating_details_shown());
+    details->setStatusTip("Show or hide the rating diagnostics of the calculator sheet");
+    connect(details, &QAction::toggled, this, [this](bool shown) {
+        set_rating_details_shown(shown);
+        if (placement_settings_)
+            placement_settings_->setValue(QStringLiteral("%1/%2").arg(view_group, rating_details_key), shown);
+    });
+    view->addSeparator();
+    view->addAction(details);
 }
 
 doc_zavo_calc* CMainFrame::active_document() const {
@@ -236,14 +294,14 @@ void CMainFrame::update_title() {
     }
     const QString mark = document->path_name().isEmpty() ? QString() : QStringLiteral("[*]");
     setWindowTitle(base + " - " + document->title() + mark);
-    setWindowModified(document->is_modified());
+    setWindowModified(!mark.isEmpty() && document->is_modified());
 }
 
 void CMainFrame::update_command_states() {
     const bool has_document = active_document() != nullptr;
-    for (int id :
-         {command_id::file_save, command_id::file_save_as, command_id::show_crops, command_id::file_print,
-          command_id::file_print_preview, command_id::file_export_pdf, command_id::compare_coverage})
+    for (int id : {command_id::file_save, command_id::file_save_as, command_id::show_crops,
+                   command_id::file_print, command_id::file_print_preview, command_id::file_export_pdf,
+                   command_id::compare_coverage, command_id::quote_details})
         command(id)->setEnabled(has_document);
 }
 
@@ -268,6 +326,9 @@ CChildFrame* CMainFrame::open_document_file(const QString& path, QString& error)
     }
     CChildFrame* frame = documents_.open_document_file(path, error);
     follow_document(frame);
+    if (frame)
+        recent_.add(path);
+    fill_recent_menu();
     return frame;
 }
 
@@ -276,17 +337,55 @@ void CMainFrame::follow_document(CChildFrame* frame) {
         return;
     connect(frame->document(), &doc_zavo_calc::title_changed, this, &CMainFrame::update_title);
     connect(frame->document(), &doc_zavo_calc::modified_changed, this, &CMainFrame::update_title);
+    connect(frame->document(), &doc_zavo_calc::saved, this, [this](const QString& path) {
+        recent_.add(path);
+        fill_recent_menu();
+    });
 }
 
 bool CMainFrame::save_document(doc_zavo_calc& document, const QString& path, QString& error) {
     return document.on_save_document(path, error);
 }
 
+CChildFrame* CMainFrame::open_recent_file(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        recent_.remove(path);
+        fill_recent_menu();
+        show_failure(
+            QStringLiteral("%1 is no longer there, so it was taken off the recent files.").arg(path));
+        return nullptr;
+    }
+    QString error;
+    CChildFrame* frame = open_document_file(path, error);
+    if (!frame)
+        show_failure(error);
+    else
+        show_open_warnings(path, frame->document()->open_warnings());
+    return frame;
+}
+
+void CMainFrame::fill_recent_menu() {
+    auto* menu = findChild<QMenu*>("recent_files_menu");
+    if (!menu)
+        return;
+    menu->clear();
+    const QStringList& paths = recent_.paths();
+    for (int k = 0; k < paths.size(); ++k) {
+        const QString path = paths[k];
+        auto* entry = menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName()));
+        entry->setObjectName(QStringLiteral("recent_file_%1").arg(k + 1));
+        entry->setStatusTip(path);
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] { open_recent_file(path); });
+    }
+    menu->setEnabled(!paths.isEmpty());
+}
+
 bool CMainFrame::close_all_documents() {
     // Every changed document asks first; Cancel on any keeps them all open.
     const QList<CChildFrame*> frames = child_frames();
     for (CChildFrame* frame : frames) {
-        if (!frame->query_close()) {
+        if (!frame->query_close(true)) {
             for (CChildFrame* asked : frames)
                 asked->forget_close_answer();
             return false;
@@ -304,6 +403,39 @@ void CMainFrame::fit_to(const CChildFrame& frame) {
     if (const QScreen* screen = this->screen())
         wanted = wanted.boundedTo(screen->availableGeometry().size());
     resize(wanted);
+}
+
+void CMainFrame::remember_placement_in(QSettings* settings) {
+    placement_settings_ = settings;
+    recent_.keep_in(settings);
+    fill_recent_menu();
+    if (!settings)
+        return;
+    const bool a4 =
+        settings->value(QStringLiteral("%1/%2").arg(printing_group, paper_key)).toString() == "A4";
+    command(a4 ? command_id::paper_a4 : command_id::paper_letter)->setChecked(true);
+    command(command_id::view_rating_details)
+        ->setChecked(
+            settings->value(QStringLiteral("%1/%2").arg(view_group, rating_details_key), true).toBool());
+}
+
+QPageSize::PageSizeId CMainFrame::quote_paper() const {
+    return command(command_id::paper_a4)->isChecked() ? QPageSize::A4 : QPageSize::Letter;
+}
+
+void CMainFrame::on_quote_paper(QPageSize::PageSizeId paper) {
+    if (placement_settings_)
+        placement_settings_->setValue(QStringLiteral("%1/%2").arg(printing_group, paper_key),
+                                      paper == QPageSize::A4 ? "A4" : "Letter");
+}
+
+void CMainFrame::on_quote_details() {
+    doc_zavo_calc* document = active_document();
+    if (!document)
+        return;
+    quote_details_dialog dialog(document->policy.quote, this);
+    if (dialog.exec() == QDialog::Accepted)
+        document->set_quote_details(dialog.details());
 }
 
 bool CMainFrame::restore_placement() {
@@ -386,12 +518,12 @@ coverage_compare_window* CMainFrame::on_compare_coverage() {
 
 void CMainFrame::on_file_print() {
     if (doc_zavo_calc* document = active_document())
-        print_document_quote(this, *document);
+        print_document_quote(this, *document, quote_paper());
 }
 
 void CMainFrame::on_print_preview() {
     if (doc_zavo_calc* document = active_document())
-        preview_document_quote(this, *document);
+        preview_document_quote(this, *document, quote_paper());
 }
 
 void CMainFrame::on_export_pdf() {
@@ -405,7 +537,7 @@ void CMainFrame::on_export_pdf() {
     if (QFileInfo(path).suffix().isEmpty())
         path += ".pdf";
     QString error;
-    if (!export_document_quote_pdf(*document, path, error))
+    if (!export_document_quote_pdf(*document, path, error, quote_paper()))
         show_failure(error);
 }
 

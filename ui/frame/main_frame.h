@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ui/frame/document_template.h"
+#include "ui/frame/recent_files.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QPageSize>
 #include <QStringList>
 
 class CChildFrame;
@@ -52,9 +54,16 @@ public:
     void show_open_warnings(const QString& path, const QStringList& warnings);
     // Where the window's size, position and toolbar layout are remembered when
     // it closes (nowhere when null).
-    void remember_placement_in(QSettings* settings) { placement_settings_ = settings; }
+    // The paper chosen for the quote is kept there too.
+    void remember_placement_in(QSettings* settings);
+    // File > Recent Files: the last eight scenario files opened or saved.
+    const recent_files& recent() const { return recent_; }
+    // Opens a file of the list; one that is no longer there leaves the list with a word.
+    CChildFrame* open_recent_file(const QString& path);
     // Puts the window where it was last closed; false when nothing is remembered.
     bool restore_placement();
+    // The quote's paper: Letter unless A4 was chosen (File > Quote Paper).
+    QPageSize::PageSizeId quote_paper() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,11 +87,15 @@ private:
     void on_export_pdf();
     void on_app_about();
     void on_rating_data();
+    void on_quote_details();
+    void on_quote_paper(QPageSize::PageSizeId paper);
     void show_failure(const QString& text);
+    void fill_recent_menu();
 
     profile_store& settings_;
     rating_data_source& rating_data_;
     QMdiArea* area_;
     document_template documents_;
     QSettings* placement_settings_ = nullptr;
+    recent_files recent_;
 };

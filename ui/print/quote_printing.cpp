@@ -3,39 +3,38 @@
 #include "model/farm_policy.h"
 #include "platform/safe_file_write.h"
 #include "quote/quote_document.h"
-#include "quote/quote_html.h"
 #include "ui/compare/document_snapshot.h"
 #include "ui/document/doc_zavo_calc.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
-std::unique_ptr<QTextDocument> document_quote(const doc_zavo_calc& document) {
+std::unique_ptr<printed_quote> document_quote(const doc_zavo_calc& document) {
     const farm_policy snapshot = snapshot_document(document);
     quote_context context;
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     context.document_name = document.title().toStdString();
     context.rating_data = document.rating_data_name().toStdString();
-    return build_quote_document(snapshot, context);
+    return std::make_unique<printed_quote>(snapshot, context);
 }
 
-void print_document_quote(QWidget* parent, const doc_zavo_calc& document) {
+void print_document_quote(QWidget* parent, const doc_zavo_calc& document, QPageSize::PageSizeId paper) {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(paper));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle("Print Quote");
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::unique_ptr<QTextDocument> quote = document_quote(document);
+    const std::unique_ptr<printed_quote> quote = document_quote(document);
     print_quote(*quote, printer);
 }
 
-void preview_document_quote(QWidget* parent, const doc_zavo_calc& document) {
+void preview_document_quote(QWidget* parent, const doc_zavo_calc& document, QPageSize::PageSizeId paper) {
     QPrinter printer(QPrinter::HighResolution);
-    const std::unique_ptr<QTextDocument> quote = document_quote(document);
+    printer.setPageSize(QPageSize(paper));
+    const std::unique_ptr<printed_quote> quote = document_quote(document);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle("Print Preview");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -43,10 +42,9 @@ void preview_document_quote(QWidget* parent, const doc_zavo_calc& document) {
     preview.exec();
 }
 
-bool export_document_quote_pdf(const doc_zavo_calc& document, const QString& path, QString& error) {
-    const QPageSize::PageSizeId paper =
-        QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
-    const std::unique_ptr<QTextDocument> quote = document_quote(document);
+bool export_document_quote_pdf(const doc_zavo_calc& document, const QString& path, QString& error,
+                               QPageSize::PageSizeId paper) {
+    const std::unique_ptr<printed_quote> quote = document_quote(document);
     const QByteArray pdf = quote_pdf(*quote, paper);
     // A file the user picked by mistake (a scenario, say) is never replaced by the quote.
     if (const std::optional<std::string> problem = write_file_safely(

@@ -9,6 +9,7 @@
 #include "rating/checked_pages.h"
 #include "rating/crop_results.h"
 #include "rating/rate.h"
+#include "ui/app/field_help.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/coverage_choices.h"
@@ -16,6 +17,7 @@
 #include "ui/sheet/field_width.h"
 #include "ui/sheet/figure_problems.h"
 #include "ui/sheet/missing_data_notice.h"
+#include "ui/sheet/rating_details.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,8 +87,14 @@ int pp_entry_of(int pp_select) {
     return pp_select >= 0 && pp_select <= 2 ? pp_select : -1;
 }
 
+// How a message names a unit's field: "APH Yield, unit 2".
+QString unit_field_name(const char* header, std::size_t k) {
+    return QString::fromLatin1(header).replace('\n', ' ') + QStringLiteral(", unit %1").arg(k + 1);
+}
+
 QLabel& column_header(QWidget& parent, const char* text) {
     auto& header = *new QLabel(QString::fromLatin1(text), &parent);
+    add_field_help(header.text(), {&header});
     header.setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     return header;
 }
@@ -116,11 +124,14 @@ void crop_unit_page::build_controls() {
     fit_width_to_text(*sections_, "99,999");
     sections_->setAlignment(Qt::AlignRight);
     sections_->set_limits(input_limits("The number of sections", input_kind::sections));
+    sections_->setAccessibleName("Number of Sections Farmed");
+    add_field_help(sections_->accessibleName(), {sections_});
     recompute_on_edit(*sections_);
     copy_->setAutoDefault(false);
     for (QLabel* line : {rate_summary_, averages_}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    add_field_help("Coverage Level", {coverage_level_});
     top.addWidget(new QLabel("Coverage Level Percent", this), 0, 0);
     top.addWidget(coverage_level_, 0, 1);
     top.addWidget(new QLabel("Prevented Planting Coverage Level", this), 1, 0);
@@ -175,6 +186,8 @@ void crop_unit_page::build_controls() {
             edit.setAlignment(Qt::AlignRight);
             fit_width_to_text(edit, input_columns[i].widest_text);
             edit.set_limits(input_columns[i].limits);
+            edit.setAccessibleName(unit_field_name(input_columns[i].header, k));
+            add_field_help(QString::fromLatin1(input_columns[i].header), {&edit});
             const int grid_column =
                 i == written_agreement ? written_agreement_column : first_input_column + static_cast<int>(i);
             table.addWidget(&edit, grid_row, grid_column);
@@ -187,12 +200,15 @@ void crop_unit_page::build_controls() {
             fit_width_to_text(figure, result_columns[i].widest_text);
             table.addWidget(&figure, grid_row, first_result_column + static_cast<int>(i));
             row.results[i] = &figure;
+            add_field_help(QString::fromLatin1(result_columns[i].header), {&figure});
         }
         if (factor_ != nullptr) {
             row.factor = &with_item_id(*new decimal_edit(this), factor_->item_ids[k]);
             row.factor->setAlignment(Qt::AlignRight);
             fit_width_to_text(*row.factor, "0.0000");
             row.factor->set_limits(input_limits("The factor", input_kind::amount));
+            row.factor->setAccessibleName(unit_field_name(factor_->header, k));
+            add_field_help(QString::fromLatin1(factor_->header), {row.factor});
             table.addWidget(row.factor, grid_row, factor_column);
             recompute_on_edit(*row.factor);
         }
@@ -220,7 +236,7 @@ void crop_unit_page::build_controls() {
 }
 
 void crop_unit_page::load_inputs() {
-    copy_->show();
+    copy_->setVisible(rating_details_shown());
     const policy_inputs& inputs = policy_.inputs;
     fill_coverage_choices_county(*coverage_level_, inputs.coverage_level[crop_number_], *policy_.data,
                                  inputs.state_fips, inputs.county_fips, crop_number_);

@@ -1,5 +1,7 @@
 #include "ui/sheet/property_page_whole_farm.h"
 
+#include "ui/app/field_help.h"
+
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_batch.h"
@@ -61,6 +63,7 @@ QString row_label(int row) {
 QLabel& header(QWidget& parent, const char* text,
                Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignBottom) {
     auto& label = *new QLabel(QString::fromLatin1(text), &parent);
+    add_field_help(label.text(), {&label});
     label.setAlignment(alignment);
     return label;
 }

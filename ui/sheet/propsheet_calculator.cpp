@@ -7,8 +7,12 @@
 #include "ui/sheet/item_id.h"
 #include "ui/sheet/page_scroll_area.h"
 #include "ui/sheet/property_page_crop.h"
+#include "ui/sheet/rating_details.h"
+
+#include "ui/controls/numeric_field_controls.h"
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -16,8 +20,9 @@
 #include <QVBoxLayout>
 
 propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* document, QWidget* parent)
-    : QDialog(parent), policy_(policy), document_(document), alert_sink_(this),
-      alert_guard_(policy, alert_sink_), whole_farm_page_(policy, document) {
+    : QDialog(parent), policy_(policy), opened_inputs_(policy.inputs), opened_record_(policy.derived),
+      document_(document), alert_sink_(this), alert_guard_(policy, alert_sink_),
+      whole_farm_page_(policy, document) {
     setWindowTitle("Parameters");
     setModal(true);
     for (const int c : all_crops()) {
@@ -64,6 +69,8 @@ propsheet_calculator::propsheet_calculator(farm_policy& policy, doc_zavo_calc* d
     auto& sheet = *new QVBoxLayout(this);
     sheet.addWidget(tabs_);
     sheet.addLayout(&buttons);
+    if (!rating_details_shown())
+        show_rating_details(*this, false);
 }
 
 propsheet_calculator::~propsheet_calculator() {
@@ -113,6 +120,29 @@ void propsheet_calculator::activate_page(int index) {
 void propsheet_calculator::accept() {
     if (active_page_ >= 0) {
         page(active_page_).store_inputs();
+        // A field showing text it refused would otherwise close with its old
+        // value and no word; the user corrects it or cancels.
+        for (number_edit* field : page(active_page_).findChildren<number_edit*>()) {
+            if (field->refusal().isEmpty() || !field->isEnabled())
+                continue;
+            field->setFocus();
+            field->selectAll();
+            const QString name =
+                field->accessibleName().isEmpty() ? QStringLiteral("A field") : field->accessibleName();
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1 on the %2 page was not taken: %3\n\nCorrect it, or press "
+                                                "Cancel to leave the sheet without its changes.")
+                                     .arg(name, tabs_->tabText(active_page_), field->refusal()));
+            return;
+        }
     }
     QDialog::accept();
+}
+
+void propsheet_calculator::reject() {
+    // Closed first: a field losing focus on the way out still stores, and
+    // what it stores must be undone too.
+    QDialog::reject();
+    policy_.inputs = opened_inputs_;
+    policy_.derived = opened_record_;
 }

@@ -1,6 +1,7 @@
 #include "ui/view/main_form_controls.h"
 
 #include "county/crops.h"
+#include "ui/app/field_help.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/view/form_101_ids.h"
 
@@ -53,7 +54,12 @@ template <typename Edit> Edit* make_edit(int id, int width) {
 }
 
 QLayout* build_location_row(main_form_controls& controls) {
+    auto* rows = new QVBoxLayout;
     auto* row = new QHBoxLayout;
+    rows->addLayout(row);
+    controls.county_notice = new missing_data_notice;
+    controls.county_notice->setObjectName("county_notice");
+    rows->addWidget(controls.county_notice);
     controls.state = make_drop_down_list(form_101::state_combo, 12);   // "North Dakota"
     controls.county = make_drop_down_list(form_101::county_combo, 17); // longest county name
     row->addWidget(new QLabel(QStringLiteral("State")));
@@ -62,7 +68,7 @@ QLayout* build_location_row(main_form_controls& controls) {
     row->addWidget(new QLabel(QStringLiteral("County")));
     row->addWidget(controls.county);
     row->addStretch(1);
-    return row;
+    return rows;
 }
 
 QLayout* build_crop_rows(main_form_controls& controls) {
@@ -111,8 +117,11 @@ QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
                                                              {row::units, "Number of Units"},
                                                              {row::pp_plus5, "PP Factor +5%"},
                                                              {row::pp_plus10, "PP Factor +10%"}}};
-    for (const auto& [r, text] : labels)
-        grid->addWidget(new QLabel(QString::fromUtf8(text)), r, label_column);
+    for (const auto& [r, text] : labels) {
+        auto* label = new QLabel(QString::fromUtf8(text));
+        add_field_help(label->text(), {label});
+        grid->addWidget(label, r, label_column);
+    }
 
     const int width = crop_column_width(form);
     for (const int c : all_crops()) {
@@ -131,6 +140,11 @@ QLayout* build_price_grid(QWidget& form, main_form_controls& controls) {
         crop.units->set_limits(input_limits("The number of units", input_kind::count));
         crop.pp_plus5->set_limits(input_limits("The PP factor", input_kind::amount));
         crop.pp_plus10->set_limits(input_limits("The PP factor", input_kind::amount));
+        add_field_help("Zavo Price, per bushel", {crop.price});
+        add_field_help("Price Volatility", {crop.volatility});
+        add_field_help("Number of Units", {crop.units});
+        add_field_help("PP Factor +5%", {crop.pp_plus5});
+        add_field_help("PP Factor +10%", {crop.pp_plus10});
         grid->addWidget(crop.price, row::price, column);
         grid->addWidget(crop.volatility, row::volatility, column);
         grid->addWidget(crop.units, row::units, column);

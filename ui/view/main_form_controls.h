@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/sheet/missing_data_notice.h"
+
 #include "county/crops.h"
 
 class QCheckBox;
@@ -22,6 +24,7 @@ struct crop_controls {
 struct main_form_controls {
     QComboBox* state = nullptr;
     QComboBox* county = nullptr;
+    missing_data_notice* county_notice = nullptr; // why the county's crops cannot be rated
     per_crop<crop_controls> crops;
 };
 

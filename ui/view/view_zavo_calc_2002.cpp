@@ -5,8 +5,10 @@
 #include "county/state_table.h"
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
+#include "rating/rating_availability.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/view/coverage_level_offer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +73,7 @@ void view_zavo_calc_2002::on_initial_update() {
 
 void view_zavo_calc_2002::on_update() {
     refresh_location_lists();
+    refresh_county_notice(); // the rating data may have changed
 }
 
 void view_zavo_calc_2002::fill_from_policy() {
@@ -136,6 +139,7 @@ void view_zavo_calc_2002::refresh_crop_boxes() {
 
 void view_zavo_calc_2002::refresh_crop_rows() {
     const crop_questions crops = ask_crop_questions_of(policy());
+    refresh_county_notice();
     for (const int c : all_crops()) {
         auto& crop = controls_of(controls_, c);
         const bool rated = crops.rated[c];
@@ -144,6 +148,13 @@ void view_zavo_calc_2002::refresh_crop_rows() {
                                              crop.units, crop.pp_plus5, crop.pp_plus10})
             control->setEnabled(rated);
     }
+}
+
+void view_zavo_calc_2002::refresh_county_notice() {
+    // Greyed crops say nothing by themselves: one line says what the data lacks.
+    const rating_availability availability =
+        rating_availability_of(*policy().data, policy().inputs.state_fips, policy().inputs.county_fips);
+    controls_.county_notice->show_missing(*policy().data, availability, missing_for_crop_page(availability));
 }
 
 void view_zavo_calc_2002::read_location() {
@@ -190,6 +201,7 @@ void view_zavo_calc_2002::on_state_chosen() {
     refresh_crop_boxes();
     refresh_crop_rows();
     policy().refresh_county_values();
+    offer_nearest_coverage_levels(window(), policy());
 }
 
 void view_zavo_calc_2002::on_county_chosen() {
@@ -197,4 +209,5 @@ void view_zavo_calc_2002::on_county_chosen() {
     refresh_crop_boxes();
     refresh_crop_rows();
     policy().refresh_county_values();
+    offer_nearest_coverage_levels(window(), policy());
 }

@@ -31,6 +31,7 @@ public:
     void save_form_into(farm_policy& target) const;
     void fill_from_policy();
     void refresh_crop_boxes();
+    void refresh_county_notice();
     void refresh_crop_rows();
     void read_location();
     void refresh_location_lists();

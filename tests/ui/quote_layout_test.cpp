@@ -1,0 +1,201 @@
+// The printed quote laid out on Letter and A4: no figure, name or label is
+// broken over lines, every page carries its header and footer, the quote
+// details print when given, and crops without units are left out.
+
+#include "county/crops.h"
+#include "model/farm_policy.h"
+#include "quote/quote_document.h"
+#include "tests/engine/fixtures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The worked Illinois farm: Corn's two units and one Soybeans unit.
+farm_policy worked_farm(const reference_data& data) {
+    farm_policy policy(data);
+    policy.inputs.state_fips = 17;
+    policy.inputs.county_fips = 1;
+    policy.refresh_county_values();
+    fixtures::load_whole_farm_example(policy);
+    policy.inputs.coverage_level[crop_corn] = 75;
+    policy.inputs.enterprise_coverage_level.fill(65);
+    return policy;
+}
+
+// Six crops in North Dakota's Barnes, with the widest figures a farm has:
+// four-digit yields, thousands of acres, optional units.
+farm_policy six_crop_farm(const reference_data& data) {
+    farm_policy policy(data);
+    policy.inputs.state_fips = 38;
+    policy.inputs.county_fips = 3;
+    policy.refresh_county_values();
+    for (const int crop : whole_farm_crops()) {
+        const double reference = policy.derived.county_yield[crop];
+        for (int k = 0; k < 3; ++k) {
+            insurance_unit& unit = fixtures::add_unit(policy, crop, 1250.5 + 100 * k, k == 1 ? 0.5 : 1.0,
+                                                      reference * 1.1, reference, 0.045);
+            unit.optional_unit = k > 0;
+        }
+    }
+    policy.inputs.crop_selected[crop_winter_wheat] = false;
+    return policy;
+}
+
+quote_context context() {
+    return {"2026-12-16", "farm.zavo", "/srv/zavo/rating-data"};
+}
+
+QString pdf_text(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quote.pdf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return "(not written)";
+    file.close();
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return "(pdftotext failed)";
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The quote laid out as print_quote chose; the writer outlives the layout.
+struct laid_out_quote {
+    QBuffer buffer;
+    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<QTextDocument> document;
+};
+
+void lay_out(laid_out_quote& out, const printed_quote& quote, QPageSize::PageSizeId paper,
+             const quote_fit& fit) {
+    out.buffer.open(QIODevice::WriteOnly);
+    out.writer = std::make_unique<QPdfWriter>(&out.buffer);
+    out.writer->setResolution(300);
+    out.writer->setPageLayout(
+        QPageLayout(QPageSize(paper), fit.orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    out.document = quote.laid_out(*out.writer, fit.type_scale);
+    out.document->pageCount(); // lays the whole text out
+}
+
+// Text of table cells laid out with a line break inside a word or figure: a
+// line may only start after a line break or an ordinary space.
+QStringList broken_cells(const QTextDocument& document) {
+    QStringList broken;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!QTextCursor(block).currentTable())
+            continue;
+        const QString text = block.text();
+        const QTextLayout& layout = *block.layout();
+        for (int k = 1; k < layout.lineCount(); ++k) {
+            const int start = layout.lineAt(k).textStart();
+            if (start > 0 && text[start - 1] != QChar::LineSeparator && text[start - 1] != QLatin1Char(' ')) {
+                broken << text;
+                break;
+            }
+        }
+    }
+    return broken;
+}
+
+} // namespace
+
+class quote_layout_test : public QObject {
+    Q_OBJECT
+
+    reference_data data_ = fixtures::multi_state_fixture();
+
+private slots:
+    void no_cell_is_broken_and_every_page_has_its_margins_data() {
+        QTest::addColumn<int>("farm");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("most_pages");
+        QTest::newRow("worked farm, Letter") << 0 << int(QPageSize::Letter) << 2;
+        QTest::newRow("worked farm, A4") << 0 << int(QPageSize::A4) << 2;
+        QTest::newRow("six crops, Letter") << 1 << int(QPageSize::Letter) << 6;
+        QTest::newRow("six crops, A4") << 1 << int(QPageSize::A4) << 6;
+    }
+    void no_cell_is_broken_and_every_page_has_its_margins() {
+        QFETCH(int, farm);
+        QFETCH(int, paper);
+        QFETCH(int, most_pages);
+        farm_policy policy = farm == 0 ? worked_farm(data_) : six_crop_farm(data_);
+        policy.quote.insured = "Ada Lindqvist";
+        const printed_quote quote(policy, context());
+        const auto paper_id = static_cast<QPageSize::PageSizeId>(paper);
+
+        quote_fit fit;
+        const QByteArray pdf = quote_pdf(quote, paper_id, &fit);
+        // The README's pictures of the quote: ZAVO_PICTURES=DIR writes the PDFs there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            QFile file(pictures + QStringLiteral("/quote-%1-%2.pdf")
+                                      .arg(farm == 0 ? "worked" : "six-crops",
+                                           paper_id == QPageSize::A4 ? "a4" : "letter"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(pdf);
+        }
+        QVERIFY(fit.fits);
+        QVERIFY2(fit.pages >= 1 && fit.pages <= most_pages, qPrintable(QString::number(fit.pages)));
+
+        laid_out_quote laid;
+        lay_out(laid, quote, paper_id, fit);
+        QVERIFY(printed_quote::fits_width(*laid.document));
+        const QStringList broken = broken_cells(*laid.document);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(" | ")));
+
+        // Each page: who it is for, the date, the data in use, what the figures are, "Page N of M".
+        const QString text = pdf_text(pdf);
+        const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), fit.pages);
+        for (int page = 0; page < fit.pages; ++page) {
+            const QString& on_page = pages[page];
+            for (const QString& expected :
+                 {QString("Premium quote for Ada Lindqvist"), QString("2026-12-16"),
+                  QString("Rating data: /srv/zavo/rating-data"), QString(quote_estimate_statement),
+                  QString("Page %1 of %2").arg(page + 1).arg(fit.pages)})
+                QVERIFY2(on_page.contains(expected),
+                         qPrintable(expected + " on page " + QString::number(page + 1)));
+        }
+        // Figures and names whole, as pdftotext reads them.
+        const QStringList expected =
+            farm == 0
+                ? QStringList{"252.00", "1,633", "225.68", "Soybeans", "Whole Farm", "Basic", "120.0"}
+                : QStringList{"1,250.50", "1,397.0", "Sunflower", "Spring Wheat", "Whole Farm", "Optional"};
+        for (const QString& figure : expected)
+            QVERIFY2(
+                text.contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(figure) + "(\\s|$)")),
+                qPrintable(figure));
+    }
+
+    void details_print_when_given_and_crops_without_units_are_named_once() {
+        farm_policy policy = worked_farm(data_);
+        policy.quote.farm = "North Quarter";
+        policy.quote.crop_year = "2027";
+        policy.inputs.units(crop_soybeans).clear();
+        const QString text = pdf_text(quote_pdf(printed_quote(policy, context()), QPageSize::Letter));
+        QVERIFY2(text.contains(QRegularExpression("Farm\\s+North Quarter")), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression("Crop Year\\s+2027")));
+        for (const char* absent : {"Insured", "Agent", "Agency"})
+            QVERIFY2(!text.contains(absent), absent);
+        QVERIFY(text.contains("Premium quote\n") ||
+                text.contains(QRegularExpression("Premium quote\\s+2026")));
+        QVERIFY(text.contains("Left out, no units entered: Soybeans."));
+        QCOMPARE(text.count("Soybeans"), 1);
+    }
+};
+
+QTEST_MAIN(quote_layout_test)
+#include "quote_layout_test.moc"
