@@ -65,8 +65,8 @@ namespace {
 // Rates through `rate` unless the crop's inputs cannot be meant, then empties
 // what cannot be shown.
 template <typename Rate>
-checked_crop_page checked_crop_page_of(int crop_number, const std::vector<input_problem>& input_problems,
-                                       Rate rate) {
+checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_number,
+                                       const std::vector<input_problem>& input_problems, Rate rate) {
     checked_crop_page page;
     if (!is_crop_number(crop_number))
         return page;
@@ -170,7 +170,7 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
 
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, const policy_derived& start,
                                          int crop_number, const reference_data& data, alert_sink& alerts) {
-    return checked_crop_page_of(crop_number, check_policy_inputs(inputs),
+    return checked_crop_page_of(inputs, crop_number, check_policy_inputs(inputs),
                                 [&] { return rate_crop_page(inputs, start, crop_number, data, alerts); });
 }
 
@@ -182,7 +182,7 @@ checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_n
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
                                          const reference_data& data, alert_sink& alerts,
                                          const std::vector<input_problem>& input_problems) {
-    return checked_crop_page_of(crop_number, input_problems,
+    return checked_crop_page_of(inputs, crop_number, input_problems,
                                 [&] { return rate_crop_page(inputs, crop_number, data, alerts); });
 }
 
