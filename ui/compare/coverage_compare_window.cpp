@@ -220,14 +220,19 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
     legend->setWordWrap(true);
     layout->addWidget(legend);
 
+    // The assumptions scroll with the tables, so a small screen still holds the window.
+    auto* content = new QWidget;
+    auto* content_layout = new QVBoxLayout(content);
+    content_layout->setContentsMargins(0, 0, 0, 0);
     assumptions_ = new risk_assumptions_panel;
-    layout->addWidget(assumptions_);
+    content_layout->addWidget(assumptions_);
+    content_layout->addWidget(tables_host_, 1);
     connect(assumptions_, &risk_assumptions_panel::changed, this,
             &coverage_compare_window::on_assumptions_changed);
 
     tables_layout_ = new QVBoxLayout(tables_host_);
     auto* scroll = new QScrollArea;
-    scroll->setWidget(tables_host_);
+    scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll, 1);
 
@@ -254,9 +259,10 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
     // As large as the tables, as far as the screen allows.
     const int chrome = 2 * scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins margins = layout->contentsMargins();
-    QSize wanted(tables_host_->sizeHint().width() + chrome + margins.left() + margins.right(),
-                 sizeHint().height() - scroll->sizeHint().height() + tables_host_->sizeHint().height() +
-                     chrome);
+    const QSize shown(std::max(tables_host_->sizeHint().width(), assumptions_->sizeHint().width()),
+                      tables_host_->sizeHint().height() + assumptions_->sizeHint().height());
+    QSize wanted(shown.width() + chrome + margins.left() + margins.right(),
+                 sizeHint().height() - scroll->sizeHint().height() + shown.height() + chrome);
     if (const QScreen* shown_on = parent ? parent->screen() : screen())
         wanted = wanted.boundedTo(shown_on->availableGeometry().size() * 0.95);
     resize(wanted);
