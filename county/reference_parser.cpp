@@ -6,12 +6,11 @@
 #include "text/file_check.h"
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <iterator>
-#include <set>
 
 namespace {
 
@@ -88,7 +87,7 @@ int first_bare_cr_line(std::string_view text) {
 // files saved with CR LF read the same, and a leading byte-order mark is
 // skipped. A file whose lines end in a bare CR, or one cut off inside its
 // header, is a fault.
-void for_each_record(std::string_view text, fault_log& log, const std::function<void(const record&)>& visit) {
+template <typename Visit> void for_each_record(std::string_view text, fault_log& log, const Visit& visit) {
     if (text.substr(0, utf8_byte_order_mark.size()) == utf8_byte_order_mark)
         text.remove_prefix(utf8_byte_order_mark.size());
     if (const int line = first_bare_cr_line(text)) {
@@ -170,6 +169,8 @@ std::string state_label(const rated_state& state) {
 // --- values -----------------------------------------------------------------
 
 std::optional<int> read_int(std::string_view text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') // flags, mostly
+        return text[0] - '0';
     int value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
@@ -180,6 +181,8 @@ std::optional<int> read_int(std::string_view text) {
 // The nearest 4-byte float of the decimal text, read straight into a float:
 // going through double first can round twice and miss it.
 std::optional<float> read_float(std::string_view text, std::string& fault) {
+    if (text == "0") // most of a county table: crops a county does not grow
+        return 0.0f;
     float value = 0.0f;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -250,7 +253,7 @@ struct state_lines {
     int last_line = 0;
     int last_code = 0;
     bool in_trailing_group = false;
-    std::set<int> codes;
+    std::bitset<1000> numbers; // county numbers seen: 1..999
 };
 
 // The county number of a code in the state's form, or nullopt when the code
@@ -277,10 +280,11 @@ void check_county_code(const record& r, const rated_state& state, state_lines& s
                   c_format("%d is not in the code form %s of %s", *code, form, state_label(state)));
         return;
     }
-    if (!seen.codes.insert(*code).second) {
+    if (seen.numbers.test(static_cast<std::size_t>(*number))) {
         log.field(r.line, 2, "county code", c_format("%d is listed twice for %s", *code, state_label(state)));
         return;
     }
+    seen.numbers.set(static_cast<std::size_t>(*number));
     if (seen.last_code != 0 && *code < seen.last_code) {
         if (!seen.in_trailing_group && may_follow_the_rest(state.state_fips, *number)) {
             seen.in_trailing_group = true;
@@ -512,6 +516,8 @@ void parse_counties(std::string_view text, std::string_view file_name, reference
         check_county_name(r, log, county);
         check_county_yields(r, *state, log, county);
         check_county_flags(r, *state, log, county);
+        if (into.counties[slot].empty())
+            into.counties[slot].reserve(static_cast<std::size_t>(state->county_count));
         into.counties[slot].push_back(std::move(county));
     });
     for (const rated_state& state : rated_states()) {

@@ -116,7 +116,12 @@ QStringList broken_cells(const QTextDocument& document) {
 class quote_layout_test : public QObject {
     Q_OBJECT
 
-    reference_data data_ = fixtures::multi_state_fixture();
+    // North Dakota's made-up rates kept below 1, so the six-crop farm's premiums are shown.
+    reference_data data_ = [] {
+        reference_data data = fixtures::multi_state_fixture();
+        fixtures::scale_tables(data, 38, 1.0f / 1000.0f);
+        return data;
+    }();
 
 private slots:
     void no_cell_is_broken_and_every_page_has_its_margins_data() {
