@@ -20,6 +20,7 @@
 #include "model/scenario_check.h"
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
+#include "quote/coverage_buys_page.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 
@@ -296,8 +297,17 @@ int quote_command(const cli_request& request, const reference_data& data) {
     return on_policy(request, data, [&](const farm_policy& policy, stderr_alert_sink&) {
         const std::string name =
             request.scenario_file ? std::filesystem::path(*request.scenario_file).filename().string() : "";
+        // The payment page's assumptions come from where the policy came from.
+        quote_risk risk;
+        std::vector<std::string> warnings;
+        risk.assumptions = stored_risk_assumptions(request, risk.refused, warnings);
+        for (const std::string& warning : warnings)
+            print_error("warning: " + warning);
+        // The quote is whole without them; its payment page says why they are missing.
+        for (const std::string& refused : risk.refused)
+            print_error("warning: no payment figures in the quote: " + refused);
         std::string error;
-        if (!write(policy, name, data_name, request.pdf_file, request.a4_paper, error)) {
+        if (!write(policy, risk, name, data_name, request.pdf_file, request.a4_paper, error)) {
             print_error(error);
             return exit_input_error;
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 struct farm_policy;
+struct quote_risk;
 
 // The printed quote is laid out with Qt Gui, which maps dozens of libraries
 // (X11, EGL, D-Bus) at start-up. zavo leaves it to a companion program,
@@ -10,9 +11,9 @@ struct farm_policy;
 // command pays for it.
 
 // Lays out and writes the quote as write_quote_pdf_file does.
-using quote_pdf_writer = bool (*)(const farm_policy& policy, const std::string& document_name,
-                                  const std::string& rating_data, const std::string& path, bool a4_paper,
-                                  std::string& error);
+using quote_pdf_writer = bool (*)(const farm_policy& policy, const quote_risk& risk,
+                                  const std::string& document_name, const std::string& rating_data,
+                                  const std::string& path, bool a4_paper, std::string& error);
 
 // The program's own quote writer: set by zavo-quote, none in zavo.
 void set_quote_pdf_writer(quote_pdf_writer writer);

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-bool write_quote_pdf_file(const farm_policy& policy, const std::string& document_name,
+bool write_quote_pdf_file(const farm_policy& policy, const quote_risk& risk, const std::string& document_name,
                           const std::string& rating_data, const std::string& path, bool a4_paper,
                           std::string& error) {
     // Refused before the quote is laid out; checked again as it is written.
@@ -32,6 +32,7 @@ bool write_quote_pdf_file(const farm_policy& policy, const std::string& document
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     context.document_name = document_name;
     context.rating_data = rating_data;
+    context.risk = risk;
     const printed_quote quote(policy, context);
     const QByteArray pdf = quote_pdf(quote, a4_paper ? QPageSize::A4 : QPageSize::Letter);
     // Whatever else is at the path (the scenario being quoted, say) is kept.

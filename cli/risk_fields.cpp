@@ -93,6 +93,28 @@ std::vector<std::vector<table_value>> risk_record_values(const risk_request& req
     return values;
 }
 
+namespace {
+
+std::unique_ptr<qsettings_profile_store> risk_store(const cli_request& request) {
+    return request.scenario_file
+               ? std::make_unique<qsettings_profile_store>(*request.scenario_file,
+                                                           qsettings_profile_store::ini_access::read)
+               : std::make_unique<qsettings_profile_store>(qsettings_profile_store::user_access::read);
+}
+
+} // namespace
+
+risk_assumptions stored_risk_assumptions(const cli_request& request, std::vector<std::string>& refused,
+                                         std::vector<std::string>& warnings) {
+    risk_assumptions assumptions;
+    const std::unique_ptr<qsettings_profile_store> store = risk_store(request);
+    if (!store->ok())
+        return assumptions;
+    refused = load_risk_assumptions(*store, assumptions);
+    warnings = unknown_risk_key_warnings(*store);
+    return assumptions;
+}
+
 std::vector<std::string> unknown_risk_key_warnings(const qsettings_profile_store& store) {
     std::vector<std::string> names;
     for (const stored_value& value : store.section_values(risk_section))
@@ -121,11 +143,7 @@ std::string comparison_risk_records_text(const cli_request& request, const polic
     const std::vector<coverage_record> records = comparison_records(comparison);
 
     // The assumptions where the policy came from.
-    std::unique_ptr<qsettings_profile_store> store =
-        request.scenario_file
-            ? std::make_unique<qsettings_profile_store>(*request.scenario_file,
-                                                        qsettings_profile_store::ini_access::read)
-            : std::make_unique<qsettings_profile_store>(qsettings_profile_store::user_access::read);
+    const std::unique_ptr<qsettings_profile_store> store = risk_store(request);
     const std::vector<std::vector<table_value>> values = risk_record_values(
         request.risk, store->ok() ? store.get() : nullptr, inputs, data, records, problems);
     if (store->ok())

@@ -3,6 +3,7 @@
 #include "cli/output_format.h"
 #include "rating/coverage_comparison.h"
 #include "rating/record_table.h"
+#include "risk/risk_assumptions.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ std::vector<std::vector<table_value>> risk_record_values(const risk_request& req
                                                          const reference_data& data,
                                                          const std::vector<coverage_record>& records,
                                                          std::vector<std::string>& problems);
+
+// The [Risk] assumptions where the policy comes from (the scenario file, else
+// the user's stored settings) over the defaults. Values no one can mean are
+// named in `refused` and keep their defaults; names the program does not read
+// go to `warnings`.
+risk_assumptions stored_risk_assumptions(const cli_request& request, std::vector<std::string>& refused,
+                                         std::vector<std::string>& warnings);
 
 // Warnings for the names of the store's [Risk] group the program does not read.
 std::vector<std::string> unknown_risk_key_warnings(const qsettings_profile_store& store);

@@ -1,16 +1,20 @@
 #include "quote/quote_document.h"
 
 #include "model/farm_policy.h"
+#include "quote/coverage_chart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -62,7 +66,7 @@ double margin_band(QPaintDevice& device) {
 } // namespace
 
 printed_quote::printed_quote(const farm_policy& policy, quote_context context)
-    : context_(std::move(context)), html_(quote_html(policy, context_)) {
+    : context_(std::move(context)), body_(quote_html(policy, context_)) {
     header_ = policy.quote.insured.empty() ? std::string("Premium quote")
                                            : "Premium quote for " + policy.quote.insured;
 }
@@ -74,8 +78,16 @@ std::unique_ptr<QTextDocument> printed_quote::laid_out(QPagedPaintDevice& device
     document->documentLayout()->setPaintDevice(&device);
     document->setDefaultFont(quote_font(body_point_size * type_scale));
     document->setDocumentMargin(0);
-    document->setHtml(QString::fromStdString(scaled_quote_html(html_, type_scale)));
     const double band = margin_band(device);
+    if (body_.chart) {
+        // As wide as the page, and well under a page high so it never stands alone.
+        const double width = device.width() * 0.98;
+        const double height = std::min(width * 0.36, (device.height() - 2 * band) * 0.4);
+        document->addResource(
+            QTextDocument::ImageResource, QUrl(QString::fromLatin1(coverage_chart_url)),
+            coverage_chart_image(*body_.chart, width, height, device.logicalDpiY(), type_scale));
+    }
+    document->setHtml(QString::fromStdString(scaled_quote_html(body_.html, type_scale)));
     document->setPageSize(QSizeF(device.width(), device.height() - 2 * band));
     return document;
 }

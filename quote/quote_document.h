@@ -37,13 +37,13 @@ public:
     static bool fits_width(const QTextDocument& document);
 
     const quote_context& context() const { return context_; }
-    const std::string& html() const { return html_; }
+    const std::string& html() const { return body_.html; }
     // The first line of every page: who the quote is for.
     const std::string& header() const { return header_; }
 
 private:
     quote_context context_;
-    std::string html_;
+    quote_body body_;
     std::string header_;
 };
 

@@ -1,5 +1,8 @@
 #include "quote/quote_html.h"
 
+#include "quote/coverage_buys_page.h"
+#include "quote/quote_html_parts.h"
+
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/state_table.h"
@@ -23,85 +26,11 @@
 
 namespace {
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
-std::string money(double value, int places) {
-    return format_decimal_field(value, places);
-}
-
-std::string money(const std::optional<double>& value, int places) {
-    return value ? format_decimal_field(*value, places) : std::string();
-}
-
-std::string level_text(int level) {
-    return std::to_string(level) + "%";
-}
+using namespace quote_parts;
 
 std::string pp_text(int selection) {
     static const char* const levels[] = {"0.60", "0.65", "0.70"};
     return selection >= 0 && selection <= 2 ? levels[selection] : "";
-}
-
-// One table cell; numbers align right. A cell never wraps: a figure or a
-// name broken over two lines reads as two values.
-std::string cell(const std::string& text, bool number = true, const std::string& style = {},
-                 const std::string& attributes = {}) {
-    return std::string("<td") + (number ? " align=\"right\"" : "") + attributes +
-           " style=\"white-space: nowrap; " + style + "\">" + escaped(text) + "</td>";
-}
-
-// Small type for the wide comparison tables, so eleven columns fit Letter and A4.
-const char* const small_type = "font-size: 6.5pt;";
-
-// A header row, repeated at the top of a page the table continues on.
-std::string header_cells(const std::vector<std::string>& titles, const char* style = "",
-                         const std::string& group_row = {}) {
-    std::string out = "<thead>" + group_row + "<tr>";
-    for (const std::string& title : titles)
-        out += "<th bgcolor=\"#e4e8ee\" style=\"white-space: nowrap; " + std::string(style) + "\">" + title +
-               "</th>";
-    return out + "</tr></thead>";
-}
-
-const char* const table_open = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
-                               "style=\"border-collapse: collapse; border-color: #9aa3ad;\">";
-const char* const compact_table_open =
-    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
-    "style=\"border-collapse: collapse; border-color: #9aa3ad;\">";
-
-// A label and its value that stay on one line.
-std::string item(const std::string& label, const std::string& value) {
-    std::string joined = escaped(label);
-    for (std::size_t at = joined.find(' '); at != std::string::npos; at = joined.find(' ', at))
-        joined.replace(at, 1, "&nbsp;");
-    return "<span style=\"white-space: nowrap;\">" + joined + "&nbsp;<b>" + escaped(value) + "</b></span>";
-}
-
-const char* const separator = " &nbsp;&middot;&nbsp; ";
-
-std::string notice(const std::string& text) {
-    return "<p style=\"color: #8a1c1c;\"><b>Note:</b> " + escaped(text) + "</p>";
 }
 
 std::string header_section(const farm_policy& policy, const quote_context& context,
@@ -304,7 +233,7 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
 
 } // namespace
 
-std::string quote_html(const farm_policy& policy, const quote_context& context) {
+quote_body quote_html(const farm_policy& policy, const quote_context& context) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     const coverage_comparison comparison = compare_coverage(inputs, data);
@@ -344,8 +273,10 @@ std::string quote_html(const farm_policy& policy, const quote_context& context) 
     out += comparison_section(comparison, quoted);
     out += "<p style=\"font-size: 7pt; color: #555555;\">" + std::string(quote_estimate_statement) +
            " Premiums are in whole dollars.</p>";
+    coverage_buys_page buys = coverage_buys_section(inputs, data, comparison, quoted, context.risk);
+    out += buys.html;
     out += "</body></html>";
-    return out;
+    return {std::move(out), std::move(buys.chart)};
 }
 
 std::string scaled_quote_html(const std::string& html, double scale) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "quote/coverage_buys_page.h"
+
+#include <optional>
 #include <string>
 
 struct farm_policy;
@@ -9,15 +12,23 @@ struct quote_context {
     std::string date;          // as printed, e.g. "2026-12-16"
     std::string document_name; // the scenario's name, may be empty
     std::string rating_data;   // "built-in tables", or the data directory in use
+    quote_risk risk;           // what the payment estimates assume
+};
+
+// The quote's body: its HTML and the chart the HTML places.
+struct quote_body {
+    std::string html;
+    std::optional<coverage_chart> chart;
 };
 
 // The quote's body as HTML for QTextDocument: title, the quote details that
 // are given, date, state and county, the rating data in use and any
 // missing-table notice; per crop with units its inputs and units (one line
 // names the crops left out for want of units); the enterprise and whole-farm
-// summary; the coverage comparison. Table cells never wrap, so a figure or
-// name is never broken. The policy is not changed.
-std::string quote_html(const farm_policy& policy, const quote_context& context);
+// summary; the coverage comparison; on a page of its own, what the chosen
+// coverage buys (quote/coverage_buys_page.h). Table cells never wrap, so a
+// figure or name is never broken. The policy is not changed.
+quote_body quote_html(const farm_policy& policy, const quote_context& context);
 
 // The same HTML with every type size multiplied by `scale`.
 std::string scaled_quote_html(const std::string& html, double scale);

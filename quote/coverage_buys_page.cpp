@@ -1,0 +1,223 @@
+#include "quote/coverage_buys_page.h"
+
+#include "model/policy_inputs.h"
+#include "quote/quote_html_parts.h"
+#include "rating/coverage_comparison.h"
+#include "risk/coverage_risk.h"
+#include "text/field_text.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace quote_parts;
+
+// "20%", "22.5%": a fraction as a farmer reads it.
+std::string percent(double fraction) {
+    std::string text = format_decimal_field(fraction * 100.0, 2);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text + "%";
+}
+
+std::string correlation_text(double value) {
+    return format_decimal_field(value, 2);
+}
+
+// How two things a correlation joins move, in words.
+std::string moving_words(double correlation) {
+    if (correlation > 0.0)
+        return "tend to move together";
+    if (correlation < 0.0)
+        return "tend to move in opposite directions";
+    return "move independently";
+}
+
+std::string price_yield_words(double correlation) {
+    if (correlation < 0.0)
+        return "A poor harvest tends to come with a higher price";
+    if (correlation > 0.0)
+        return "A poor harvest tends to come with a lower price";
+    return "The price does not follow the harvest";
+}
+
+struct chosen_row {
+    const coverage_record* record;
+    const std::optional<coverage_risk>* risk;
+};
+
+std::string row_html(const chosen_row& row) {
+    const coverage_record& record = *row.record;
+    const coverage_risk* risk = *row.risk ? &**row.risk : nullptr;
+    const std::string crop = record.crop_number == 0 ? std::string("Whole Farm")
+                                                     : std::string(crop_display_name(record.crop_number));
+    const std::optional<double> premium =
+        record.cell.premiums ? record.cell.premiums->producer_premium_per_acre : std::nullopt;
+    const auto figure = [&](const std::optional<double>& value, int places) {
+        return cell(risk ? money(value, places) : "", true, small_type);
+    };
+    return "<tr>" + cell(crop, false, small_type) +
+           cell(std::string(unit_structure_title(record.structure)), false, small_type) +
+           cell(level_text(record.coverage_level), true, small_type) +
+           cell(record.cell.refused ? "" : money(premium, 2), true, small_type) +
+           figure(risk ? risk->expected_payment_per_acre : std::nullopt, 2) +
+           figure(risk ? std::optional<double>(risk->expected_payment) : std::nullopt, 2) +
+           cell(risk ? percent(risk->payment_chance) : "", true, small_type) +
+           figure(risk ? risk->net_cost_per_acre : std::nullopt, 2) +
+           figure(risk ? risk->bad_year_revenue_per_acre : std::nullopt, 2) +
+           figure(risk ? risk->bad_year_revenue_uninsured_per_acre : std::nullopt, 2) + "</tr>";
+}
+
+std::string figures_table(const std::vector<chosen_row>& rows) {
+    std::string out = compact_table_open;
+    out += header_cells({"Crop", "Unit structure", "Coverage<br>level", "Producer<br>premium<br>$/acre",
+                         "Expected<br>payment<br>$/acre", "Expected<br>payment $", "Chance of<br>a payment",
+                         "Net cost<br>$/acre", "Bad year<br>with coverage<br>$/acre",
+                         "Bad year<br>uninsured<br>$/acre"},
+                        small_type);
+    for (const chosen_row& row : rows)
+        out += row_html(row);
+    return out + "</table>";
+}
+
+const char* const reading_guide =
+    "<p><b>How to read it.</b> <i>Expected payment</i> is what the coverage pays on average over all the "
+    "simulated seasons, the many that pay nothing included. <i>Chance of a payment</i> is the share of "
+    "seasons in which it pays anything. <i>Net cost</i> is the producer premium less the expected payment: "
+    "what the coverage costs on average; below zero it is expected to pay back more than it costs. A "
+    "<i>bad year</i> is the 1-in-10 season (one season in ten is worse): the revenue per acre left in it, "
+    "with the coverage (revenue plus payment less premium) and without insurance.</p>";
+
+std::string assumptions_html(const policy_inputs& inputs, const per_crop<bool>& quoted,
+                             const risk_assumptions& a) {
+    std::string out = "<h3 style=\"font-size: 10pt;\">What the estimates assume</h3><ul>";
+    for (const int crop : all_crops()) {
+        if (!quoted[crop])
+            continue;
+        const std::string name(crop_display_name(crop));
+        out += "<li>" + escaped(name) + ": the harvest price varies around the $" +
+               money(inputs.price[crop], 2) + " entered, with the price volatility entered (" +
+               money(inputs.price_volatility[crop], 2) + "). Yields vary from year to year by about " +
+               percent(a.yield_variability[crop]) + " of each unit's APH yield (yield variability " +
+               format_decimal_field(a.yield_variability[crop], 2) + "). " +
+               price_yield_words(a.price_yield_correlation[crop]) + " (correlation " +
+               correlation_text(a.price_yield_correlation[crop]) + ").</li>";
+    }
+    out += "<li>The units of one crop share their weather: their yields " +
+           moving_words(a.unit_yield_correlation) + " (correlation " +
+           correlation_text(a.unit_yield_correlation) + ").</li>";
+    out += "<li>Different crops: their harvest prices " + moving_words(a.crop_price_correlation) +
+           " (correlation " + correlation_text(a.crop_price_correlation) + "), and so do their yields " +
+           "(correlation " + correlation_text(a.crop_yield_correlation) + ").</li>";
+    out += "<li>The figures come from " + format_long_field(a.draws) + " simulated seasons drawn with seed " +
+           std::to_string(a.seed) +
+           ": the same policy, assumptions and seed give the same figures every time.</li>";
+    out += "<li>Not in the estimates: prevented planting, replant payments, quality loss and any cap on the "
+           "harvest price.</li></ul>";
+    return out;
+}
+
+std::string cannot_show(const std::vector<std::string>& reasons) {
+    std::string out = "<p><b>The payment figures cannot be shown:</b></p>";
+    for (const std::string& reason : reasons)
+        out += notice(reason);
+    return out;
+}
+
+void add_once(std::vector<std::string>& reasons, const std::string& reason) {
+    if (!reason.empty() && std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
+        reasons.push_back(reason);
+}
+
+// A crop's two structures at every level; none when it has no figure to draw.
+std::optional<coverage_chart> crop_chart(int crop, const std::vector<coverage_record>& records,
+                                         const risk_assessment& assessment) {
+    coverage_chart chart;
+    chart.title = std::string(crop_display_name(crop)) + ": producer premium and expected payment per acre";
+    bool any = false;
+    for (const unit_structure structure : {unit_structure::units, unit_structure::enterprise}) {
+        coverage_chart_line line;
+        line.structure = unit_structure_title(structure);
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            const coverage_record& record = records[k];
+            if (record.crop_number != crop || record.structure != structure)
+                continue;
+            coverage_chart_point point;
+            point.coverage_level = record.coverage_level;
+            if (record.cell.premiums && !record.cell.refused)
+                point.producer_premium_per_acre = record.cell.premiums->producer_premium_per_acre;
+            if (assessment.figures[k])
+                point.expected_payment_per_acre = assessment.figures[k]->expected_payment_per_acre;
+            any = any || point.producer_premium_per_acre || point.expected_payment_per_acre;
+            line.points.push_back(point);
+        }
+        chart.lines.push_back(std::move(line));
+    }
+    return any ? std::optional<coverage_chart>(std::move(chart)) : std::nullopt;
+}
+
+} // namespace
+
+coverage_buys_page coverage_buys_section(const policy_inputs& inputs, const reference_data& data,
+                                         const coverage_comparison& comparison, const per_crop<bool>& quoted,
+                                         const quote_risk& risk) {
+    coverage_buys_page page;
+    std::string& out = page.html;
+    out = "<h2 style=\"font-size: 12pt; page-break-before: always;\">What this coverage buys</h2>"
+          "<p>What the coverage chosen on this quote would pay, estimated over simulated seasons of harvest "
+          "prices and yields. <b>" +
+          std::string(coverage_buys_statement) + "</b></p>";
+    // Without figures the page says why.
+    const auto without_figures = [&](const std::vector<std::string>& reasons) {
+        page.html += cannot_show(reasons);
+        return page;
+    };
+    if (!risk.refused.empty())
+        return without_figures(risk.refused);
+
+    const std::vector<coverage_record> records = comparison_records(comparison);
+    const risk_assessment assessment = assess_coverage_risk(inputs, data, risk.assumptions, records);
+    if (!assessment.problems.empty())
+        return without_figures(assessment.problems);
+
+    std::vector<chosen_row> rows;
+    std::vector<std::string> reasons;
+    bool any_figure = false;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const coverage_record& record = records[k];
+        if (!record.cell.chosen || (record.crop_number != 0 && !quoted[record.crop_number]))
+            continue;
+        rows.push_back({&record, &assessment.figures[k]});
+        any_figure = any_figure || assessment.figures[k].has_value();
+        add_once(reasons, record.cell.absent_reason);
+        if (record.cell.refused)
+            for (const std::string& problem : comparison.problems)
+                add_once(reasons, problem);
+    }
+    if (rows.empty())
+        return without_figures({"No crop with units is rated in this county."});
+    if (!any_figure)
+        return without_figures(reasons);
+
+    out += figures_table(rows);
+    for (const std::string& reason : reasons)
+        out += notice(reason);
+    if (comparison.whole_farm.empty() && !comparison.whole_farm_note.empty())
+        out += "<p><b>Whole Farm</b>: " + escaped(comparison.whole_farm_note) + "</p>";
+    out += reading_guide;
+    // One chart: the first crop's, as a crop's two unit structures side by side are the choice made
+    // on every crop (the whole farm has one structure, and only with two or more crops).
+    const int first_crop = rows.front().record->crop_number;
+    if (first_crop != 0)
+        page.chart = crop_chart(first_crop, records, assessment);
+    if (page.chart)
+        out +=
+            "<p align=\"center\"><img src=\"" + std::string(coverage_chart_url) +
+            "\"></p><p>The chart shows " + escaped(std::string(crop_display_name(first_crop))) +
+            ", the quote's first crop, at every coverage level the county offers: where the dashed expected "
+            "payment runs close to the solid premium, the coverage costs little on average.</p>";
+    out += assumptions_html(inputs, quoted, risk.assumptions);
+    return page;
+}
