@@ -1,7 +1,9 @@
-// `zavo quote` prints the details of the scenario's [Quote] group.
+// `zavo quote`: the details of the scenario's [Quote] group, and the page of what the chosen coverage buys.
 
 #include "scenarios.h"
 #include "zavo_run.h"
+
+#include "rating/coverage_comparison.h"
 
 #include <QProcess>
 #include <QString>
@@ -33,6 +35,117 @@ TEST(ZavoQuoteDetails, TheScenariosQuoteGroupHeadsEveryPage) {
     EXPECT_TRUE(text.contains("Prairie Mutual"));
     EXPECT_TRUE(text.contains("2027"));
     EXPECT_FALSE(text.contains("Agent ")); // absent details are left out
+}
+
+} // namespace
+
+namespace {
+
+QString pdf_text(const workspace& space, const std::string& pdf) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", QString::fromStdString((space.path() / pdf).string()), "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return "(pdftotext failed)";
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The quote's page "What this coverage buys", as pdftotext reads it.
+QString coverage_buys_page(const QString& text) {
+    const qsizetype at = text.indexOf("What this coverage buys");
+    return at < 0 ? QString() : text.mid(at);
+}
+
+// What a row of the page holds after its structure, non-empty cells only,
+// separators dropped: level, producer premium, expected payment per acre and
+// in dollars, chance of a payment, net cost, bad year with and without coverage.
+std::vector<double> page_row(const QString& page, const QString& crop, const QString& structure) {
+    for (const QString& line : page.split('\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.startsWith(crop + " ") || !trimmed.contains(structure))
+            continue;
+        std::vector<double> values;
+        const QString rest = trimmed.mid(trimmed.indexOf(structure) + structure.size());
+        for (QString token : rest.split(' ', Qt::SkipEmptyParts)) {
+            token.remove(',');
+            const bool percent = token.endsWith('%');
+            values.push_back(token.chopped(percent ? 1 : 0).toDouble() / (percent ? 100.0 : 1.0));
+        }
+        return values;
+    }
+    return {};
+}
+
+TEST(ZavoQuoteCoverageBuys, TheChosenCellsShowWhatCompareRiskGivesThem) {
+    workspace space;
+    const std::string data_dir = write_fixture_data(space);
+    ASSERT_FALSE(data_dir.empty());
+    // The page prices on the scenario's [Risk] assumptions, as compare --risk does.
+    space.write("farm.ini", settings_file(whole_farm_example_values()) + "\n[Risk]\nDraws=3000\nSeed=7\n");
+    const run_result quote =
+        space.run({"--data", data_dir, "--scenario", "farm.ini", "quote", "--pdf", "q.pdf"},
+                  {"ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_EQ(quote.exit_status, 0) << quote.err;
+    const QString page = coverage_buys_page(pdf_text(space, "q.pdf"));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains("model estimates, not promises")) << page.toStdString();
+    EXPECT_TRUE(page.contains("3,000 simulated seasons drawn with seed 7")) << page.toStdString();
+
+    const run_result compare =
+        space.run({"--data", data_dir, "--scenario", "farm.ini", "compare", "--risk", "--format", "csv"});
+    const std::vector<std::string> lines = lines_of(compare.out);
+    ASSERT_GT(lines.size(), 1U);
+    const QStringList fields = QString::fromStdString(lines[0]).split(',');
+    int chosen_rows = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const QStringList values = QString::fromStdString(lines[k]).split(',');
+        const auto value = [&](const char* field) { return values[fields.indexOf(field)]; };
+        if (value("chosen") != "true")
+            continue;
+        ++chosen_rows;
+        std::vector<double> expected;
+        for (const char* field : {"coverage_level", "producer_premium_per_acre", "expected_payment_per_acre",
+                                  "expected_payment", "payment_chance", "net_cost_per_acre",
+                                  "bad_year_revenue_per_acre", "bad_year_revenue_uninsured_per_acre"})
+            if (!value(field).isEmpty())
+                expected.push_back(value(field).toDouble() /
+                                   (std::string(field) == "coverage_level" ? 100 : 1));
+        const std::string structure(unit_structure_title(value("structure") == "units" ? unit_structure::units
+                                                         : value("structure") == "enterprise"
+                                                             ? unit_structure::enterprise
+                                                             : unit_structure::whole_farm));
+        const std::vector<double> shown =
+            page_row(page, value("crop_name"), QString::fromStdString(structure));
+        ASSERT_EQ(shown.size(), expected.size()) << lines[k] << "\n" << page.toStdString();
+        for (std::size_t f = 0; f < expected.size(); ++f)
+            EXPECT_NEAR(shown[f], expected[f], 1e-9) << lines[k] << " field " << f;
+    }
+    EXPECT_EQ(chosen_rows, 5); // Corn and Soybeans units and enterprise, the whole farm
+}
+
+// Assumptions no one can mean: the page says why, and shows no figure.
+TEST(ZavoQuoteCoverageBuys, RefusedAssumptionsLeaveTheReasonInPlaceOfFigures) {
+    struct refusal {
+        const char* risk_group;
+        const char* reason;
+    };
+    for (const refusal& c : {refusal{"Crop Price Correlation=2", "Crop Price Correlation"},
+                             refusal{"Unit Yield Correlation=-0.9", "cannot hold together"}}) {
+        workspace space;
+        const std::string data_dir = write_fixture_data(space);
+        ASSERT_FALSE(data_dir.empty());
+        space.write("farm.ini",
+                    settings_file(whole_farm_example_values()) + "\n[Risk]\n" + c.risk_group + "\n");
+        const run_result quote =
+            space.run({"--data", data_dir, "--scenario", "farm.ini", "quote", "--pdf", "q.pdf"},
+                      {"ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_EQ(quote.exit_status, 0) << quote.err;
+        const QString page = coverage_buys_page(pdf_text(space, "q.pdf"));
+        EXPECT_TRUE(page.contains("The payment figures cannot be shown"))
+            << c.risk_group << page.toStdString();
+        EXPECT_TRUE(page.simplified().contains(c.reason)) << c.risk_group << page.toStdString();
+        EXPECT_FALSE(page.contains("Chance of")) << c.risk_group;
+        EXPECT_FALSE(page.contains("What the estimates assume")) << c.risk_group;
+    }
 }
 
 } // namespace
