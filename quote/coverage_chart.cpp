@@ -151,7 +151,8 @@ QImage coverage_chart_image(const coverage_chart& chart, double width, double he
     for (std::size_t k = 0; k < chart.lines.size(); ++k) {
         const coverage_chart_line& line = chart.lines[k];
         QPen premium(structure_colours[k % 3]);
-        premium.setWidthF(pen_width);
+        // Earlier structures drawn wider, so one that runs under another still shows at its edges.
+        premium.setWidthF(pen_width * (1.0 + 0.7 * static_cast<double>(chart.lines.size() - 1 - k)));
         QPen payment = premium;
         payment.setStyle(Qt::DashLine);
         draw_series(line, false, premium);

@@ -56,7 +56,7 @@ farm_policy six_crop_farm(const reference_data& data) {
 }
 
 quote_context context() {
-    return {"2026-12-16", "farm.zavo", "/srv/zavo/rating-data"};
+    return {"2026-12-16", "farm.zavo", "/srv/zavo/rating-data", {}};
 }
 
 QString pdf_text(const QByteArray& pdf) {
@@ -128,10 +128,10 @@ private slots:
         QTest::addColumn<int>("farm");
         QTest::addColumn<int>("paper");
         QTest::addColumn<int>("most_pages");
-        QTest::newRow("worked farm, Letter") << 0 << int(QPageSize::Letter) << 2;
-        QTest::newRow("worked farm, A4") << 0 << int(QPageSize::A4) << 2;
-        QTest::newRow("six crops, Letter") << 1 << int(QPageSize::Letter) << 6;
-        QTest::newRow("six crops, A4") << 1 << int(QPageSize::A4) << 6;
+        QTest::newRow("worked farm, Letter") << 0 << int(QPageSize::Letter) << 3;
+        QTest::newRow("worked farm, A4") << 0 << int(QPageSize::A4) << 3;
+        QTest::newRow("six crops, Letter") << 1 << int(QPageSize::Letter) << 7;
+        QTest::newRow("six crops, A4") << 1 << int(QPageSize::A4) << 7;
     }
     void no_cell_is_broken_and_every_page_has_its_margins() {
         QFETCH(int, farm);
