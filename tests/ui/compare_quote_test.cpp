@@ -235,11 +235,15 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("quote.pdf");
         QString error;
+        // The payment page prices on the document's own assumptions.
+        document().risk.draws = 2000;
+        document().risk.seed = 11;
         QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
         const QString text = pdf_text(path);
         for (const char* expected : {"Premium Quote", "Illinois", "Adams", "252.00", "16.33", "1,633", "898",
                                      "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784",
-                                     "Coverage Comparison", "No whole-farm rating table for Illinois"})
+                                     "Coverage Comparison", "No whole-farm rating table for Illinois",
+                                     "What this coverage buys", "2,000 simulated seasons drawn with seed 11"})
             QVERIFY2(text.contains(expected), expected);
         QVERIFY(!text.contains("built-in tables"));
 
@@ -249,7 +253,8 @@ private slots:
         printer.setOutputFileName(dir.filePath("printed.pdf"));
         print_quote(*document_quote(document()), printer);
         const QString printed = pdf_text(dir.filePath("printed.pdf"));
-        for (const char* expected : {"Premium Quote", "252.00", "1,633", "225.68", "Coverage Comparison"})
+        for (const char* expected :
+             {"Premium Quote", "252.00", "1,633", "225.68", "Coverage Comparison", "What this coverage buys"})
             QVERIFY2(printed.contains(expected), expected);
 
         // The quote names the rating data it was rated on.
