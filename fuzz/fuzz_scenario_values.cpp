@@ -3,11 +3,9 @@
 // the INI file layer, fast enough to search deeply. Each input line is
 // "Name=text"; lines starting with '[' are skipped, so the scenario file
 // harness's corpus serves here too.
-#include "fuzz/fuzz_check.h"
-#include "fuzz/rated_figures_check.h"
+#include "fuzz/loaded_scenario_check.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
-#include "model/policy_input_check.h"
 #include "model/scenario.h"
 #include "model/scenario_check.h"
 #include "model/settings.h"
@@ -16,17 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace {
-
-std::string problem_names(const farm_policy& policy) {
-    std::string names;
-    for (const input_problem& problem : check_policy_inputs(policy.inputs))
-        names += problem.name + "\n";
-    return names;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(bytes), size);
@@ -49,22 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     load_scenario(policy, store);
     scenario_warnings(policy, values);
 
-    // What is stored loads back unchanged, and an input refused before is
-    // refused after.
-    memory_profile_store first;
-    save_scenario(policy, first);
-    farm_policy reloaded;
-    load_scenario(reloaded, first);
-    memory_profile_store second;
-    save_scenario(reloaded, second);
-    FUZZ_CHECK(first.section(settings_section) == second.section(settings_section), "store round trip");
-    FUZZ_CHECK(problem_names(policy) == problem_names(reloaded), "before:\n%safter:\n%s",
-               problem_names(policy).c_str(), problem_names(reloaded).c_str());
-
-    // The comparison and the listings rate many times over: one input in
-    // sixteen runs them, one in sixty-four the Acreage Loop too.
-    check_every_rated_figure(policy, size % 64 == 0   ? output_depth::acreage_loop
-                                     : size % 16 == 0 ? output_depth::comparison
-                                                      : output_depth::pages);
+    check_loaded_scenario(policy, size);
     return 0;
 }

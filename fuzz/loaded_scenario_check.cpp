@@ -1,0 +1,40 @@
+#include "fuzz/loaded_scenario_check.h"
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/rated_figures_check.h"
+#include "model/farm_policy.h"
+#include "model/memory_profile_store.h"
+#include "model/policy_input_check.h"
+#include "model/scenario.h"
+#include "model/settings.h"
+
+#include <string>
+
+namespace {
+
+std::string problem_names(const farm_policy& policy) {
+    std::string names;
+    for (const input_problem& problem : check_policy_inputs(policy.inputs))
+        names += problem.name + "\n";
+    return names;
+}
+
+} // namespace
+
+void check_loaded_scenario(farm_policy& policy, std::size_t input_size) {
+    memory_profile_store first;
+    save_scenario(policy, first);
+    farm_policy reloaded;
+    load_scenario(reloaded, first);
+    memory_profile_store second;
+    save_scenario(reloaded, second);
+    FUZZ_CHECK(first.section(settings_section) == second.section(settings_section), "store round trip");
+    FUZZ_CHECK(problem_names(policy) == problem_names(reloaded), "before:\n%safter:\n%s",
+               problem_names(policy).c_str(), problem_names(reloaded).c_str());
+
+    // The comparison and the listings rate many times over: one input in
+    // sixteen runs them, one in sixty-four the Acreage Loop too.
+    check_every_rated_figure(policy, input_size % 64 == 0   ? output_depth::acreage_loop
+                                     : input_size % 16 == 0 ? output_depth::comparison
+                                                            : output_depth::pages);
+}
