@@ -6,11 +6,15 @@
 #include "text/file_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -59,7 +63,8 @@ private:
 
 struct record {
     int line = 0;
-    std::vector<std::string_view> fields;
+    std::span<const std::string_view> fields; // in `room`
+    std::vector<std::string_view> room;       // kept from line to line
 };
 
 bool is_skipped(std::string_view line) {
@@ -73,14 +78,50 @@ constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 // The line of the first CR that ends a line on its own, 0 when there is none:
 // such a file would read as one long line.
 int first_bare_cr_line(std::string_view text) {
-    int line = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t first_cr = text.find('\r');
+    if (first_cr == std::string_view::npos) // most files: no scan char by char
+        return 0;
+    int line = 1 + static_cast<int>(
+                       std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(first_cr), '\n'));
+    for (std::size_t i = first_cr; i < text.size(); ++i) {
         if (text[i] == '\n')
             ++line;
         else if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
             return line;
     }
     return 0;
+}
+
+// Fields are short (a flag, a yield), so a library search per field costs
+// more than the field; the line is read eight bytes at a time instead.
+void split_at_tabs(std::string_view line, record& r) {
+    if (r.room.size() < line.size() + 1) // at most one field per byte, and one more
+        r.room.resize(line.size() + 1);
+    std::size_t count = 0;
+    std::size_t start = 0;
+    const auto field_ends_at = [&](std::size_t tab) {
+        r.room[count++] = std::string_view(line.data() + start, tab - start);
+        start = tab + 1;
+    };
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t tabs = 0x0909090909090909u;
+        constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7fu;
+        for (; i + 8 <= line.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, line.data() + i, 8);
+            const std::uint64_t x = word ^ tabs; // a tab byte is now 0
+            // 0x80 in exactly the bytes that are 0: no borrow crosses bytes.
+            std::uint64_t found = ~(((x & low7) + low7) | x | low7);
+            for (; found != 0; found &= found - 1)
+                field_ends_at(i + static_cast<std::size_t>(std::countr_zero(found) / 8));
+        }
+    }
+    for (; i < line.size(); ++i)
+        if (line[i] == '\t')
+            field_ends_at(i);
+    r.room[count++] = line.substr(start);
+    r.fields = std::span<const std::string_view>(r.room.data(), count);
 }
 
 // Calls `visit` for each record line; a CR before the line end is dropped so
@@ -108,15 +149,7 @@ template <typename Visit> void for_each_record(std::string_view text, fault_log&
         if (is_skipped(line))
             continue;
         r.line = line_number;
-        r.fields.clear();
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t tab = line.find('\t', start);
-            r.fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-            if (tab == std::string_view::npos)
-                break;
-            start = tab + 1;
-        }
+        split_at_tabs(line, r);
         ++records;
         visit(r);
     }
@@ -168,45 +201,56 @@ std::string state_label(const rated_state& state) {
 
 // --- values -----------------------------------------------------------------
 
-std::optional<int> read_int(std::string_view text) {
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') // flags, mostly
-        return text[0] - '0';
-    int value = 0;
+// The readers fill an out parameter: a returned optional is put together in
+// memory and read back whole, a stall on every field of a county table. The
+// one-digit texts most fields hold are read inline.
+bool read_whole_number(std::string_view text, int& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+inline bool read_int(std::string_view text, int& value) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') { // flags, mostly
+        value = text[0] - '0';
+        return true;
+    }
+    return read_whole_number(text, value);
 }
 
 // The nearest 4-byte float of the decimal text, read straight into a float:
 // going through double first can round twice and miss it.
-std::optional<float> read_float(std::string_view text, std::string& fault) {
-    if (text == "0") // most of a county table: crops a county does not grow
-        return 0.0f;
-    float value = 0.0f;
+bool read_decimal(std::string_view text, float& value, std::string& fault) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         fault = "out of range: " + quoted(text);
-        return std::nullopt;
+        return false;
     }
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
         fault = "not a number: " + quoted(text);
-        return std::nullopt;
+        return false;
     }
-    return value;
+    return true;
+}
+
+inline bool read_float(std::string_view text, float& value, std::string& fault) {
+    if (text.size() == 1 && text[0] == '0') { // most of a county table: crops a county does not grow
+        value = 0.0f;
+        return true;
+    }
+    return read_decimal(text, value, fault);
 }
 
 // Reads the state of a record's first field; null (and a fault) when the
 // field is no rated state's code.
 const rated_state* read_state(const record& r, fault_log& log) {
-    const std::optional<int> fips = read_int(r.fields[0]);
-    if (!fips) {
+    int fips = 0;
+    if (!read_int(r.fields[0], fips)) {
         log.field(r.line, 1, "state", "not a whole number: " + quoted(r.fields[0]));
         return nullptr;
     }
-    const rated_state* state = find_rated_state(*fips);
+    const rated_state* state = find_rated_state(fips);
     if (!state)
-        log.field(r.line, 1, "state", c_format("unknown state %d", *fips));
+        log.field(r.line, 1, "state", c_format("unknown state %d", fips));
     return state;
 }
 
@@ -232,8 +276,8 @@ std::string index_ranges(const std::vector<int>& indexes) {
 // The state a line typed with spaces for tabs starts with; null when its
 // first number is no rated state's code.
 const rated_state* spaced_line_state(const record& r) {
-    const std::optional<int> fips = read_int(r.fields[0].substr(0, r.fields[0].find(' ')));
-    return fips ? find_rated_state(*fips) : nullptr;
+    int fips = 0;
+    return read_int(r.fields[0].substr(0, r.fields[0].find(' ')), fips) ? find_rated_state(fips) : nullptr;
 }
 
 // --- county tables ----------------------------------------------------------
@@ -256,47 +300,47 @@ struct state_lines {
     std::bitset<1000> numbers; // county numbers seen: 1..999
 };
 
-// The county number of a code in the state's form, or nullopt when the code
-// is not in that form.
-std::optional<int> county_number_of(const rated_state& state, int code) {
+// The county number (1..999) of a code in the state's form, or 0 when the
+// code is not in that form.
+int county_number_of(const rated_state& state, int code) {
     if (state.code_form == county_code_form::bare)
-        return code >= 1 && code <= 999 ? std::optional<int>(code) : std::nullopt;
+        return code >= 1 && code <= 999 ? code : 0;
     const int prefix = state.state_fips * 1000;
-    return code > prefix && code <= prefix + 999 ? std::optional<int>(code - prefix) : std::nullopt;
+    return code > prefix && code <= prefix + 999 ? code - prefix : 0;
 }
 
 void check_county_code(const record& r, const rated_state& state, state_lines& seen, fault_log& log,
                        county_record& county) {
-    const std::optional<int> code = read_int(r.fields[1]);
-    if (!code) {
+    int code = 0;
+    if (!read_int(r.fields[1], code)) {
         log.field(r.line, 2, "county code", "not a whole number: " + quoted(r.fields[1]));
         return;
     }
-    county.county_fips = *code;
-    const std::optional<int> number = county_number_of(state, *code);
-    if (!number) {
+    county.county_fips = code;
+    const int number = county_number_of(state, code);
+    if (number == 0) {
         const char* form = state.code_form == county_code_form::bare ? "xxx" : "SSxxx";
         log.field(r.line, 2, "county code",
-                  c_format("%d is not in the code form %s of %s", *code, form, state_label(state)));
+                  c_format("%d is not in the code form %s of %s", code, form, state_label(state)));
         return;
     }
-    if (seen.numbers.test(static_cast<std::size_t>(*number))) {
-        log.field(r.line, 2, "county code", c_format("%d is listed twice for %s", *code, state_label(state)));
+    if (seen.numbers.test(static_cast<std::size_t>(number))) {
+        log.field(r.line, 2, "county code", c_format("%d is listed twice for %s", code, state_label(state)));
         return;
     }
-    seen.numbers.set(static_cast<std::size_t>(*number));
-    if (seen.last_code != 0 && *code < seen.last_code) {
-        if (!seen.in_trailing_group && may_follow_the_rest(state.state_fips, *number)) {
+    seen.numbers.set(static_cast<std::size_t>(number));
+    if (seen.last_code != 0 && code < seen.last_code) {
+        if (!seen.in_trailing_group && may_follow_the_rest(state.state_fips, number)) {
             seen.in_trailing_group = true;
         } else {
             log.field(r.line, 2, "county code",
-                      c_format("%d follows %d; counties go in ascending code order", *code, seen.last_code));
+                      c_format("%d follows %d; counties go in ascending code order", code, seen.last_code));
         }
-    } else if (seen.in_trailing_group && !may_follow_the_rest(state.state_fips, *number)) {
+    } else if (seen.in_trailing_group && !may_follow_the_rest(state.state_fips, number)) {
         log.field(r.line, 2, "county code",
-                  c_format("%d follows the counties listed after the rest of %s", *code, state_label(state)));
+                  c_format("%d follows the counties listed after the rest of %s", code, state_label(state)));
     }
-    seen.last_code = *code;
+    seen.last_code = code;
 }
 
 void check_county_name(const record& r, fault_log& log, county_record& county) {
@@ -319,18 +363,18 @@ void check_county_yields(const record& r, const rated_state& state, fault_log& l
         const int field = 3 + crop; // Corn yield is field 4
         const auto name = [crop] { return std::string(crop_display_name(crop)) + " yield"; };
         std::string fault;
-        const std::optional<float> yield = read_float(r.fields[static_cast<std::size_t>(field - 1)], fault);
-        if (!yield) {
+        float yield = 0.0f;
+        if (!read_float(r.fields[static_cast<std::size_t>(field - 1)], yield, fault)) {
             log.field(r.line, field, name(), fault);
             continue;
         }
-        if (*yield < 0.0f)
+        if (yield < 0.0f)
             log.field(r.line, field, name(), "negative");
-        else if (*yield != 0.0f && !state.stores_yield[crop])
+        else if (yield != 0.0f && !state.stores_yield[crop])
             log.field(
                 r.line, field, name(),
                 c_format("%s stores no %s yields; expected 0", state_label(state), crop_display_name(crop)));
-        county.county_yield[crop] = *yield;
+        county.county_yield[crop] = yield;
     }
 }
 
@@ -340,14 +384,14 @@ template <class Name, class Why>
 std::uint8_t read_flag(const record& r, int field, const Name& name, bool allowed, const Why& why,
                        fault_log& log) {
     const std::string_view text = r.fields[static_cast<std::size_t>(field - 1)];
-    const std::optional<int> flag = read_int(text);
-    if (!flag || (*flag != 0 && *flag != 1)) {
+    int flag = 0;
+    if (!read_int(text, flag) || (flag != 0 && flag != 1)) {
         log.field(r.line, field, name(), "not 0 or 1: " + quoted(text));
         return 0;
     }
-    if (*flag == 1 && !allowed)
+    if (flag == 1 && !allowed)
         log.field(r.line, field, name(), why());
-    return static_cast<std::uint8_t>(*flag);
+    return static_cast<std::uint8_t>(flag);
 }
 
 void check_county_flags(const record& r, const rated_state& state, fault_log& log, county_record& county) {
@@ -438,29 +482,28 @@ void parse_b_values(std::string_view text, const table_kind& kind, std::string_v
                 kind.rows, columns, std::vector<float>(static_cast<std::size_t>(kind.rows * columns), 0.0f)};
         }
         lines.last_line = r.line;
-        const std::optional<int> x_index = read_int(r.fields[1]);
-        if (!x_index || *x_index < 0 || *x_index >= kind.rows) {
+        int x_index = 0;
+        if (!read_int(r.fields[1], x_index) || x_index < 0 || x_index >= kind.rows) {
             log.field(r.line, 2, "X index",
                       c_format("not a whole number in 0..%d: %s", kind.rows - 1, quoted(r.fields[1])));
             return note_fault();
         }
-        int& given_on = lines.line_of_row[static_cast<std::size_t>(*x_index)];
+        int& given_on = lines.line_of_row[static_cast<std::size_t>(x_index)];
         if (given_on != 0) {
             log.field(r.line, 2, "X index",
-                      c_format("X index %d of %s is already given on line %d", *x_index, state_label(*state),
+                      c_format("X index %d of %s is already given on line %d", x_index, state_label(*state),
                                given_on));
             return note_fault();
         }
         given_on = r.line;
         for (int column = 0; column < columns; ++column) {
             std::string fault;
-            const std::optional<float> value =
-                read_float(r.fields[static_cast<std::size_t>(2 + column)], fault);
-            if (!value) {
+            float value = 0.0f;
+            if (!read_float(r.fields[static_cast<std::size_t>(2 + column)], value, fault)) {
                 log.field(r.line, 3 + column, c_format("column %d", column), fault);
                 break;
             }
-            table.values[static_cast<std::size_t>(*x_index * columns + column)] = *value;
+            table.values[static_cast<std::size_t>(x_index * columns + column)] = value;
         }
         note_fault();
     });

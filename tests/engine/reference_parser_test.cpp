@@ -187,6 +187,12 @@ TEST(ReferenceParser, CountyFaultsNameFileLineAndField) {
         {adams,
          "17\t1\t\t116\t37\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
          {at_adams + "field 3 (name): empty"}},
+        // Bytes next to a tab's: neither splits a field.
+        {adams,
+         "17\t1\t\x08"
+         "Adams\t116\t37\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
+         {at_adams + "field 3 (name): holds a control character"}},
+        {adams, "17\t1\tAd\x89ms\t116\t37\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0", {}},
         {alexander,
          "17\t1\tAlexander\t90\t29\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
          {"counties.tsv:" + std::to_string(alexander) +
