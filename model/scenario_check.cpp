@@ -2,6 +2,7 @@
 
 #include "county/county_lookup.h"
 #include "county/crops.h"
+#include "county/reference_data.h"
 #include "county/state_table.h"
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
@@ -87,7 +88,10 @@ bool is_percent_name(const std::string& name) {
 const std::map<std::string, scenario_name>& scenario_names() {
     static const std::map<std::string, scenario_name> names = [] {
         name_recorder recorder;
-        farm_policy scratch;
+        // The names do not depend on the tables; with none, a run on another
+        // data directory does not build the built-in ones for this.
+        const reference_data no_tables;
+        farm_policy scratch(no_tables);
         load_scenario(scratch, recorder);
         for (auto& [name, how] : recorder.names)
             if (how.reading != value_reading::whole_number && is_percent_name(name))

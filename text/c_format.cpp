@@ -178,6 +178,13 @@ bool inside(std::string_view text, const std::string& out) {
 
 } // namespace
 
+void c_append_fixed(std::string& out, double value, int precision) {
+    conversion_spec conv;
+    conv.type = 'f';
+    conv.precision = precision < 0 ? -1 : precision;
+    append_floating(out, value, conv);
+}
+
 void c_format_append(std::string& out, std::string_view format,
                      std::initializer_list<c_format_argument> arguments) {
     bool reads_out = inside(format, out);

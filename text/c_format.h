@@ -34,6 +34,10 @@ std::string c_format_list(std::string_view format, std::initializer_list<c_forma
 void c_format_append(std::string& out, std::string_view format,
                      std::initializer_list<c_format_argument> arguments);
 
+// "%.*lf" of one value, for the figures formatted on every page event; a
+// negative precision is 6, as in printf.
+void c_append_fixed(std::string& out, double value, int precision);
+
 template <typename... Args> std::string c_format(std::string_view format, const Args&... args) {
     return c_format_list(format, {c_format_argument(args)...});
 }

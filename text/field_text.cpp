@@ -35,7 +35,8 @@ void strip_thousands_separators(std::string& text) {
 }
 
 std::string format_decimal_field(double value, int places) {
-    std::string text = places == -1 ? c_format("%lf", value) : c_format("%.*lf", places, value);
+    std::string text;
+    c_append_fixed(text, value, places);
     insert_thousands_separators(text);
     return text;
 }
