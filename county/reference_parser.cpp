@@ -192,7 +192,12 @@ std::string field_count_fault(const record& r, int expected, const std::string& 
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
 }
 
 std::string state_label(const rated_state& state) {

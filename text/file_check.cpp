@@ -117,9 +117,8 @@ std::string write_problem(const std::string& path) {
         if (::access(path.c_str(), W_OK) != 0)
             return std::strerror(errno);
     }
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty())
-        folder = ".";
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return std::strerror(errno);
     return "the system refused the write";
