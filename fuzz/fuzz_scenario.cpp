@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -48,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         scenario_warnings(policy, store.section_values(settings_section));
     }
 
-    check_loaded_scenario(policy, size);
+    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size));
     return 0;
 }

@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     load_scenario(policy, store);
     scenario_warnings(policy, values);
 
-    check_loaded_scenario(policy, size);
+    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size));
     return 0;
 }
