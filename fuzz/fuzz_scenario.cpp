@@ -1,6 +1,8 @@
 // Scenario and settings text through the INI store into a policy, then every
 // page and listing. The file checks and warnings never fail; what the policy
-// stores reads back as the same policy; every figure is finite or empty.
+// stores reads back as the same policy; every figure is finite or empty. The
+// comparison and the listings run on a share of inputs, as in the in-memory
+// harness (fuzz/output_depth.h).
 #include "fuzz/loaded_scenario_check.h"
 #include "model/farm_policy.h"
 #include "model/scenario.h"
