@@ -1,6 +1,8 @@
 // Scenario and settings text through the INI store into a policy, then every
 // page and listing. The file checks and warnings never fail; what the policy
-// stores reads back as the same policy; every figure is finite or empty.
+// stores reads back as the same policy; every figure is finite or empty. The
+// comparison and the listings run on a share of inputs, as in the in-memory
+// harness (fuzz/output_depth.h).
 #include "fuzz/loaded_scenario_check.h"
 #include "model/farm_policy.h"
 #include "model/scenario.h"
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -48,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         scenario_warnings(policy, store.section_values(settings_section));
     }
 
-    check_loaded_scenario(policy, size);
+    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size));
     return 0;
 }

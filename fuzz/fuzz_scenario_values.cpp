@@ -2,7 +2,9 @@
 // scenario (load, warnings, input check, rating and every output) without
 // the INI file layer, fast enough to search deeply. Each input line is
 // "Name=text"; lines starting with '[' are skipped, so the scenario file
-// harness's corpus serves here too.
+// harness's corpus serves here too. Every input gets the round trip, the
+// pages and their records; a share, drawn from its bytes, the comparison and
+// the listings (fuzz/output_depth.h).
 #include "fuzz/loaded_scenario_check.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
@@ -36,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     load_scenario(policy, store);
     scenario_warnings(policy, values);
 
-    check_loaded_scenario(policy, size);
+    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "fuzz/loaded_scenario_check.h"
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/output_depth.h"
 #include "fuzz/rated_figures_check.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
@@ -21,7 +22,7 @@ std::string problem_names(const farm_policy& policy) {
 
 } // namespace
 
-void check_loaded_scenario(farm_policy& policy, std::size_t input_size) {
+void check_loaded_scenario(farm_policy& policy, std::string_view input) {
     memory_profile_store first;
     save_scenario(policy, first);
     farm_policy reloaded;
@@ -32,9 +33,5 @@ void check_loaded_scenario(farm_policy& policy, std::size_t input_size) {
     FUZZ_CHECK(problem_names(policy) == problem_names(reloaded), "before:\n%safter:\n%s",
                problem_names(policy).c_str(), problem_names(reloaded).c_str());
 
-    // The comparison and the listings rate many times over: one input in
-    // sixteen runs them, one in sixty-four the Acreage Loop too.
-    check_every_rated_figure(policy, input_size % 64 == 0   ? output_depth::acreage_loop
-                                     : input_size % 16 == 0 ? output_depth::comparison
-                                                            : output_depth::pages);
+    check_every_rated_figure(policy, depth_for_input(input));
 }

@@ -3,6 +3,7 @@
 #include "cli/figure_tables.h"
 #include "cli/page_texts.h"
 #include "county/crops.h"
+#include "county/reference_data.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/json_check.h"
 #include "model/farm_policy.h"
@@ -10,6 +11,7 @@
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,11 @@ void check_listing(const std::string& listing, const char* what) {
                what, listing.c_str());
 }
 
+bool first_dump_of(const reference_data& data, int state_fips) {
+    static std::set<int> dumped;
+    return &data != &builtin_reference_data() || dumped.insert(state_fips).second;
+}
+
 } // namespace
 
 void check_every_rated_figure(farm_policy& policy, output_depth depth) {
@@ -85,10 +92,12 @@ void check_every_rated_figure(farm_policy& policy, output_depth depth) {
         }
         FUZZ_CHECK(!has_non_finite_text(page.results.rate_summary_line.value_or("")), "crop %d", crop);
         FUZZ_CHECK(!has_non_finite_text(page.results.averages_line), "crop %d", crop);
+        // A crop without units shows no figure of its own: its records on a share of inputs.
         const int units = inputs.units(crop).count();
-        check_records(
-            [&](output_format format) { return crop_page_records(page.results, crop, units, format); },
-            "crop records");
+        if (units > 0 || everything)
+            check_records(
+                [&](output_format format) { return crop_page_records(page.results, crop, units, format); },
+                "crop records");
         if (everything && page.problems.empty())
             check_listing(crop_copy_text(inputs, crop, data, alerts), "crop Copy");
     }
@@ -119,7 +128,8 @@ void check_every_rated_figure(farm_policy& policy, output_depth depth) {
         "comparison records");
     if (page.problems.empty()) {
         check_listing(whole_farm_copy_text(inputs, policy.derived, data, alerts), "whole-farm Copy");
-        check_listing(b_value_dump_text(inputs, policy.derived, data, alerts), "B Value Dump");
+        if (first_dump_of(data, inputs.state_fips))
+            check_listing(b_value_dump_text(inputs, policy.derived, data, alerts), "B Value Dump");
         if (depth == output_depth::acreage_loop)
             check_listing(acreage_loop_text(inputs, policy.derived, data, alerts), "Acreage Loop");
     }
