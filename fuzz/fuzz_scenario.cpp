@@ -12,11 +12,23 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 
 namespace {
+
+// The reserved name and the INI file beside it, removed when the run ends.
+std::string& reserved_name() {
+    static std::string name;
+    return name;
+}
+
+void remove_scratch_files() {
+    std::remove((reserved_name() + ".ini").c_str());
+    std::remove(reserved_name().c_str());
+}
 
 const std::string& scratch_path() {
     static const std::string path = [] {
@@ -24,6 +36,8 @@ const std::string& scratch_path() {
         const int fd = ::mkstemp(name);
         if (fd >= 0)
             ::close(fd);
+        reserved_name() = name;
+        std::atexit(remove_scratch_files);
         return std::string(name) + ".ini";
     }();
     return path;
