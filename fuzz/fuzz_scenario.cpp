@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,15 +31,24 @@ void remove_scratch_files() {
     std::remove(reserved_name().c_str());
 }
 
+// In memory where the system offers it: every input is written and read back,
+// and on a disk each write reached the device.
+const char* scratch_folder() {
+    struct stat info {};
+    return ::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0
+               ? "/dev/shm"
+               : "/tmp";
+}
+
 const std::string& scratch_path() {
     static const std::string path = [] {
-        char name[] = "/tmp/zavo_fuzz_scenario_XXXXXX";
-        const int fd = ::mkstemp(name);
+        std::string name = std::string(scratch_folder()) + "/zavo_fuzz_scenario_XXXXXX";
+        const int fd = ::mkstemp(name.data());
         if (fd >= 0)
             ::close(fd);
         reserved_name() = name;
         std::atexit(remove_scratch_files);
-        return std::string(name) + ".ini";
+        return name + ".ini";
     }();
     return path;
 }

@@ -5,10 +5,8 @@
 
 int memory_profile_store::read_integer(const std::string& section, const std::string& name,
                                        int default_value) {
-    const auto text = raw_text(section, name);
-    if (!text)
-        return default_value;
-    return parse_whole_int32(*text).value_or(default_value);
+    const stored_value* v = find(section, name);
+    return v ? parse_whole_int32(v->text).value_or(default_value) : default_value;
 }
 
 void memory_profile_store::write_integer(const std::string& section, const std::string& name, int value) {
@@ -17,7 +15,13 @@ void memory_profile_store::write_integer(const std::string& section, const std::
 
 std::string memory_profile_store::read_string(const std::string& section, const std::string& name,
                                               const std::string& default_value) {
-    return raw_text(section, name).value_or(default_value);
+    const stored_value* v = find(section, name);
+    return v ? v->text : default_value;
+}
+
+std::optional<std::string> memory_profile_store::read_text(const std::string& section,
+                                                           const std::string& name) {
+    return raw_text(section, name);
 }
 
 void memory_profile_store::write_string(const std::string& section, const std::string& name,
@@ -25,27 +29,29 @@ void memory_profile_store::write_string(const std::string& section, const std::s
     set_raw(section, name, value, value_kind::string);
 }
 
-std::optional<memory_profile_store::stored_value> memory_profile_store::value(const std::string& section,
-                                                                              const std::string& name) const {
+const memory_profile_store::stored_value* memory_profile_store::find(const std::string& section,
+                                                                     const std::string& name) const {
     const auto s = sections_.find(section);
     if (s == sections_.end())
-        return std::nullopt;
+        return nullptr;
     const auto v = s->second.find(name);
-    if (v == s->second.end())
-        return std::nullopt;
-    return v->second;
+    return v == s->second.end() ? nullptr : &v->second;
+}
+
+std::optional<memory_profile_store::stored_value> memory_profile_store::value(const std::string& section,
+                                                                              const std::string& name) const {
+    const stored_value* v = find(section, name);
+    return v ? std::optional<stored_value>(*v) : std::nullopt;
 }
 
 std::optional<std::string> memory_profile_store::raw_text(const std::string& section,
                                                           const std::string& name) const {
-    const auto v = value(section, name);
-    if (!v)
-        return std::nullopt;
-    return v->text;
+    const stored_value* v = find(section, name);
+    return v ? std::optional<std::string>(v->text) : std::nullopt;
 }
 
 bool memory_profile_store::contains(const std::string& section, const std::string& name) const {
-    return value(section, name).has_value();
+    return find(section, name) != nullptr;
 }
 
 const memory_profile_store::section_values& memory_profile_store::section(const std::string& section) const {

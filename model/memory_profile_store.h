@@ -26,6 +26,7 @@ public:
     std::string read_string(const std::string& section, const std::string& name,
                             const std::string& default_value) override;
     void write_string(const std::string& section, const std::string& name, const std::string& value) override;
+    std::optional<std::string> read_text(const std::string& section, const std::string& name) override;
 
     // --- inspection ---
     std::optional<stored_value> value(const std::string& section, const std::string& name) const;
@@ -39,5 +40,7 @@ public:
     void erase(const std::string& section, const std::string& name);
 
 private:
+    const stored_value* find(const std::string& section, const std::string& name) const;
+
     std::map<std::string, section_values> sections_;
 };

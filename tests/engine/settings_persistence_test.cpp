@@ -178,6 +178,18 @@ TEST(Settings, FirstRunKeepsTheDefaultsThroughTheirOwnText) {
     EXPECT_TRUE(empty.section("Settings").empty());
 }
 
+// The interface tells an absent value by reading it with two defaults; the
+// in-memory store answers directly, and must agree on texts equal to those.
+TEST(Settings, InMemoryStoreTellsAbsentValuesFromStoredDefaultTexts) {
+    memory_profile_store store;
+    store.set_raw("Settings", "Zero", "0");
+    store.set_raw("Settings", "One", "1", memory_profile_store::value_kind::integer);
+    EXPECT_EQ(store.read_text("Settings", "Zero"), "0");
+    EXPECT_EQ(store.read_text("Settings", "One"), "1");
+    EXPECT_EQ(store.read_text("Settings", "Absent"), std::nullopt);
+    EXPECT_EQ(store.read_text("Elsewhere", "Zero"), std::nullopt);
+}
+
 TEST(Settings, FewerUnitsLeaveStaleValuesThatTheNextLoadIgnores) {
     farm_policy p(fixture());
     p.set_unit_count(crop_corn, 3);
