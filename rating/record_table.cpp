@@ -5,10 +5,15 @@
 
 namespace {
 
-std::string plain_number(const table_value& value) {
+void append_plain_number(std::string& out, const table_value& value) {
     // A zero never prints as "-0".
-    const double number = value.number == 0.0 ? 0.0 : value.number;
-    return c_format("%." + std::to_string(value.places) + "f", number);
+    c_append_fixed(out, value.number == 0.0 ? 0.0 : value.number, value.places);
+}
+
+std::string plain_number(const table_value& value) {
+    std::string out;
+    append_plain_number(out, value);
+    return out;
 }
 
 std::string csv_quoted(const std::string& text) {
@@ -80,8 +85,10 @@ std::string csv_cell(const table_value& value) {
 
 } // namespace
 
-std::string json_quoted(const std::string& text) {
-    std::string quoted = "\"";
+namespace {
+
+void append_json_quoted(std::string& quoted, const std::string& text) {
+    quoted += '"';
     for (unsigned char ch : text) {
         switch (ch) {
         case '"':
@@ -106,7 +113,15 @@ std::string json_quoted(const std::string& text) {
                 quoted += static_cast<char>(ch);
         }
     }
-    return quoted + "\"";
+    quoted += '"';
+}
+
+} // namespace
+
+std::string json_quoted(const std::string& text) {
+    std::string quoted;
+    append_json_quoted(quoted, text);
+    return quoted;
 }
 
 std::string tab_separated_header(const std::vector<std::string>& fields) {
@@ -142,14 +157,17 @@ std::string write_csv(const record_table& table) {
 std::string json_record(const std::vector<std::string>& fields, const std::vector<table_value>& row) {
     std::string out = "{";
     for (std::size_t f = 0; f < row.size() && f < fields.size(); ++f) {
-        out += (f ? ", " : "") + json_quoted(fields[f]) + ": ";
+        if (f)
+            out += ", ";
+        append_json_quoted(out, fields[f]);
+        out += ": ";
         const table_value& value = row[f];
         switch (value.type) {
         case table_value::kind::text:
-            out += json_quoted(value.text);
+            append_json_quoted(out, value.text);
             break;
         case table_value::kind::number:
-            out += plain_number(value);
+            append_plain_number(out, value);
             break;
         case table_value::kind::boolean:
             out += value.flag ? "true" : "false";
@@ -159,7 +177,8 @@ std::string json_record(const std::vector<std::string>& fields, const std::vecto
             break;
         }
     }
-    return out + "}";
+    out += '}';
+    return out;
 }
 
 std::string json_records_end(bool any_records,
@@ -179,7 +198,9 @@ std::string write_json(const record_table& table,
                        const std::vector<std::pair<std::string, std::string>>& extra_texts,
                        const std::vector<std::string>& notices) {
     std::string out = json_records_start;
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        out += (r ? ",\n    " : "\n    ") + json_record(table.fields, table.rows[r]);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        out += r ? ",\n    " : "\n    ";
+        out += json_record(table.fields, table.rows[r]);
+    }
     return out + json_records_end(!table.rows.empty(), extra_texts, notices);
 }

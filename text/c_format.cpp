@@ -161,8 +161,11 @@ void append_integer(std::string& out, std::int64_t value, bool as_unsigned) {
 } // namespace
 
 std::string c_format_list(std::string_view format, std::initializer_list<c_format_argument> arguments) {
+    // Room for a typical number per conversion: a short text such as a
+    // stored setting's "%d" or "%lf" then stays in the string's own room
+    // (reserving 16 a conversion allocated for every one of them).
     std::string out;
-    out.reserve(format.size() + 16 * arguments.size());
+    out.reserve(format.size() + 8 * arguments.size());
     c_format_append(out, format, arguments);
     return out;
 }
