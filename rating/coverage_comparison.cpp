@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -34,10 +35,14 @@ crop_questions questions_of(const policy_inputs& inputs, const reference_data& d
     return ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
 }
 
+// No acres, or so few that the total over them overflows: no figure per acre.
 std::optional<double> per_acre(double total, double acres) {
     if (acres == 0.0)
         return std::nullopt;
-    return round_to_places(total / acres, 2);
+    const double quotient = total / acres;
+    if (!std::isfinite(quotient))
+        return std::nullopt;
+    return round_to_places(quotient, 2);
 }
 
 coverage_premiums premiums_of(double premium, double subsidy, double producer_premium, double acres,
