@@ -9,7 +9,7 @@
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
 #include "rating/coverage_comparison.h"
-#include "rating/coverage_comparison_table.h"
+#include "risk/comparison_fields.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,13 +19,11 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
                         output_format format, const std::function<void(const std::string&)>& write,
                         const risk_request& risk) {
     batch_result result;
-    std::vector<std::string> fields = coverage_record_fields();
-    fields.insert(fields.begin(), "scenario");
-    if (risk.on) {
-        const std::vector<std::string> payment_fields = risk_record_fields(risk);
-        fields.insert(fields.end() - 1, payment_fields.begin(), payment_fields.end());
-    }
-    batch_record_writer records(format, std::move(fields), write);
+    const bool budget = risk.on && risk.budget;
+    const std::vector<const comparison_field*> shown = comparison_output_fields(risk.on, budget);
+    std::vector<std::string> keys = field_keys(shown);
+    keys.insert(keys.begin(), "scenario");
+    batch_record_writer records(format, std::move(keys), write);
     farm_policy policy(data);
     for (const std::string& file : files) {
         // The checks of --scenario: a file that is no scenario is skipped, not rated as defaults.
@@ -46,18 +44,17 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         std::vector<std::string> problems;
         const std::vector<coverage_record> chosen =
             chosen_records(policy.inputs, *policy.data, notices, problems);
-        std::vector<std::vector<table_value>> payments;
+        record_payments payments;
         if (risk.on) {
             for (const std::string& warning : unknown_risk_key_warnings(store))
                 result.warnings.push_back(file + ": " + warning);
-            payments = risk_record_values(risk, &store, policy.inputs, *policy.data, chosen, problems);
+            payments = risk_record_payments(risk, &store, policy.inputs, *policy.data, chosen, problems);
         }
         for (std::size_t k = 0; k < chosen.size(); ++k) {
-            std::vector<table_value> values = coverage_record_values(chosen[k]);
+            std::vector<table_value> values =
+                field_values(shown, cell_view(chosen, k, risk.on ? &payments.assessment : nullptr,
+                                              budget ? &payments.verdicts : nullptr));
             values.insert(values.begin(), table_value::of_text(file));
-            // The payment fields go in before the note, which stays last.
-            if (risk.on)
-                values.insert(values.end() - 1, payments[k].begin(), payments[k].end());
             records.write(values);
         }
         for (const std::string& text : notices)

@@ -18,6 +18,7 @@ batch_record_writer::batch_record_writer(output_format format, std::vector<std::
 }
 
 void batch_record_writer::write(const std::vector<table_value>& record) {
+    check_row_width(fields_, record);
     switch (format_) {
     case output_format::csv:
         write_(csv_line(record));

@@ -2,10 +2,10 @@
 
 #include "county/crops.h"
 #include "rating/coverage_comparison.h"
-#include "rating/coverage_comparison_table.h"
 #include "rating/crop_results.h"
 #include "rating/record_table.h"
 #include "rating/whole_farm_page_figures.h"
+#include "risk/comparison_fields.h"
 
 namespace {
 
@@ -80,6 +80,6 @@ std::string comparison_records_text(const policy_inputs& inputs, const reference
     const coverage_comparison comparison = compare_coverage(inputs, data);
     notices = comparison.notices;
     problems.insert(problems.end(), comparison.problems.begin(), comparison.problems.end());
-    return written(coverage_record_table(comparison_records(comparison)), format,
+    return written(comparison_record_table(comparison_records(comparison)), format,
                    {{"whole_farm_note", comparison.whole_farm_note}}, notices);
 }

@@ -2,31 +2,12 @@
 
 #include "cli/command_line.h"
 #include "platform/qsettings_profile_store.h"
-#include "rating/coverage_comparison_table.h"
-#include "risk/coverage_budget.h"
-#include "risk/coverage_risk.h"
+#include "risk/comparison_fields.h"
 #include "risk/risk_scenario.h"
 
 #include <memory>
 
 namespace {
-
-table_value optional_number(const std::optional<double>& value, int places) {
-    return value ? table_value::of_number(*value, places) : table_value::none();
-}
-
-std::vector<table_value> values_of(const std::optional<coverage_risk>& risk) {
-    if (!risk)
-        return std::vector<table_value>(8, table_value::none());
-    return {optional_number(risk->expected_payment_per_acre, 2),
-            table_value::of_number(risk->expected_payment, 2),
-            table_value::of_number(risk->expected_payment_se, 2),
-            table_value::of_number(risk->payment_chance, 4),
-            optional_number(risk->net_cost_per_acre, 2),
-            optional_number(risk->loss_ratio, 4),
-            optional_number(risk->bad_year_revenue_per_acre, 2),
-            optional_number(risk->bad_year_revenue_uninsured_per_acre, 2)};
-}
 
 std::string written(const record_table& table, output_format format, const std::string& whole_farm_note,
                     const std::vector<std::string>& notices) {
@@ -43,21 +24,10 @@ std::string written(const record_table& table, output_format format, const std::
 
 } // namespace
 
-std::vector<std::string> risk_record_fields(const risk_request& request) {
-    std::vector<std::string> fields{"expected_payment_per_acre", "expected_payment",
-                                    "expected_payment_se",       "payment_chance",
-                                    "net_cost_per_acre",         "loss_ratio",
-                                    "bad_year_revenue_per_acre", "bad_year_revenue_uninsured_per_acre"};
-    if (request.budget)
-        fields.push_back("best_within_budget");
-    return fields;
-}
-
-std::vector<std::vector<table_value>> risk_record_values(const risk_request& request, profile_store* store,
-                                                         const policy_inputs& inputs,
-                                                         const reference_data& data,
-                                                         const std::vector<coverage_record>& records,
-                                                         std::vector<std::string>& problems) {
+record_payments risk_record_payments(const risk_request& request, profile_store* store,
+                                     const policy_inputs& inputs, const reference_data& data,
+                                     const std::vector<coverage_record>& records,
+                                     std::vector<std::string>& problems) {
     risk_assumptions assumptions;
     std::vector<std::string> refused;
     if (store)
@@ -68,29 +38,28 @@ std::vector<std::vector<table_value>> risk_record_values(const risk_request& req
         assumptions.seed = *request.seed;
 
     // A stored assumption no one can mean refuses the figures, as other inputs do.
-    risk_assessment assessment;
+    record_payments payments;
     if (refused.empty())
-        assessment = assess_coverage_risk(inputs, data, assumptions, records);
+        payments.assessment = assess_coverage_risk(inputs, data, assumptions, records);
     else
-        assessment.figures.resize(records.size());
+        payments.assessment.figures.resize(records.size());
     problems.insert(problems.end(), refused.begin(), refused.end());
-    problems.insert(problems.end(), assessment.problems.begin(), assessment.problems.end());
+    problems.insert(problems.end(), payments.assessment.problems.begin(), payments.assessment.problems.end());
 
-    std::vector<budget_verdict> verdicts;
     if (request.budget) {
         coverage_budget budget;
         budget.crop.fill(*request.budget);
         budget.whole_farm = *request.budget;
         budget.objective = request.objective.value_or(budget_objective::floor);
-        verdicts = judge_budget(records, assessment, budget);
+        payments.verdicts = judge_budget(records, payments.assessment, budget);
     }
-    std::vector<std::vector<table_value>> values;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        values.push_back(values_of(assessment.figures[k]));
-        if (request.budget)
-            values.back().push_back(table_value::of_flag(verdicts[k].best));
-    }
-    return values;
+    return payments;
+}
+
+record_table risk_record_table(const risk_request& request, const std::vector<coverage_record>& records,
+                               const record_payments& payments) {
+    return comparison_record_table(records, &payments.assessment,
+                                   request.budget ? &payments.verdicts : nullptr);
 }
 
 namespace {
@@ -122,18 +91,6 @@ std::vector<std::string> unknown_risk_key_warnings(const qsettings_profile_store
     return unknown_risk_keys(names);
 }
 
-void insert_fields_before_note(record_table& table, const std::vector<std::string>& fields) {
-    table.fields.insert(table.fields.end() - 1, fields.begin(), fields.end());
-}
-
-void insert_values_before_note(record_table& table, const std::vector<std::vector<table_value>>& values,
-                               std::size_t first_row) {
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        std::vector<table_value>& row = table.rows[first_row + k];
-        row.insert(row.end() - 1, values[k].begin(), values[k].end());
-    }
-}
-
 std::string comparison_risk_records_text(const cli_request& request, const policy_inputs& inputs,
                                          const reference_data& data, std::vector<std::string>& notices,
                                          std::vector<std::string>& problems) {
@@ -144,14 +101,12 @@ std::string comparison_risk_records_text(const cli_request& request, const polic
 
     // The assumptions where the policy came from.
     const std::unique_ptr<qsettings_profile_store> store = risk_store(request);
-    const std::vector<std::vector<table_value>> values = risk_record_values(
-        request.risk, store->ok() ? store.get() : nullptr, inputs, data, records, problems);
+    const record_payments payments = risk_record_payments(request.risk, store->ok() ? store.get() : nullptr,
+                                                          inputs, data, records, problems);
     if (store->ok())
         for (const std::string& warning : unknown_risk_key_warnings(*store))
             notices.push_back(warning);
 
-    record_table table = coverage_record_table(records);
-    insert_fields_before_note(table, risk_record_fields(request.risk));
-    insert_values_before_note(table, values, 0);
-    return written(table, request.format, comparison.whole_farm_note, notices);
+    return written(risk_record_table(request.risk, records, payments), request.format,
+                   comparison.whole_farm_note, notices);
 }

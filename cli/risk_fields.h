@@ -3,6 +3,8 @@
 #include "cli/output_format.h"
 #include "rating/coverage_comparison.h"
 #include "rating/record_table.h"
+#include "risk/coverage_budget.h"
+#include "risk/coverage_risk.h"
 #include "risk/risk_assumptions.h"
 
 #include <string>
@@ -15,21 +17,23 @@ struct policy_inputs;
 struct reference_data;
 struct risk_request;
 
-// The payment fields `--risk` adds to every record, before the note:
-// expected_payment_per_acre, expected_payment, expected_payment_se,
-// payment_chance, net_cost_per_acre, loss_ratio, bad_year_revenue_per_acre,
-// bad_year_revenue_uninsured_per_acre, and with --budget best_within_budget.
-std::vector<std::string> risk_record_fields(const risk_request& request);
+// What each record buys, on the [Risk] assumptions of `store` (null: the
+// defaults) with --draws and --seed over them, and with --budget the budget's
+// verdicts. A stored assumption no one can mean leaves every figure empty and
+// goes to `problems`, as refused cells do; so do correlations that cannot
+// hold together.
+struct record_payments {
+    risk_assessment assessment;
+    std::vector<budget_verdict> verdicts; // empty without --budget
+};
+record_payments risk_record_payments(const risk_request& request, profile_store* store,
+                                     const policy_inputs& inputs, const reference_data& data,
+                                     const std::vector<coverage_record>& records,
+                                     std::vector<std::string>& problems);
 
-// Those fields' values for each record, on the [Risk] assumptions of `store`
-// (null: the defaults) with --draws and --seed over them. A stored assumption
-// no one can mean leaves every value empty and goes to `problems`, as refused
-// cells do; so do correlations that cannot hold together.
-std::vector<std::vector<table_value>> risk_record_values(const risk_request& request, profile_store* store,
-                                                         const policy_inputs& inputs,
-                                                         const reference_data& data,
-                                                         const std::vector<coverage_record>& records,
-                                                         std::vector<std::string>& problems);
+// The table of the records with their payment figures (and the budget's mark with --budget).
+record_table risk_record_table(const risk_request& request, const std::vector<coverage_record>& records,
+                               const record_payments& payments);
 
 // The [Risk] assumptions where the policy comes from (the scenario file, else
 // the user's stored settings) over the defaults. Values no one can mean are
@@ -40,12 +44,6 @@ risk_assumptions stored_risk_assumptions(const cli_request& request, std::vector
 
 // Warnings for the names of the store's [Risk] group the program does not read.
 std::vector<std::string> unknown_risk_key_warnings(const qsettings_profile_store& store);
-
-// Puts the fields in before the table's last field (the note), and the values
-// before the last field of the rows from first_row on.
-void insert_fields_before_note(record_table& table, const std::vector<std::string>& fields);
-void insert_values_before_note(record_table& table, const std::vector<std::vector<table_value>>& values,
-                               std::size_t first_row);
 
 // `compare --risk`: the comparison with the payment fields, on the scenario's
 // [Risk] assumptions (the user's stored ones without --scenario).

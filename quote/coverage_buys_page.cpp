@@ -3,24 +3,18 @@
 #include "model/policy_inputs.h"
 #include "quote/quote_html_parts.h"
 #include "rating/coverage_comparison.h"
+#include "risk/comparison_fields.h"
+#include "risk/coverage_chart_series.h"
 #include "risk/coverage_risk.h"
 #include "text/field_text.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
 using namespace quote_parts;
-
-// "20%", "22.5%": a fraction as a farmer reads it.
-std::string percent(double fraction) {
-    std::string text = format_decimal_field(fraction * 100.0, 2);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text + "%";
-}
 
 std::string correlation_text(double value) {
     return format_decimal_field(value, 2);
@@ -43,42 +37,35 @@ std::string price_yield_words(double correlation) {
     return "The price does not follow the harvest";
 }
 
-struct chosen_row {
-    const coverage_record* record;
-    const std::optional<coverage_risk>* risk;
+// The quote's columns of the chosen cells' figures, by field key.
+constexpr std::array<std::string_view, 10> figure_keys{
+    "crop_name",
+    "structure",
+    "coverage_level",
+    "producer_premium_per_acre",
+    "expected_payment_per_acre",
+    "expected_payment",
+    "payment_chance",
+    "net_cost_per_acre",
+    "bad_year_revenue_per_acre",
+    "bad_year_revenue_uninsured_per_acre",
 };
 
-std::string row_html(const chosen_row& row) {
-    const coverage_record& record = *row.record;
-    const coverage_risk* risk = *row.risk ? &**row.risk : nullptr;
-    const std::string crop = record.crop_number == 0 ? std::string("Whole Farm")
-                                                     : std::string(crop_display_name(record.crop_number));
-    const std::optional<double> premium =
-        record.cell.premiums ? record.cell.premiums->producer_premium_per_acre : std::nullopt;
-    const auto figure = [&](const std::optional<double>& value, int places) {
-        return cell(risk ? money(value, places) : "", true, small_type);
-    };
-    return "<tr>" + cell(crop, false, small_type) +
-           cell(std::string(unit_structure_title(record.structure)), false, small_type) +
-           cell(level_text(record.coverage_level), true, small_type) +
-           cell(record.cell.refused ? "" : money(premium, 2), true, small_type) +
-           figure(risk ? risk->expected_payment_per_acre : std::nullopt, 2) +
-           figure(risk ? std::optional<double>(risk->expected_payment) : std::nullopt, 2) +
-           cell(risk ? percent(risk->payment_chance) : "", true, small_type) +
-           figure(risk ? risk->net_cost_per_acre : std::nullopt, 2) +
-           figure(risk ? risk->bad_year_revenue_per_acre : std::nullopt, 2) +
-           figure(risk ? risk->bad_year_revenue_uninsured_per_acre : std::nullopt, 2) + "</tr>";
-}
-
-std::string figures_table(const std::vector<chosen_row>& rows) {
+std::string figures_table(const std::vector<comparison_cell_view>& rows) {
     std::string out = compact_table_open;
-    out += header_cells({"Crop", "Unit structure", "Coverage<br>level", "Producer<br>premium<br>$/acre",
-                         "Expected<br>payment<br>$/acre", "Expected<br>payment $", "Chance of<br>a payment",
-                         "Net cost<br>$/acre", "Bad year<br>with coverage<br>$/acre",
-                         "Bad year<br>uninsured<br>$/acre"},
-                        small_type);
-    for (const chosen_row& row : rows)
-        out += row_html(row);
+    std::vector<std::string> titles;
+    for (const std::string_view key : figure_keys)
+        titles.push_back(field_title(comparison_field_named(key)));
+    out += header_cells(titles, small_type);
+    for (const comparison_cell_view& row : rows) {
+        out += "<tr>";
+        for (const std::string_view key : figure_keys) {
+            const comparison_field& field = comparison_field_named(key);
+            out += cell(field_text(field, row),
+                        field.group != field_group::place || field.key == "coverage_level", small_type);
+        }
+        out += "</tr>";
+    }
     return out + "</table>";
 }
 
@@ -136,26 +123,16 @@ std::optional<coverage_chart> crop_chart(int crop, const std::vector<coverage_re
                                          const risk_assessment& assessment) {
     coverage_chart chart;
     chart.title = std::string(crop_display_name(crop)) + ": producer premium and expected payment per acre";
-    bool any = false;
-    for (const unit_structure structure : {unit_structure::units, unit_structure::enterprise}) {
-        coverage_chart_line line;
-        line.structure = unit_structure_title(structure);
-        for (std::size_t k = 0; k < records.size(); ++k) {
-            const coverage_record& record = records[k];
-            if (record.crop_number != crop || record.structure != structure)
-                continue;
-            coverage_chart_point point;
-            point.coverage_level = record.coverage_level;
-            if (record.cell.premiums && !record.cell.refused)
-                point.producer_premium_per_acre = record.cell.premiums->producer_premium_per_acre;
-            if (assessment.figures[k])
-                point.expected_payment_per_acre = assessment.figures[k]->expected_payment_per_acre;
-            any = any || point.producer_premium_per_acre || point.expected_payment_per_acre;
-            line.points.push_back(point);
+    chart.lines = chart_series_of(crop, records, assessment);
+    // The quote's chart draws premiums and expected payments only.
+    for (coverage_chart_series& line : chart.lines)
+        for (coverage_chart_point& point : line.points) {
+            point.bad_year_revenue_per_acre.reset();
+            point.bad_year_revenue_uninsured_per_acre.reset();
         }
-        chart.lines.push_back(std::move(line));
-    }
-    return any ? std::optional<coverage_chart>(std::move(chart)) : std::nullopt;
+    if (!any_chart_figure(chart.lines))
+        return std::nullopt;
+    return chart;
 }
 
 } // namespace
@@ -182,14 +159,14 @@ coverage_buys_page coverage_buys_section(const policy_inputs& inputs, const refe
     if (!assessment.problems.empty())
         return without_figures(assessment.problems);
 
-    std::vector<chosen_row> rows;
+    std::vector<comparison_cell_view> rows;
     std::vector<std::string> reasons;
     bool any_figure = false;
     for (std::size_t k = 0; k < records.size(); ++k) {
         const coverage_record& record = records[k];
         if (!record.cell.chosen || (record.crop_number != 0 && !quoted[record.crop_number]))
             continue;
-        rows.push_back({&record, &assessment.figures[k]});
+        rows.push_back(cell_view(records, k, &assessment, nullptr));
         any_figure = any_figure || assessment.figures[k].has_value();
         add_once(reasons, record.cell.absent_reason);
         if (record.cell.refused)

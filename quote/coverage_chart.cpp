@@ -55,7 +55,7 @@ QImage coverage_chart_image(const coverage_chart& chart, double width, double he
 
     int low = 100, high = 0;
     double top = 0.0;
-    for (const coverage_chart_line& line : chart.lines)
+    for (const coverage_chart_series& line : chart.lines)
         for (const coverage_chart_point& p : line.points) {
             low = std::min(low, p.coverage_level);
             high = std::max(high, p.coverage_level);
@@ -123,7 +123,7 @@ QImage coverage_chart_image(const coverage_chart& chart, double width, double he
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
     // Each series joins the levels that have a figure.
-    const auto draw_series = [&](const coverage_chart_line& line, bool payment, const QPen& pen) {
+    const auto draw_series = [&](const coverage_chart_series& line, bool payment, const QPen& pen) {
         QPainterPath path;
         bool started = false;
         std::vector<QPointF> marks;
@@ -149,7 +149,7 @@ QImage coverage_chart_image(const coverage_chart& chart, double width, double he
     };
     std::vector<std::pair<QString, QPen>> legend;
     for (std::size_t k = 0; k < chart.lines.size(); ++k) {
-        const coverage_chart_line& line = chart.lines[k];
+        const coverage_chart_series& line = chart.lines[k];
         QPen premium(structure_colours[k % 3]);
         // Earlier structures drawn wider, so one that runs under another still shows at its edges.
         premium.setWidthF(pen_width * (1.0 + 0.7 * static_cast<double>(chart.lines.size() - 1 - k)));
@@ -157,7 +157,7 @@ QImage coverage_chart_image(const coverage_chart& chart, double width, double he
         payment.setStyle(Qt::DashLine);
         draw_series(line, false, premium);
         draw_series(line, true, payment);
-        const QString name = QString::fromStdString(line.structure);
+        const QString name = QString::fromUtf8(unit_structure_title(line.structure).data());
         legend.emplace_back(name + ": producer premium", premium);
         legend.emplace_back(name + ": expected payment", payment);
     }

@@ -1,27 +1,17 @@
 #pragma once
 
-#include <optional>
+#include "risk/coverage_chart_series.h"
+
 #include <string>
 #include <vector>
 
 class QImage;
 
-// One unit structure's producer premium and expected payment per acre at
+// Each unit structure's producer premium and expected payment per acre at
 // each coverage level; an absent figure leaves its point out.
-struct coverage_chart_point {
-    int coverage_level = 0;
-    std::optional<double> producer_premium_per_acre;
-    std::optional<double> expected_payment_per_acre;
-};
-
-struct coverage_chart_line {
-    std::string structure; // "Basic/Optional Units", "Enterprise Unit"
-    std::vector<coverage_chart_point> points;
-};
-
 struct coverage_chart {
     std::string title;
-    std::vector<coverage_chart_line> lines;
+    std::vector<coverage_chart_series> lines;
 };
 
 // Where the quote's HTML places the chart: an image resource of this name.

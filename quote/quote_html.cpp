@@ -15,6 +15,7 @@
 #include "rating/rate.h"
 #include "rating/rating_availability.h"
 #include "rating/whole_farm_page_figures.h"
+#include "risk/comparison_fields.h"
 #include "text/field_text.h"
 #include "text/number_text.h"
 
@@ -22,6 +23,7 @@
 #include <array>
 #include <optional>
 #include <regex>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -149,20 +151,26 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
     return out;
 }
 
-std::string comparison_cells(const coverage_cell& c) {
+// The figures of each structure in the printed comparison, by field key.
+constexpr std::array<std::string_view, 5> comparison_keys{"guarantee_per_acre", "premium_per_acre", "subsidy",
+                                                          "producer_premium", "producer_premium_per_100"};
+
+std::string comparison_cells(const std::vector<coverage_record>& records, const coverage_cell& c) {
     const std::string shade = c.lowest ? " bgcolor=\"#d5f0d0\"" : (c.chosen ? " bgcolor=\"#fff3c4\"" : "");
     const std::string style = std::string(small_type) + (c.chosen ? " font-weight: bold;" : "");
-    const coverage_premiums* p = c.premiums ? &*c.premiums : nullptr;
-    std::string out = cell(money(c.guarantee_per_acre, 2), true, style, shade);
-    out += cell(p ? money(p->premium_per_acre, 2) : "", true, style, shade);
-    out += cell(p ? money(p->subsidy, 0) : "", true, style, shade);
-    out += cell(p ? money(p->producer_premium, 0) : "", true, style, shade);
-    out += cell(p ? money(p->producer_premium_per_100, 2) : "", true, style, shade);
+    const comparison_cell_view view = cell_view(records, c.record, nullptr, nullptr);
+    std::string out;
+    for (const std::string_view key : comparison_keys)
+        out += cell(field_text(comparison_field_named(key), view), true, style, shade);
     return out;
 }
 
-const std::vector<std::string> figure_titles{"Guarantee<br>$/acre", "Premium<br>$/acre", "Subsidy<br>$",
-                                             "Producer<br>Premium $", "Per $100<br>Guarantee"};
+std::vector<std::string> comparison_titles() {
+    std::vector<std::string> titles;
+    for (const std::string_view key : comparison_keys)
+        titles.push_back(field_title(comparison_field_named(key)));
+    return titles;
+}
 
 // Why a table's cells are empty, each reason once.
 std::string absent_reasons(const std::vector<const coverage_cell*>& cells) {
@@ -178,6 +186,9 @@ std::string absent_reasons(const std::vector<const coverage_cell*>& cells) {
 }
 
 std::string comparison_section(const coverage_comparison& comparison, const per_crop<bool>& quoted) {
+    const std::vector<coverage_record> records = comparison_records(comparison);
+    const std::vector<std::string> figure_titles = comparison_titles();
+    const std::string group_span = std::to_string(comparison_keys.size());
     std::string out =
         "<h2 style=\"font-size: 12pt;\">Coverage Comparison</h2>"
         "<p>Each row is what the policy would cost at that coverage level. The level chosen for each unit "
@@ -190,10 +201,10 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
         // The crop's name heads its table, so it never stays behind at a page's foot.
         const std::string group_row =
             "<tr><th bgcolor=\"#e4e8ee\" align=\"left\" style=\"white-space: nowrap; font-size: 8pt;\">" +
-            escaped(crop_display_name(table.crop_number)) +
-            "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"white-space: nowrap; " +
-            std::string(small_type) + "\">" + std::string(unit_structure_title(unit_structure::units)) +
-            "</th><th bgcolor=\"#e4e8ee\" colspan=\"5\" style=\"white-space: nowrap; " +
+            escaped(crop_display_name(table.crop_number)) + "</th><th bgcolor=\"#e4e8ee\" colspan=\"" +
+            group_span + "\" style=\"white-space: nowrap; " + std::string(small_type) + "\">" +
+            std::string(unit_structure_title(unit_structure::units)) +
+            "</th><th bgcolor=\"#e4e8ee\" colspan=\"" + group_span + "\" style=\"white-space: nowrap; " +
             std::string(small_type) + "\">" + std::string(unit_structure_title(unit_structure::enterprise)) +
             "</th></tr>";
         std::vector<std::string> titles{"Level"};
@@ -202,7 +213,7 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
         out += header_cells(titles, small_type, group_row);
         for (const crop_coverage_row& row : table.rows)
             out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
-                   comparison_cells(row.units) + comparison_cells(row.enterprise) + "</tr>";
+                   comparison_cells(records, row.units) + comparison_cells(records, row.enterprise) + "</tr>";
         out += "</table>";
         std::vector<const coverage_cell*> cells;
         for (const crop_coverage_row& row : table.rows) {
@@ -216,13 +227,14 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
     out += compact_table_open;
     std::vector<std::string> titles{"Level"};
     titles.insert(titles.end(), figure_titles.begin(), figure_titles.end());
-    out +=
-        header_cells(titles, small_type,
-                     "<tr><th bgcolor=\"#e4e8ee\" align=\"left\" colspan=\"6\" style=\"white-space: nowrap; "
-                     "font-size: 8pt;\">Whole Farm</th></tr>");
+    out += header_cells(titles, small_type,
+                        "<tr><th bgcolor=\"#e4e8ee\" align=\"left\" colspan=\"" +
+                            std::to_string(comparison_keys.size() + 1) +
+                            "\" style=\"white-space: nowrap; "
+                            "font-size: 8pt;\">Whole Farm</th></tr>");
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
         out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
-               comparison_cells(row.whole_farm) + "</tr>";
+               comparison_cells(records, row.whole_farm) + "</tr>";
     out += "</table>";
     std::vector<const coverage_cell*> cells;
     for (const whole_farm_coverage_row& row : comparison.whole_farm)

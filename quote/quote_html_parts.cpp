@@ -65,4 +65,45 @@ std::string notice(const std::string& text) {
     return "<p style=\"color: #8a1c1c;\"><b>Note:</b> " + escaped(text) + "</p>";
 }
 
+std::string percent(double fraction) {
+    std::string text = format_decimal_field(fraction * 100.0, 2);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text + "%";
+}
+
+std::string field_title(const comparison_field& field) {
+    std::string title;
+    std::string_view words = field.header;
+    for (std::size_t end; (end = words.find('\n')) != std::string_view::npos; words.remove_prefix(end + 1))
+        title += escaped(words.substr(0, end)) + "<br>";
+    title += escaped(words);
+    const std::string_view unit = field_unit_label(field.unit);
+    if (!unit.empty() && field.unit != field_unit::share)
+        title += "<br>" + escaped(unit);
+    return title;
+}
+
+std::string field_text(const comparison_field& field, const comparison_cell_view& cell) {
+    const table_value value = field.value(cell);
+    switch (value.type) {
+    case table_value::kind::text:
+        if (field.key == "structure")
+            return std::string(unit_structure_title(cell.record->structure));
+        return value.text;
+    case table_value::kind::number:
+        if (field.unit == field_unit::coverage_level)
+            return level_text(static_cast<int>(value.number));
+        if (field.unit == field_unit::share)
+            return percent(value.number);
+        return money(value.number, field.places);
+    case table_value::kind::boolean:
+    case table_value::kind::none:
+        break;
+    }
+    return {};
+}
+
 } // namespace quote_parts

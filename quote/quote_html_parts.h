@@ -1,5 +1,7 @@
 #pragma once
 
+#include "risk/comparison_fields.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,18 @@ std::string money(double value, int places);
 std::string money(const std::optional<double>& value, int places); // empty when absent
 
 std::string level_text(int level); // "75%"
+
+// "20%", "22.5%": a fraction as a farmer reads it.
+std::string percent(double fraction);
+
+// A comparison field's column title: its words, broken where they break, and
+// its unit ("Expected<br>payment<br>$/acre"); a share's cells carry their own
+// percent sign.
+std::string field_title(const comparison_field& field);
+
+// A comparison field's text in a quote's cell: money to the field's places, a
+// level or a share as a percent, a structure by its title; empty when absent.
+std::string field_text(const comparison_field& field, const comparison_cell_view& cell);
 
 // One table cell; numbers align right. A cell never wraps: a figure or a
 // name broken over two lines reads as two values.

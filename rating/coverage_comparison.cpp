@@ -249,6 +249,24 @@ std::vector<int> whole_farm_coverage_levels() {
     return {coverage_levels.begin(), coverage_levels.end()};
 }
 
+namespace {
+
+// The one order of the records: each crop's rows (units, then enterprise, by
+// level), then the whole-farm rows.
+template <typename Comparison, typename Visit>
+void for_each_cell_in_record_order(Comparison& comparison, const Visit& visit) {
+    for (auto& table : comparison.crops) {
+        for (auto& row : table.rows)
+            visit(table.crop_number, unit_structure::units, row.coverage_level, row.units);
+        for (auto& row : table.rows)
+            visit(table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise);
+    }
+    for (auto& row : comparison.whole_farm)
+        visit(0, unit_structure::whole_farm, row.coverage_level, row.whole_farm);
+}
+
+} // namespace
+
 coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data) {
     coverage_comparison comparison;
     const rating_availability availability =
@@ -325,20 +343,18 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
             whole_farm_unit ? missing_for_whole_farm_page(availability, crops_in_whole_farm_unit(questions))
                             : missing_for_crop_page(availability));
     add_notices(comparison.notices, alerts);
+    std::size_t position = 0;
+    for_each_cell_in_record_order(
+        comparison, [&position](int, unit_structure, int, coverage_cell& cell) { cell.record = position++; });
     return comparison;
 }
 
 std::vector<coverage_record> comparison_records(const coverage_comparison& comparison) {
     std::vector<coverage_record> records;
-    for (const crop_coverage_table& table : comparison.crops) {
-        for (const crop_coverage_row& row : table.rows)
-            records.push_back({table.crop_number, unit_structure::units, row.coverage_level, row.units});
-        for (const crop_coverage_row& row : table.rows)
-            records.push_back(
-                {table.crop_number, unit_structure::enterprise, row.coverage_level, row.enterprise});
-    }
-    for (const whole_farm_coverage_row& row : comparison.whole_farm)
-        records.push_back({0, unit_structure::whole_farm, row.coverage_level, row.whole_farm});
+    for_each_cell_in_record_order(
+        comparison, [&](int crop, unit_structure structure, int level, const coverage_cell& cell) {
+            records.push_back({crop, structure, level, cell});
+        });
     return records;
 }
 
@@ -382,5 +398,7 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
             whole_farm_unit ? missing_for_whole_farm_page(availability, crops_in_whole_farm_unit(questions))
                             : missing_for_crop_page(availability));
     add_notices(notices, alerts);
+    for (std::size_t k = 0; k < records.size(); ++k)
+        records[k].cell.record = k;
     return records;
 }

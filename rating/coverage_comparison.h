@@ -43,6 +43,9 @@ struct coverage_cell {
     bool refused = false;
     bool chosen = false; // the policy's level for this structure
     bool lowest = false; // lowest producer premium per $100 of its table
+    // Its position in comparison_records(), or in chosen_records(): where its
+    // payment figures and budget verdict are.
+    std::size_t record = 0;
 };
 
 struct crop_coverage_row {

@@ -3,6 +3,8 @@
 #include "text/c_format.h"
 #include "text/field_text.h"
 
+#include <stdexcept>
+
 namespace {
 
 void append_plain_number(std::string& out, const table_value& value) {
@@ -118,6 +120,12 @@ void append_json_quoted(std::string& quoted, const std::string& text) {
 
 } // namespace
 
+void check_row_width(const std::vector<std::string>& fields, const std::vector<table_value>& row) {
+    if (row.size() != fields.size())
+        throw std::logic_error("a record of " + std::to_string(row.size()) + " values under a header of " +
+                               std::to_string(fields.size()) + " fields");
+}
+
 std::string json_quoted(const std::string& text) {
     std::string quoted;
     append_json_quoted(quoted, text);
@@ -142,21 +150,26 @@ std::string csv_line(const std::vector<table_value>& row) {
 
 std::string write_tab_separated(const record_table& table) {
     std::string out = tab_separated_header(table.fields);
-    for (const auto& row : table.rows)
+    for (const auto& row : table.rows) {
+        check_row_width(table.fields, row);
         out += tab_separated_line(row);
+    }
     return out;
 }
 
 std::string write_csv(const record_table& table) {
     std::string out = csv_header(table.fields);
-    for (const auto& row : table.rows)
+    for (const auto& row : table.rows) {
+        check_row_width(table.fields, row);
         out += csv_line(row);
+    }
     return out;
 }
 
 std::string json_record(const std::vector<std::string>& fields, const std::vector<table_value>& row) {
+    check_row_width(fields, row);
     std::string out = "{";
-    for (std::size_t f = 0; f < row.size() && f < fields.size(); ++f) {
+    for (std::size_t f = 0; f < row.size(); ++f) {
         if (f)
             out += ", ";
         append_json_quoted(out, fields[f]);

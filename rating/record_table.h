@@ -27,6 +27,11 @@ struct record_table {
     std::vector<std::vector<table_value>> rows;
 };
 
+// A row must have a value for every field of its header, no more: a row of
+// another width is a programming fault (std::logic_error), never written
+// short. Every writer below checks it.
+void check_row_width(const std::vector<std::string>& fields, const std::vector<table_value>& row);
+
 // Header line, then one line per row; numbers with thousands separators as
 // the pages show them, flags as "yes" or empty, absent values empty.
 std::string write_tab_separated(const record_table& table);

@@ -4,6 +4,7 @@
 #include "model/county_questions.h"
 #include "model/policy_inputs.h"
 #include "rating/revenue_guarantee.h"
+#include "risk/comparison_fields.h"
 #include "risk/risk_farm.h"
 #include "text/rounding.h"
 
@@ -145,7 +146,7 @@ public:
         std::vector<double> payment(draws_, 0.0);
         if (record.structure == unit_structure::whole_farm) {
             whole_farm(*record.cell.guarantee_per_acre * record.cell.insured_acres, payment);
-            return finite(figures_of(payment, farm_revenue_, record.cell));
+            return finite(record, figures_of(payment, farm_revenue_, record.cell));
         }
         const std::optional<std::size_t> c = crop_index(record.crop_number);
         if (!c)
@@ -154,16 +155,13 @@ public:
             units(*c, record.coverage_level, payment);
         else
             enterprise(*c, *record.cell.guarantee_per_acre, payment);
-        return finite(figures_of(payment, crop_revenue_[*c], record.cell));
+        return finite(record, figures_of(payment, crop_revenue_[*c], record.cell));
     }
 
 private:
     // Prices so volatile that a draw leaves the doubles give no figure at all.
-    static std::optional<coverage_risk> finite(const coverage_risk& risk) {
-        const auto ok = [](const std::optional<double>& v) { return !v || std::isfinite(*v); };
-        if (!std::isfinite(risk.expected_payment) || !std::isfinite(risk.expected_payment_se) ||
-            !ok(risk.expected_payment_per_acre) || !ok(risk.net_cost_per_acre) || !ok(risk.loss_ratio) ||
-            !ok(risk.bad_year_revenue_per_acre) || !ok(risk.bad_year_revenue_uninsured_per_acre))
+    static std::optional<coverage_risk> finite(const coverage_record& record, const coverage_risk& risk) {
+        if (!payment_figures_finite(record, risk))
             return std::nullopt;
         return risk;
     }

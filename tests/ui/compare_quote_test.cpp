@@ -188,7 +188,7 @@ private slots:
         QVERIFY(lines.front().startsWith("crop,crop_name,structure,coverage_level,chosen,lowest,"));
         const QStringList corn_65 = lines.filter("1,Corn,enterprise,65,true,");
         QCOMPARE(corn_65.size(), 1);
-        QVERIFY2(corn_65.front().endsWith(",125.00,225.68,28210,9.28,1160,5.48,685,3.80,475,1.68,"),
+        QVERIFY2(corn_65.front().contains(",125.00,225.68,28210,9.28,1160,5.48,685,3.80,475,1.68,"),
                  qPrintable(corn_65.front()));
         // 2 crops x 5 levels x 2 structures, 5 whole-farm levels, the header.
         QCOMPARE(lines.size(), 1 + 20 + 5);

@@ -3,9 +3,11 @@
 
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
+#include "risk/comparison_fields.h"
 #include "support/data_directory.h"
 #include "tests/engine/fixtures.h"
 #include "ui/app/zavo_calc_2002_app.h"
+#include "ui/compare/compare_columns.h"
 #include "ui/compare/coverage_compare_window.h"
 #include "ui/compare/risk_assumptions_panel.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -18,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -102,6 +105,46 @@ private slots:
         corn->setCurrentCell(4, enterprise_payment + 1);
         emit corn->activated(corn->model()->index(4, enterprise_payment + 1));
         QCOMPARE(document().policy.inputs.enterprise_coverage_level[crop_corn], 85);
+    }
+
+    void copy_and_export_carry_every_field_the_window_shows() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        const auto header_of = [](const std::string& text) {
+            return QString::fromStdString(text.substr(0, text.find('\n'))).split('\t');
+        };
+        const auto keys_of = [](bool budget) {
+            QStringList keys;
+            for (const std::string& key : field_keys(comparison_output_fields(true, budget)))
+                keys << QString::fromStdString(key);
+            return keys;
+        };
+        QCOMPARE(header_of(window->tab_separated_text()), keys_of(false));
+        QCOMPARE(QString::fromStdString(window->csv_text()).section('\n', 0, 0).split(','), keys_of(false));
+
+        // Each field is a column of the window or shown beside it, once; either way Copy carries it.
+        QStringList placed;
+        for (const compare_column& column : compare_premium_columns())
+            placed << QString::fromUtf8(column.key.data(), static_cast<qsizetype>(column.key.size()));
+        for (const compare_column& column : compare_payment_columns())
+            placed << QString::fromUtf8(column.key.data(), static_cast<qsizetype>(column.key.size()));
+        for (const std::string_view key : compare_fields_outside_columns())
+            placed << QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+        QStringList sorted_placed = placed;
+        QStringList all = keys_of(true);
+        sorted_placed.sort();
+        all.sort();
+        QCOMPARE(sorted_placed, all);
+
+        // A payment column's figure is the one Copy writes for its cell.
+        const QStringList lines = QString::fromStdString(window->tab_separated_text()).split('\n');
+        const QStringList corn_units_65 = lines.filter(QRegularExpression("^1\tCorn\tunits\t65\t"));
+        QCOMPARE(corn_units_65.size(), 1);
+        const qsizetype payment_field = keys_of(false).indexOf("expected_payment_per_acre");
+        QCOMPARE(corn_units_65.front().split('\t').at(payment_field),
+                 cell_text(*window->crop_table(crop_corn), 0, units_payment));
+
+        window->findChild<QDoubleSpinBox*>("budget")->setValue(8.0);
+        QCOMPARE(header_of(window->tab_separated_text()), keys_of(true));
     }
 
     void the_assumptions_panel_re_runs_and_is_saved_with_the_scenario() {

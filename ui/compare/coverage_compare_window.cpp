@@ -3,10 +3,10 @@
 #include "county/crops.h"
 #include "model/farm_policy.h"
 #include "platform/safe_file_write.h"
-#include "rating/coverage_comparison_table.h"
 #include "rating/record_table.h"
 #include "text/field_text.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
+#include "ui/compare/compare_columns.h"
 #include "ui/compare/coverage_risk_chart.h"
 #include "ui/compare/document_snapshot.h"
 #include "ui/compare/risk_assumptions_panel.h"
@@ -32,44 +32,15 @@
 
 namespace {
 
-constexpr int figure_columns = 9;
-constexpr int payment_columns = 5;
 const QColor chosen_colour(0xff, 0xf3, 0xc4);
 const QColor lowest_colour(0xd5, 0xf0, 0xd0);
 const QColor best_colour(0xcf, 0xe2, 0xf7);
 
-const char* const payment_titles[payment_columns] = {"Expected\nPayment $/acre", "Payment\nChance %",
-                                                     "Net Cost\n$/acre", "Loss\nRatio", "Bad Year\n$/acre"};
-
-const char* const figure_titles[figure_columns] = {
-    "Guarantee\n$/acre",   "Guarantee\n$", "Premium\n$/acre",          "Premium\n$",
-    "Subsidy\n$/acre",     "Subsidy\n$",   "Producer\nPremium $/acre", "Producer\nPremium $",
-    "Producer $\nper $100"};
+const int premium_columns = static_cast<int>(compare_premium_columns().size());
+const int payment_columns = static_cast<int>(compare_payment_columns().size());
 
 QString figure(const std::optional<double>& value, int places) {
     return value ? QString::fromStdString(format_decimal_field(*value, places)) : QString();
-}
-
-std::array<QString, figure_columns> figure_texts(const coverage_cell& cell) {
-    const coverage_premiums* p = cell.premiums ? &*cell.premiums : nullptr;
-    return {figure(cell.guarantee_per_acre, 2),
-            cell.refused ? QString() : figure(cell.guarantee, 0),
-            p ? figure(p->premium_per_acre, 2) : QString(),
-            p ? figure(p->premium, 0) : QString(),
-            p ? figure(p->subsidy_per_acre, 2) : QString(),
-            p ? figure(p->subsidy, 0) : QString(),
-            p ? figure(p->producer_premium_per_acre, 2) : QString(),
-            p ? figure(p->producer_premium, 0) : QString(),
-            p ? figure(p->producer_premium_per_100, 2) : QString()};
-}
-
-std::array<QString, payment_columns> payment_texts(const std::optional<coverage_risk>& risk) {
-    if (!risk)
-        return {};
-    return {figure(risk->expected_payment_per_acre, 2),
-            QString::fromStdString(format_decimal_field(risk->payment_chance * 100.0, 1)),
-            figure(risk->net_cost_per_acre, 2), figure(risk->loss_ratio, 2),
-            figure(risk->bad_year_revenue_per_acre, 2)};
 }
 
 QString payment_tip(const std::optional<coverage_risk>& risk, const std::vector<std::string>& problems) {
@@ -95,10 +66,11 @@ QTableWidgetItem* read_only_item(const QString& text) {
     return item;
 }
 
-void fill_cells(QTableWidget& table, int row, int first_column, const coverage_cell& cell) {
-    const auto texts = figure_texts(cell);
-    for (int f = 0; f < figure_columns; ++f) {
-        QTableWidgetItem* item = read_only_item(texts[static_cast<std::size_t>(f)]);
+void fill_cells(QTableWidget& table, int row, int first_column, const comparison_cell_view& view) {
+    const coverage_cell& cell = view.record->cell;
+    for (int f = 0; f < premium_columns; ++f) {
+        QTableWidgetItem* item =
+            read_only_item(compare_cell_text(compare_premium_columns()[static_cast<std::size_t>(f)], view));
         item->setData(coverage_compare_window::chosen_role, cell.chosen);
         item->setData(coverage_compare_window::lowest_role, cell.lowest);
         if (cell.lowest)
@@ -120,14 +92,14 @@ void fill_cells(QTableWidget& table, int row, int first_column, const coverage_c
 
 QTableWidget* new_table(QWidget* parent, const QStringList& groups, int rows) {
     auto* table = new QTableWidget(
-        rows, 1 + (figure_columns + payment_columns) * static_cast<int>(groups.size()), parent);
-    QStringList headers{"Coverage\nLevel"};
+        rows, 1 + (premium_columns + payment_columns) * static_cast<int>(groups.size()), parent);
+    QStringList headers{compare_column_title(comparison_field_named("coverage_level"))};
     for (const QString& group : groups)
-        for (const char* title : figure_titles)
-            headers << group + "\n" + title;
+        for (const compare_column& column : compare_premium_columns())
+            headers << group + "\n" + compare_column_title(comparison_field_named(column.key));
     for (const QString& group : groups)
-        for (const char* title : payment_titles)
-            headers << group + "\n" + title;
+        for (const compare_column& column : compare_payment_columns())
+            headers << group + "\n" + compare_column_title(comparison_field_named(column.key));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -137,13 +109,14 @@ QTableWidget* new_table(QWidget* parent, const QStringList& groups, int rows) {
     return table;
 }
 
-void fill_payment_cells(QTableWidget& table, int row, int first_column, const coverage_cell& cell,
+void fill_payment_cells(QTableWidget& table, int row, int first_column, const comparison_cell_view& view,
                         const std::optional<coverage_risk>& risk, const std::vector<std::string>& problems) {
-    const auto texts = payment_texts(risk);
+    const coverage_cell& cell = view.record->cell;
     const QString tip =
         cell.refused ? QString::fromStdString(cell.absent_reason) : payment_tip(risk, problems);
     for (int f = 0; f < payment_columns; ++f) {
-        QTableWidgetItem* item = read_only_item(texts[static_cast<std::size_t>(f)]);
+        QTableWidgetItem* item =
+            read_only_item(compare_cell_text(compare_payment_columns()[static_cast<std::size_t>(f)], view));
         item->setData(coverage_compare_window::chosen_role, cell.chosen);
         if (cell.chosen) {
             item->setBackground(chosen_colour);
@@ -175,17 +148,17 @@ void mark_verdict(QTableWidget& table, int row, const std::vector<int>& columns,
 
 std::vector<int> group_columns(int group, int groups) {
     std::vector<int> columns;
-    for (int f = 0; f < figure_columns; ++f)
-        columns.push_back(1 + group * figure_columns + f);
+    for (int f = 0; f < premium_columns; ++f)
+        columns.push_back(1 + group * premium_columns + f);
     for (int f = 0; f < payment_columns; ++f)
-        columns.push_back(1 + groups * figure_columns + group * payment_columns + f);
+        columns.push_back(1 + groups * premium_columns + group * payment_columns + f);
     return columns;
 }
 
 // Whether a column of a crop table belongs to the enterprise group.
 bool enterprise_column(int column) {
-    const int payments = 1 + 2 * figure_columns;
-    return column >= payments ? column >= payments + payment_columns : column > figure_columns;
+    const int payments = 1 + 2 * premium_columns;
+    return column >= payments ? column >= payments + payment_columns : column > premium_columns;
 }
 
 void fit_height(QTableWidget& table) {
@@ -285,10 +258,12 @@ void coverage_compare_window::recompute() {
         crops.push_back(table.crop_number);
     assumptions_->show_assumptions(document_->risk, crops);
     coverage_budget budget;
-    if (const std::optional<double> limit = assumptions_->budget()) {
+    const std::optional<double> limit = assumptions_->budget();
+    if (limit) {
         budget.crop.fill(*limit);
         budget.whole_farm = *limit;
     }
+    budget_set_ = limit.has_value();
     budget.objective = assumptions_->objective();
     verdicts_ = judge_budget(records_, risk_, budget);
     rebuild_tables();
@@ -328,39 +303,38 @@ void coverage_compare_window::rebuild_tables() {
     };
     if (comparison_.crops.empty())
         tables_layout_->addWidget(new QLabel("No crop is rated in this county."));
-    std::size_t first = 0;
     for (const crop_coverage_table& table : comparison_.crops) {
         const QString name = QString::fromUtf8(crop_display_name(table.crop_number).data());
         add_title(name);
         tables_layout_->addWidget(make_crop_table(table));
-        const std::size_t rows = table.rows.size();
-        std::vector<std::size_t> indexes;
-        for (std::size_t k = first; k < first + 2 * rows; ++k)
-            indexes.push_back(k);
-        add_table_notes(indexes);
-        add_chart(name, {first, first + rows}, {"Units", "Enterprise"}, rows);
-        first += 2 * rows;
+        std::vector<const coverage_cell*> cells;
+        for (const crop_coverage_row& row : table.rows)
+            cells.push_back(&row.units);
+        for (const crop_coverage_row& row : table.rows)
+            cells.push_back(&row.enterprise);
+        add_table_notes(cells);
+        add_chart(name, table.crop_number);
     }
     add_title("Whole Farm");
     if (comparison_.whole_farm.empty()) {
         tables_layout_->addWidget(new QLabel(QString::fromStdString(comparison_.whole_farm_note)));
     } else {
         tables_layout_->addWidget(make_whole_farm_table());
-        std::vector<std::size_t> indexes;
-        for (std::size_t k = first; k < records_.size(); ++k)
-            indexes.push_back(k);
-        add_table_notes(indexes);
-        add_chart("Whole Farm", {first}, {"Whole Farm"}, comparison_.whole_farm.size());
+        std::vector<const coverage_cell*> cells;
+        for (const whole_farm_coverage_row& row : comparison_.whole_farm)
+            cells.push_back(&row.whole_farm);
+        add_table_notes(cells);
+        add_chart("Whole Farm", 0);
     }
     tables_layout_->addStretch(1);
 }
 
 // Below a table: the bad year without insurance, and which cell the budget
 // marks and why the others were passed over.
-void coverage_compare_window::add_table_notes(const std::vector<std::size_t>& record_indexes) {
+void coverage_compare_window::add_table_notes(const std::vector<const coverage_cell*>& cells) {
     QStringList lines;
-    for (const std::size_t k : record_indexes) {
-        const std::optional<coverage_risk>& risk = risk_.figures[k];
+    for (const coverage_cell* cell : cells) {
+        const std::optional<coverage_risk>& risk = risk_.figures[cell->record];
         if (risk && risk->bad_year_revenue_uninsured_per_acre) {
             lines << QString("1-in-10 bad year without insurance: $%1/acre.")
                          .arg(figure(risk->bad_year_revenue_uninsured_per_acre, 2));
@@ -368,19 +342,19 @@ void coverage_compare_window::add_table_notes(const std::vector<std::size_t>& re
         }
     }
     QStringList passed;
-    for (const std::size_t k : record_indexes) {
-        const budget_verdict& verdict = verdicts_[k];
+    for (const coverage_cell* cell : cells) {
+        const budget_verdict& verdict = verdicts_[cell->record];
         if (verdict.reason.empty())
             continue;
-        const coverage_record& record = records_[k];
-        const QString cell = QString("%1 at %2%")
-                                 .arg(QString::fromUtf8(unit_structure_title(record.structure).data()))
-                                 .arg(record.coverage_level);
+        const coverage_record& record = records_[cell->record];
+        const QString place = QString("%1 at %2%")
+                                  .arg(QString::fromUtf8(unit_structure_title(record.structure).data()))
+                                  .arg(record.coverage_level);
         if (verdict.best)
             lines << QString("Best within the budget: %1 (%2).")
-                         .arg(cell, QString::fromStdString(verdict.reason));
+                         .arg(place, QString::fromStdString(verdict.reason));
         else
-            passed << cell + ": " + QString::fromStdString(verdict.reason);
+            passed << place + ": " + QString::fromStdString(verdict.reason);
     }
     if (!passed.isEmpty())
         lines << "Passed over: " + passed.join("; ") + ".";
@@ -392,30 +366,9 @@ void coverage_compare_window::add_table_notes(const std::vector<std::size_t>& re
     tables_layout_->addWidget(notes);
 }
 
-void coverage_compare_window::add_chart(const QString& title, const std::vector<std::size_t>& first_records,
-                                        const QStringList& structures, std::size_t count) {
-    std::vector<risk_chart_line> lines;
-    for (std::size_t g = 0; g < first_records.size(); ++g) {
-        risk_chart_line line;
-        line.structure = structures[static_cast<qsizetype>(g)];
-        for (std::size_t r = 0; r < count; ++r) {
-            const std::size_t k = first_records[g] + r;
-            const coverage_record& record = records_[k];
-            risk_chart_point point;
-            point.coverage_level = record.coverage_level;
-            if (record.cell.premiums)
-                point.producer_premium_per_acre = record.cell.premiums->producer_premium_per_acre;
-            if (const std::optional<coverage_risk>& risk = risk_.figures[k]) {
-                point.expected_payment_per_acre = risk->expected_payment_per_acre;
-                point.bad_year_revenue_per_acre = risk->bad_year_revenue_per_acre;
-                point.bad_year_revenue_uninsured_per_acre = risk->bad_year_revenue_uninsured_per_acre;
-            }
-            line.points.push_back(point);
-        }
-        lines.push_back(std::move(line));
-    }
-    QChartView* chart = new_risk_chart(title, lines, tables_host_);
-    chart->setObjectName(title == "Whole Farm" ? QString("whole_farm_chart") : "chart_" + title);
+void coverage_compare_window::add_chart(const QString& title, int crop_number) {
+    QChartView* chart = new_risk_chart(title, chart_series_of(crop_number, records_, risk_), tables_host_);
+    chart->setObjectName(crop_number == 0 ? QString("whole_farm_chart") : "chart_" + title);
     tables_layout_->addWidget(chart);
 }
 
@@ -426,14 +379,15 @@ QTableWidget* coverage_compare_window::make_crop_table(const crop_coverage_table
     for (int r = 0; r < static_cast<int>(crop.rows.size()); ++r) {
         const crop_coverage_row& row = crop.rows[static_cast<std::size_t>(r)];
         table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
-        fill_cells(*table, r, 1, row.units);
-        fill_cells(*table, r, 1 + figure_columns, row.enterprise);
-        const std::size_t units = record_index(crop.crop_number, unit_structure::units, r);
-        const std::size_t enterprise = record_index(crop.crop_number, unit_structure::enterprise, r);
-        fill_payment_cells(*table, r, 1 + 2 * figure_columns, row.units, risk_.figures[units],
+        const std::size_t units = row.units.record;
+        const std::size_t enterprise = row.enterprise.record;
+        fill_cells(*table, r, 1, cell_view(records_, units, &risk_, &verdicts_));
+        fill_cells(*table, r, 1 + premium_columns, cell_view(records_, enterprise, &risk_, &verdicts_));
+        fill_payment_cells(*table, r, 1 + 2 * premium_columns, cell_view(records_, units, &risk_, &verdicts_),
+                           risk_.figures[units], risk_.problems);
+        fill_payment_cells(*table, r, 1 + 2 * premium_columns + payment_columns,
+                           cell_view(records_, enterprise, &risk_, &verdicts_), risk_.figures[enterprise],
                            risk_.problems);
-        fill_payment_cells(*table, r, 1 + 2 * figure_columns + payment_columns, row.enterprise,
-                           risk_.figures[enterprise], risk_.problems);
         mark_verdict(*table, r, group_columns(0, 2), verdicts_[units]);
         mark_verdict(*table, r, group_columns(1, 2), verdicts_[enterprise]);
     }
@@ -450,26 +404,16 @@ QTableWidget* coverage_compare_window::make_whole_farm_table() {
     for (int r = 0; r < static_cast<int>(comparison_.whole_farm.size()); ++r) {
         const whole_farm_coverage_row& row = comparison_.whole_farm[static_cast<std::size_t>(r)];
         table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
-        fill_cells(*table, r, 1, row.whole_farm);
-        const std::size_t k = record_index(0, unit_structure::whole_farm, r);
-        fill_payment_cells(*table, r, 1 + figure_columns, row.whole_farm, risk_.figures[k], risk_.problems);
+        const std::size_t k = row.whole_farm.record;
+        fill_cells(*table, r, 1, cell_view(records_, k, &risk_, &verdicts_));
+        fill_payment_cells(*table, r, 1 + premium_columns, cell_view(records_, k, &risk_, &verdicts_),
+                           risk_.figures[k], risk_.problems);
         mark_verdict(*table, r, group_columns(0, 1), verdicts_[k]);
     }
     fit_height(*table);
     connect(table, &QAbstractItemView::activated, this,
             [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
     return table;
-}
-
-std::size_t coverage_compare_window::record_index(int crop_number, unit_structure structure, int row) const {
-    std::size_t first = 0;
-    for (const crop_coverage_table& table : comparison_.crops) {
-        if (table.crop_number == crop_number && structure != unit_structure::whole_farm)
-            return first + (structure == unit_structure::enterprise ? table.rows.size() : 0) +
-                   static_cast<std::size_t>(row);
-        first += 2 * table.rows.size();
-    }
-    return first + static_cast<std::size_t>(row);
 }
 
 QTableWidget* coverage_compare_window::crop_table(int crop_number) const {
@@ -506,12 +450,16 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
     return true;
 }
 
+record_table coverage_compare_window::record_table_shown() const {
+    return comparison_record_table(records_, &risk_, budget_set_ ? &verdicts_ : nullptr);
+}
+
 std::string coverage_compare_window::tab_separated_text() const {
-    return write_tab_separated(coverage_record_table(comparison_records(comparison_)));
+    return write_tab_separated(record_table_shown());
 }
 
 std::string coverage_compare_window::csv_text() const {
-    return write_csv(coverage_record_table(comparison_records(comparison_)));
+    return write_csv(record_table_shown());
 }
 
 bool coverage_compare_window::export_csv(const QString& path, QString& error) const {

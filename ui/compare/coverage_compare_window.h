@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rating/coverage_comparison.h"
+#include "rating/record_table.h"
 #include "risk/coverage_budget.h"
 #include "risk/coverage_risk.h"
 
@@ -43,7 +44,9 @@ public:
     QTableWidget* whole_farm_table() const;
 
     void recompute();
-    // The tables as tab-separated text (Copy) and as CSV (Export).
+    // The records the tables show, every field of each with its payment
+    // figures (and the budget's mark when a budget is set), as tab-separated
+    // text (Copy) and as CSV (Export).
     std::string tab_separated_text() const;
     std::string csv_text() const;
     bool export_csv(const QString& path, QString& error) const;
@@ -52,11 +55,10 @@ public:
 
 private:
     void rebuild_tables();
-    // The position in records() of a table's cell; crop 0 is the whole farm.
-    std::size_t record_index(int crop_number, unit_structure structure, int row) const;
-    void add_table_notes(const std::vector<std::size_t>& record_indexes);
-    void add_chart(const QString& title, const std::vector<std::size_t>& first_records,
-                   const QStringList& structures, std::size_t count);
+    record_table record_table_shown() const;
+    void add_table_notes(const std::vector<const coverage_cell*>& cells);
+    // The crop's chart; crop 0 is the whole farm.
+    void add_chart(const QString& title, int crop_number);
     QTableWidget* make_crop_table(const crop_coverage_table& table);
     QTableWidget* make_whole_farm_table();
     void on_assumptions_changed();
@@ -69,6 +71,7 @@ private:
     std::vector<coverage_record> records_;
     risk_assessment risk_;
     std::vector<budget_verdict> verdicts_;
+    bool budget_set_ = false;
     risk_assumptions_panel* assumptions_;
     QLabel* notices_;
     QVBoxLayout* tables_layout_;

@@ -42,9 +42,23 @@ QLineSeries* add_series(QChart& chart, const QString& name, Qt::PenStyle style, 
     return series;
 }
 
+// "Units", "Enterprise", "Whole Farm": the names of the window's column groups.
+QString structure_name(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return "Units";
+    case unit_structure::enterprise:
+        return "Enterprise";
+    case unit_structure::whole_farm:
+        break;
+    }
+    return "Whole Farm";
+}
+
 } // namespace
 
-QChartView* new_risk_chart(const QString& title, const std::vector<risk_chart_line>& lines, QWidget* parent) {
+QChartView* new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
+                           QWidget* parent) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -62,14 +76,15 @@ QChartView* new_risk_chart(const QString& title, const std::vector<risk_chart_li
     const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c)};
     axis_range levels, money, bad_year;
     std::vector<QLineSeries*> money_series, bad_year_series;
-    std::optional<std::vector<risk_chart_point>> uninsured;
+    std::optional<std::vector<coverage_chart_point>> uninsured;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const risk_chart_line& line = lines[k];
+        const coverage_chart_series& line = lines[k];
+        const QString name = structure_name(line.structure);
         const QColor colour = colours[k % 3];
-        QLineSeries* premium = add_series(*chart, line.structure + " premium", Qt::SolidLine, colour);
-        QLineSeries* payment = add_series(*chart, line.structure + " expected payment", Qt::DashLine, colour);
-        QLineSeries* floor = add_series(*chart, line.structure + " bad year", Qt::DotLine, colour);
-        for (const risk_chart_point& p : line.points) {
+        QLineSeries* premium = add_series(*chart, name + " premium", Qt::SolidLine, colour);
+        QLineSeries* payment = add_series(*chart, name + " expected payment", Qt::DashLine, colour);
+        QLineSeries* floor = add_series(*chart, name + " bad year", Qt::DotLine, colour);
+        for (const coverage_chart_point& p : line.points) {
             levels.take(p.coverage_level);
             if (p.producer_premium_per_acre) {
                 premium->append(p.coverage_level, *p.producer_premium_per_acre);
@@ -91,7 +106,7 @@ QChartView* new_risk_chart(const QString& title, const std::vector<risk_chart_li
     }
     if (uninsured) {
         QLineSeries* without = add_series(*chart, "Bad year uninsured", Qt::DashDotLine, Qt::darkGray);
-        for (const risk_chart_point& p : *uninsured)
+        for (const coverage_chart_point& p : *uninsured)
             if (p.bad_year_revenue_uninsured_per_acre) {
                 without->append(p.coverage_level, *p.bad_year_revenue_uninsured_per_acre);
                 bad_year.take(*p.bad_year_revenue_uninsured_per_acre);

@@ -1,0 +1,156 @@
+// The comparison's fields: one table read by every output, the record
+// writers that hold each row to its header, the chart series.
+
+#include "fixtures.h"
+
+#include "model/farm_policy.h"
+#include "rating/coverage_comparison.h"
+#include "rating/record_table.h"
+#include "risk/comparison_fields.h"
+#include "risk/coverage_chart_series.h"
+#include "risk/coverage_risk.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// The first-column `names` of the docs/cli.md table under the heading.
+std::vector<std::string> documented_fields(const std::string& heading) {
+    std::ifstream in(std::string(ZAVO_SOURCE_DIR) + "/docs/cli.md");
+    std::vector<std::string> fields;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#", 0) == 0) {
+            inside = line == heading;
+            continue;
+        }
+        if (inside && line.rfind("| `", 0) == 0)
+            fields.push_back(line.substr(3, line.find('`', 3) - 3));
+    }
+    return fields;
+}
+
+std::vector<std::string> keys_of_groups(const std::set<field_group>& groups) {
+    std::vector<std::string> keys;
+    for (const comparison_field& field : comparison_fields())
+        if (groups.count(field.group))
+            keys.emplace_back(field.key);
+    return keys;
+}
+
+class ComparisonFields : public ::testing::Test {
+protected:
+    reference_data data = fixtures::illinois_fixture();
+    fixtures::recorded_alerts alerts;
+    farm_policy policy{data};
+
+    void SetUp() override {
+        policy.alerts = &alerts;
+        fixtures::load_whole_farm_example(policy);
+    }
+};
+
+TEST(ComparisonFieldTable, KeysAreUniqueGroupedInRecordOrderAndDocumented) {
+    std::set<std::string_view> keys;
+    int last_group = -1;
+    for (const comparison_field& field : comparison_fields()) {
+        EXPECT_TRUE(keys.insert(field.key).second) << field.key;
+        EXPECT_GE(static_cast<int>(field.group), last_group) << field.key << " out of its group's place";
+        last_group = static_cast<int>(field.group);
+        EXPECT_FALSE(field.header.empty()) << field.key;
+        EXPECT_EQ(&comparison_field_named(field.key), &field);
+    }
+    EXPECT_THROW(comparison_field_named("no_such_field"), std::out_of_range);
+    EXPECT_EQ(documented_fields("### Comparison record fields"),
+              keys_of_groups({field_group::place, field_group::premiums, field_group::note}));
+    EXPECT_EQ(documented_fields("### Payment record fields"),
+              keys_of_groups({field_group::payments, field_group::budget}));
+}
+
+TEST(ComparisonFieldTable, AnOutputTakesWholeGroupsWithTheNoteLast) {
+    for (const bool payments : {false, true})
+        for (const bool budget : {false, true}) {
+            const std::vector<std::string> keys = field_keys(comparison_output_fields(payments, budget));
+            std::set<field_group> groups{field_group::place, field_group::premiums, field_group::note};
+            if (payments)
+                groups.insert(field_group::payments);
+            if (budget)
+                groups.insert(field_group::budget);
+            EXPECT_EQ(keys, keys_of_groups(groups));
+            EXPECT_EQ(keys.back(), "note");
+        }
+}
+
+TEST_F(ComparisonFields, EveryRowHasAValueForEveryFieldAndACellKnowsItsRecord) {
+    const coverage_comparison comparison = compare_coverage(policy.inputs, data);
+    const std::vector<coverage_record> records = comparison_records(comparison);
+    ASSERT_FALSE(records.empty());
+    for (std::size_t k = 0; k < records.size(); ++k)
+        EXPECT_EQ(records[k].cell.record, k);
+    for (const crop_coverage_table& table : comparison.crops)
+        for (const crop_coverage_row& row : table.rows) {
+            EXPECT_EQ(records[row.units.record].crop_number, table.crop_number);
+            EXPECT_EQ(records[row.enterprise.record].structure, unit_structure::enterprise);
+            EXPECT_EQ(records[row.enterprise.record].coverage_level, row.coverage_level);
+        }
+
+    risk_assumptions assumptions;
+    assumptions.draws = 500;
+    const risk_assessment assessment = assess_coverage_risk(policy.inputs, data, assumptions, records);
+    const std::vector<budget_verdict> verdicts(records.size());
+    const record_table table = comparison_record_table(records, &assessment, &verdicts);
+    EXPECT_EQ(table.fields, field_keys(comparison_output_fields(true, true)));
+    for (const std::vector<table_value>& row : table.rows)
+        EXPECT_EQ(row.size(), table.fields.size());
+    // Refused or not, a cell's row is as wide as the header.
+    const record_table without_payments = comparison_record_table(records);
+    EXPECT_EQ(without_payments.rows.front().size(), without_payments.fields.size());
+}
+
+TEST(RecordWriters, RefuseARowOfAnotherWidthThanItsHeader) {
+    record_table table;
+    table.fields = {"crop", "premium", "note"};
+    table.rows = {{table_value::of_number(1, 0), table_value::of_number(12.5, 2), table_value::of_text("")}};
+    EXPECT_NO_THROW(write_csv(table));
+    for (const std::size_t width : {std::size_t{2}, std::size_t{4}}) {
+        record_table wrong = table;
+        wrong.rows.front().resize(width, table_value::none());
+        EXPECT_THROW(write_tab_separated(wrong), std::logic_error) << width;
+        EXPECT_THROW(write_csv(wrong), std::logic_error) << width;
+        EXPECT_THROW(write_json(wrong, {}, {}), std::logic_error) << width;
+    }
+}
+
+TEST_F(ComparisonFields, ChartSeriesFollowTheRecordsOfTheirCrop) {
+    const std::vector<coverage_record> records = comparison_records(compare_coverage(policy.inputs, data));
+    risk_assumptions assumptions;
+    assumptions.draws = 500;
+    const risk_assessment assessment = assess_coverage_risk(policy.inputs, data, assumptions, records);
+    const std::vector<coverage_chart_series> corn = chart_series_of(crop_corn, records, assessment);
+    ASSERT_EQ(corn.size(), 2U);
+    EXPECT_EQ(corn[0].structure, unit_structure::units);
+    EXPECT_EQ(corn[1].structure, unit_structure::enterprise);
+    for (const coverage_chart_series& line : corn)
+        for (const coverage_chart_point& point : line.points) {
+            const auto record = std::find_if(records.begin(), records.end(), [&](const coverage_record& r) {
+                return r.crop_number == crop_corn && r.structure == line.structure &&
+                       r.coverage_level == point.coverage_level;
+            });
+            ASSERT_NE(record, records.end());
+            const std::size_t k = static_cast<std::size_t>(record - records.begin());
+            EXPECT_EQ(point.producer_premium_per_acre, record->cell.premiums->producer_premium_per_acre);
+            EXPECT_EQ(point.expected_payment_per_acre, assessment.figures[k]->expected_payment_per_acre);
+        }
+    EXPECT_TRUE(any_chart_figure(corn));
+    const std::vector<coverage_chart_series> farm = chart_series_of(0, records, assessment);
+    ASSERT_EQ(farm.size(), 1U);
+    EXPECT_EQ(farm[0].structure, unit_structure::whole_farm);
+    EXPECT_FALSE(any_chart_figure(chart_series_of(crop_canola, records, assessment)));
+}
+
+} // namespace
