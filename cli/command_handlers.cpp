@@ -20,7 +20,7 @@
 #include "model/scenario_check.h"
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
-#include "quote/coverage_buys_page.h"
+#include "quote/quote_html.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 
@@ -298,16 +298,19 @@ int quote_command(const cli_request& request, const reference_data& data) {
         const std::string name =
             request.scenario_file ? std::filesystem::path(*request.scenario_file).filename().string() : "";
         // The payment page's assumptions come from where the policy came from.
-        quote_risk risk;
+        quote_context context;
+        context.document_name = name;
+        context.rating_data = data_name;
+        farm_policy quoted = policy;
         std::vector<std::string> warnings;
-        risk.assumptions = stored_risk_assumptions(request, risk.refused, warnings);
+        quoted.risk = stored_risk_assumptions(request, context.risk_refused, warnings);
         for (const std::string& warning : warnings)
             print_error("warning: " + warning);
         // The quote is whole without them; its payment page says why they are missing.
-        for (const std::string& refused : risk.refused)
+        for (const std::string& refused : context.risk_refused)
             print_error("warning: no payment figures in the quote: " + refused);
         std::string error;
-        if (!write(policy, risk, name, data_name, request.pdf_file, request.a4_paper, error)) {
+        if (!write(quoted, context, request.pdf_file, request.a4_paper, error)) {
             print_error(error);
             return exit_input_error;
         }

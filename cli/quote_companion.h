@@ -3,7 +3,7 @@
 #include <string>
 
 struct farm_policy;
-struct quote_risk;
+struct quote_context;
 
 // The printed quote is laid out with Qt Gui, which maps dozens of libraries
 // (X11, EGL, D-Bus) at start-up. zavo leaves it to a companion program,
@@ -11,8 +11,7 @@ struct quote_risk;
 // command pays for it.
 
 // Lays out and writes the quote as write_quote_pdf_file does.
-using quote_pdf_writer = bool (*)(const farm_policy& policy, const quote_risk& risk,
-                                  const std::string& document_name, const std::string& rating_data,
+using quote_pdf_writer = bool (*)(const farm_policy& policy, const quote_context& context,
                                   const std::string& path, bool a4_paper, std::string& error);
 
 // The program's own quote writer: set by zavo-quote, none in zavo.

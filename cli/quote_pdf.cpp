@@ -8,9 +8,8 @@
 
 #include <cstdio>
 
-bool write_quote_pdf_file(const farm_policy& policy, const quote_risk& risk, const std::string& document_name,
-                          const std::string& rating_data, const std::string& path, bool a4_paper,
-                          std::string& error) {
+bool write_quote_pdf_file(const farm_policy& policy, const quote_context& given, const std::string& path,
+                          bool a4_paper, std::string& error) {
     // Refused before the quote is laid out; checked again as it is written.
     if (const std::optional<std::string> problem = write_target_problem(path, existing_file::replace_pdf)) {
         error = "cannot write " + path + ": " + *problem;
@@ -28,11 +27,8 @@ bool write_quote_pdf_file(const farm_policy& policy, const quote_risk& risk, con
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
-    quote_context context;
+    quote_context context = given;
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    context.document_name = document_name;
-    context.rating_data = rating_data;
-    context.risk = risk;
     const printed_quote quote(policy, context);
     const QByteArray pdf = quote_pdf(quote, a4_paper ? QPageSize::A4 : QPageSize::Letter);
     // Whatever else is at the path (the scenario being quoted, say) is kept.

@@ -1,9 +1,9 @@
 #include "cli/risk_fields.h"
 
 #include "cli/command_line.h"
+#include "model/risk_scenario.h"
 #include "platform/qsettings_profile_store.h"
 #include "risk/comparison_fields.h"
-#include "risk/risk_scenario.h"
 
 #include <memory>
 

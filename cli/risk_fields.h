@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cli/output_format.h"
+#include "model/risk_assumptions.h"
 #include "rating/coverage_comparison.h"
 #include "rating/record_table.h"
 #include "risk/coverage_budget.h"
 #include "risk/coverage_risk.h"
-#include "risk/risk_assumptions.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "cli/risk_options.h"
 
-#include "risk/risk_assumptions.h"
+#include "model/risk_assumptions.h"
 #include "text/c_format.h"
 #include "text/number_text.h"
 

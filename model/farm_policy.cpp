@@ -20,6 +20,7 @@ farm_policy::farm_policy(const reference_data& data, const policy_inputs& inputs
 void farm_policy::reset_defaults() {
     inputs = policy_inputs{};
     quote = quote_details{};
+    risk = risk_assumptions{};
     derived = policy_derived{};
     refresh_county_values();
 }

@@ -3,6 +3,7 @@
 #include "model/policy_derived.h"
 #include "model/policy_inputs.h"
 #include "model/quote_details.h"
+#include "model/risk_assumptions.h"
 
 class alert_sink;
 class profile_store;
@@ -15,7 +16,8 @@ struct reference_data;
 // (rating/rate.h) and the document keeps the record they return.
 struct farm_policy {
     policy_inputs inputs;
-    quote_details quote; // for the printed quote; kept in scenario files only
+    quote_details quote;   // for the printed quote; kept in scenario files only
+    risk_assumptions risk; // what the payment figures assume; the [Risk] group
     policy_derived derived;
     const reference_data* data;
     alert_sink* alerts;

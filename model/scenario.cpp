@@ -3,6 +3,7 @@
 #include "county/crops.h"
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
+#include "model/risk_scenario.h"
 #include "model/settings.h"
 #include "model/settings_keys.h"
 #include "text/number_text.h"
@@ -20,7 +21,7 @@ double read_extra_double(profile_store& store, const std::string& name, double c
 
 } // namespace
 
-void load_scenario(farm_policy& policy, profile_store& store) {
+std::vector<std::string> load_scenario(farm_policy& policy, profile_store& store) {
     policy.load_settings(store);
 
     for (const int crop : all_crops()) {
@@ -39,6 +40,7 @@ void load_scenario(farm_policy& policy, profile_store& store) {
 
     for (const quote_detail_field& field : quote_detail_fields)
         policy.quote.*field.member = store.read_string(quote_section, std::string(field.key), "");
+    return load_risk_assumptions(store, policy.risk);
 }
 
 void save_scenario(const farm_policy& policy, profile_store& store) {
@@ -57,4 +59,5 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
     for (const quote_detail_field& field : quote_detail_fields)
         if (const std::string& value = policy.quote.*field.member; !value.empty())
             store.write_string(quote_section, std::string(field.key), value);
+    save_risk_assumptions(policy.risk, store);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct farm_policy;
 class profile_store;
 
@@ -11,6 +14,8 @@ class profile_store;
 
 // The settings load, then the extras. Meant for a policy whose unit lists are
 // empty (a new one, or one after reset_defaults).
-void load_scenario(farm_policy& policy, profile_store& store);
+// The payment model's assumptions live in "Risk" (model/risk_scenario.h); the
+// returned lines name the values no one can mean, which keep what they held.
+std::vector<std::string> load_scenario(farm_policy& policy, profile_store& store);
 
 void save_scenario(const farm_policy& policy, profile_store& store);

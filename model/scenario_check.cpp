@@ -8,6 +8,7 @@
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/scenario.h"
+#include "model/settings.h"
 #include "model/settings_keys.h"
 #include "text/c_format.h"
 #include "text/file_check.h"
@@ -60,12 +61,18 @@ class name_recorder final : public profile_store {
 public:
     std::map<std::string, scenario_name> names;
 
-    int read_integer(const std::string&, const std::string& name, int default_value) override {
+    // Only the [Settings] names: the other groups have their own checks.
+    int read_integer(const std::string& section, const std::string& name, int default_value) override {
+        if (section != settings_section)
+            return default_value;
         names[name] = {value_reading::whole_number, default_value};
         return name.rfind("Units ", 0) == 0 ? farm_policy::max_units_per_crop : default_value;
     }
     void write_integer(const std::string&, const std::string&, int) override {}
-    std::string read_string(const std::string&, const std::string& name, const std::string& value) override {
+    std::string read_string(const std::string& section, const std::string& name,
+                            const std::string& value) override {
+        if (section != settings_section)
+            return value;
         names.try_emplace(name);
         return value;
     }

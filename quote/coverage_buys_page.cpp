@@ -1,6 +1,6 @@
 #include "quote/coverage_buys_page.h"
 
-#include "model/policy_inputs.h"
+#include "model/farm_policy.h"
 #include "quote/quote_html_parts.h"
 #include "rating/coverage_comparison.h"
 #include "risk/comparison_fields.h"
@@ -137,9 +137,11 @@ std::optional<coverage_chart> crop_chart(int crop, const std::vector<coverage_re
 
 } // namespace
 
-coverage_buys_page coverage_buys_section(const policy_inputs& inputs, const reference_data& data,
-                                         const coverage_comparison& comparison, const per_crop<bool>& quoted,
-                                         const quote_risk& risk) {
+coverage_buys_page coverage_buys_section(const farm_policy& policy, const coverage_comparison& comparison,
+                                         const per_crop<bool>& quoted,
+                                         const std::vector<std::string>& refused) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
     coverage_buys_page page;
     std::string& out = page.html;
     out = "<h2 style=\"font-size: 12pt; page-break-before: always;\">What this coverage buys</h2>"
@@ -151,11 +153,11 @@ coverage_buys_page coverage_buys_section(const policy_inputs& inputs, const refe
         page.html += cannot_show(reasons);
         return page;
     };
-    if (!risk.refused.empty())
-        return without_figures(risk.refused);
+    if (!refused.empty())
+        return without_figures(refused);
 
     const std::vector<coverage_record> records = comparison_records(comparison);
-    const risk_assessment assessment = assess_coverage_risk(inputs, data, risk.assumptions, records);
+    const risk_assessment assessment = assess_coverage_risk(inputs, data, policy.risk, records);
     if (!assessment.problems.empty())
         return without_figures(assessment.problems);
 
@@ -195,6 +197,6 @@ coverage_buys_page coverage_buys_section(const policy_inputs& inputs, const refe
             "\"></p><p>The chart shows " + escaped(std::string(crop_display_name(first_crop))) +
             ", the quote's first crop, at every coverage level the county offers: where the dashed expected "
             "payment runs close to the solid premium, the coverage costs little on average.</p>";
-    out += assumptions_html(inputs, quoted, risk.assumptions);
+    out += assumptions_html(inputs, quoted, policy.risk);
     return page;
 }

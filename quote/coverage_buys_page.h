@@ -2,23 +2,13 @@
 
 #include "county/crops.h"
 #include "quote/coverage_chart.h"
-#include "risk/risk_assumptions.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 struct coverage_comparison;
-struct policy_inputs;
-struct reference_data;
-
-// The payment model's assumptions as the quote uses them.
-struct quote_risk {
-    risk_assumptions assumptions;
-    // Assumptions read from the scenario that no one can mean, naming their
-    // keys: the page then shows why instead of figures.
-    std::vector<std::string> refused;
-};
+struct farm_policy;
 
 // The page "What this coverage buys": its HTML and, when there are figures
 // to draw, the chart it places (coverage_chart_url).
@@ -33,9 +23,12 @@ struct coverage_buys_page {
 // crop, the assumptions in words and that these are estimates. Every figure
 // is the comparison cell's, priced on the comparison's draws, so it is the
 // figure the comparison shows for that cell.
-coverage_buys_page coverage_buys_section(const policy_inputs& inputs, const reference_data& data,
-                                         const coverage_comparison& comparison, const per_crop<bool>& quoted,
-                                         const quote_risk& risk);
+// The figures rest on the policy's assumptions (`policy.risk`); `refused`
+// names assumptions read for it that no one can mean, and the page then says
+// why instead of showing figures.
+coverage_buys_page coverage_buys_section(const farm_policy& policy, const coverage_comparison& comparison,
+                                         const per_crop<bool>& quoted,
+                                         const std::vector<std::string>& refused);
 
 // The plain statement the page makes of its figures.
 inline constexpr const char* coverage_buys_statement =

@@ -285,7 +285,7 @@ quote_body quote_html(const farm_policy& policy, const quote_context& context) {
     out += comparison_section(comparison, quoted);
     out += "<p style=\"font-size: 7pt; color: #555555;\">" + std::string(quote_estimate_statement) +
            " Premiums are in whole dollars.</p>";
-    coverage_buys_page buys = coverage_buys_section(inputs, data, comparison, quoted, context.risk);
+    coverage_buys_page buys = coverage_buys_section(policy, comparison, quoted, context.risk_refused);
     out += buys.html;
     out += "</body></html>";
     return {std::move(out), std::move(buys.chart)};

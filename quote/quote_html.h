@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct farm_policy;
 
@@ -12,7 +13,10 @@ struct quote_context {
     std::string date;          // as printed, e.g. "2026-12-16"
     std::string document_name; // the scenario's name, may be empty
     std::string rating_data;   // "built-in tables", or the data directory in use
-    quote_risk risk;           // what the payment estimates assume
+    // Payment-model assumptions read for the policy that no one can mean
+    // (the policy holds the assumptions in use): the quote shows why it has
+    // no payment figures.
+    std::vector<std::string> risk_refused;
 };
 
 // The quote's body: its HTML and the chart the HTML places.

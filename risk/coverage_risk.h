@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/risk_assumptions.h"
 #include "rating/coverage_comparison.h"
-#include "risk/risk_assumptions.h"
 
 #include <optional>
 #include <string>

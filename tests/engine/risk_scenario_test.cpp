@@ -1,5 +1,5 @@
 #include "model/memory_profile_store.h"
-#include "risk/risk_scenario.h"
+#include "model/risk_scenario.h"
 
 #include <gtest/gtest.h>
 

@@ -236,8 +236,8 @@ private slots:
         const QString path = dir.filePath("quote.pdf");
         QString error;
         // The payment page prices on the document's own assumptions.
-        document().risk.draws = 2000;
-        document().risk.seed = 11;
+        document().policy.risk.draws = 2000;
+        document().policy.risk.seed = 11;
         QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
         const QString text = pdf_text(path);
         for (const char* expected : {"Premium Quote", "Illinois", "Adams", "252.00", "16.33", "1,633", "898",

@@ -153,7 +153,7 @@ private slots:
         auto* draws = window->findChild<QSpinBox*>("draws");
         QVERIFY(draws);
         draws->setValue(2000);
-        QCOMPARE(document().risk.draws, 2000);
+        QCOMPARE(document().policy.risk.draws, 2000);
         QVERIFY(cell_text(*window->crop_table(crop_corn), 0, units_payment) != before);
 
         // Two Corn units perfectly correlated leave no room for a factor: no payment figure, the reason
@@ -169,7 +169,7 @@ private slots:
         auto* corn_variability = window->findChild<QDoubleSpinBox*>("yield_variability_Corn");
         QVERIFY(corn_variability);
         corn_variability->setValue(35.0);
-        QCOMPARE(document().risk.yield_variability[crop_corn], 0.35);
+        QCOMPARE(document().policy.risk.yield_variability[crop_corn], 0.35);
 
         QTemporaryDir dir;
         const QString path = dir.filePath("farm.ini");
@@ -180,11 +180,10 @@ private slots:
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY2(text.contains("[Risk]") && text.contains("Draws=2000"), qPrintable(text));
         farm_policy read_back(*document().policy.data);
-        risk_assumptions risk;
         QStringList warnings;
-        QVERIFY2(read_scenario_file(read_back, risk, path, error, warnings), qPrintable(error));
+        QVERIFY2(read_scenario_file(read_back, path, error, warnings), qPrintable(error));
         QCOMPARE(warnings, QStringList{});
-        QVERIFY(risk == document().risk);
+        QVERIFY(read_back.risk == document().policy.risk);
     }
 
     void the_budget_marks_one_cell_a_table_and_says_why_others_were_passed_over() {

@@ -252,11 +252,11 @@ void coverage_compare_window::recompute() {
     const farm_policy snapshot = snapshot_document(*document_);
     comparison_ = compare_coverage(snapshot.inputs, *snapshot.data);
     records_ = comparison_records(comparison_);
-    risk_ = assess_coverage_risk(snapshot.inputs, *snapshot.data, document_->risk, records_);
+    risk_ = assess_coverage_risk(snapshot.inputs, *snapshot.data, document_->policy.risk, records_);
     std::vector<int> crops;
     for (const crop_coverage_table& table : comparison_.crops)
         crops.push_back(table.crop_number);
-    assumptions_->show_assumptions(document_->risk, crops);
+    assumptions_->show_assumptions(document_->policy.risk, crops);
     coverage_budget budget;
     const std::optional<double> limit = assumptions_->budget();
     if (limit) {
@@ -272,7 +272,7 @@ void coverage_compare_window::recompute() {
 void coverage_compare_window::on_assumptions_changed() {
     if (!document_)
         return;
-    document_->risk = assumptions_->assumptions();
+    document_->policy.risk = assumptions_->assumptions();
     document_->check_modified();
     recompute();
 }

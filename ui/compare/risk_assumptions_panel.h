@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/risk_assumptions.h"
 #include "risk/coverage_budget.h"
-#include "risk/risk_assumptions.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #include "ui/document/doc_zavo_calc.h"
 
 #include "model/profile_store.h"
-#include "risk/risk_scenario.h"
+#include "model/risk_scenario.h"
 
 #include "ui/data/rating_data_source.h"
 #include "ui/document/scenario_file.h"
@@ -46,7 +46,7 @@ doc_zavo_calc::~doc_zavo_calc() {
 
 void doc_zavo_calc::save_settings() {
     policy.save_settings(settings_);
-    save_risk_assumptions(risk, settings_);
+    save_risk_assumptions(policy.risk, settings_);
     if (!settings_.flush())
         report_settings_write_failure(main_view_ ? main_view_->window() : nullptr);
 }
@@ -54,16 +54,15 @@ void doc_zavo_calc::save_settings() {
 bool doc_zavo_calc::on_new_document() {
     policy.load_settings(settings_);
     // A stored assumption no one can mean keeps its default, as a stored input would.
-    load_risk_assumptions(settings_, risk);
+    load_risk_assumptions(settings_, policy.risk);
     initialised_ = true;
     return true;
 }
 
 bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
     policy.reset_defaults();
-    risk = risk_assumptions{};
     open_warnings_.clear();
-    if (!read_scenario_file(policy, risk, path, error, open_warnings_))
+    if (!read_scenario_file(policy, path, error, open_warnings_))
         return false;
     initialised_ = true;
     set_path_name(path);
@@ -74,7 +73,7 @@ bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
 bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
     if (main_view_)
         main_view_->save_to_policy();
-    if (!write_scenario_file(policy, risk, path, error))
+    if (!write_scenario_file(policy, path, error))
         return false;
     set_path_name(path);
     mark_saved();
@@ -84,7 +83,7 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
 
 void doc_zavo_calc::mark_saved() {
     saved_inputs_ = policy.inputs;
-    saved_risk_ = risk;
+    saved_risk_ = policy.risk;
     saved_quote_ = policy.quote;
     if (modified_) {
         modified_ = false;
@@ -108,11 +107,13 @@ void doc_zavo_calc::check_modified() {
         farm_policy current = policy;
         if (main_view_)
             main_view_->save_form_into(current);
-        modified = current.inputs != *saved_inputs_ || current.quote != saved_quote_ || risk != saved_risk_;
+        modified =
+            current.inputs != *saved_inputs_ || current.quote != saved_quote_ || current.risk != saved_risk_;
     } else {
         if (main_view_)
             main_view_->save_to_policy();
-        modified = policy.inputs != *saved_inputs_ || policy.quote != saved_quote_ || risk != saved_risk_;
+        modified =
+            policy.inputs != *saved_inputs_ || policy.quote != saved_quote_ || policy.risk != saved_risk_;
     }
     if (modified != modified_) {
         modified_ = modified;

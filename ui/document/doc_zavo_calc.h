@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/farm_policy.h"
-#include "risk/risk_assumptions.h"
+#include "model/risk_assumptions.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,8 +28,6 @@ public:
     ~doc_zavo_calc() override;
 
     farm_policy policy;
-    // What the payment figures assume; saved with the scenario in its [Risk] group.
-    risk_assumptions risk;
 
     // New document: the stored settings over the defaults.
     bool on_new_document();

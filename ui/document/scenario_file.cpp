@@ -5,14 +5,12 @@
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
 #include "platform/safe_file_write.h"
-#include "risk/risk_scenario.h"
 #include "text/file_check.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-bool read_scenario_file(farm_policy& policy, risk_assumptions& risk, const QString& path, QString& error,
-                        QStringList& warnings) {
+bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
     if (const std::optional<std::string> problem = scenario_file_problem(path.toStdString())) {
         error = QStringLiteral("The scenario could not be opened: %1.").arg(QString::fromStdString(*problem));
         return false;
@@ -23,25 +21,15 @@ bool read_scenario_file(farm_policy& policy, risk_assumptions& risk, const QStri
                     .arg(QString::fromStdString(describe_status(store)));
         return false;
     }
-    load_scenario(policy, store);
+    const std::vector<std::string> refused = load_scenario(policy, store);
     for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
         warnings << QString::fromStdString(warning);
-    for (const std::string& warning : load_risk_assumptions(store, risk))
+    for (const std::string& warning : refused)
         warnings << QString::fromStdString(warning + "; the value in use is kept");
     return true;
 }
 
-bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
-    risk_assumptions risk;
-    return read_scenario_file(policy, risk, path, error, warnings);
-}
-
 bool write_scenario_file(const farm_policy& policy, const QString& path, QString& error) {
-    return write_scenario_file(policy, risk_assumptions{}, path, error);
-}
-
-bool write_scenario_file(const farm_policy& policy, const risk_assumptions& risk, const QString& path,
-                         QString& error) {
     const QString failed = QStringLiteral("Cannot write the scenario file %1: %2. The file was not changed.");
     // The INI text is made in a scratch folder first; only complete content
     // ever reaches the user's file.
@@ -58,7 +46,6 @@ bool write_scenario_file(const farm_policy& policy, const risk_assumptions& risk
                                           qsettings_profile_store::ini_access::replace);
             store.set_keep_every_digit(true);
             save_scenario(policy, store);
-            save_risk_assumptions(risk, store);
             if (!store.flush()) {
                 error = failed.arg(path, QStringLiteral("the temporary folder is not writable"));
                 return false;

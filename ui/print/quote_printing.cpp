@@ -17,7 +17,6 @@ std::unique_ptr<printed_quote> document_quote(const doc_zavo_calc& document) {
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     context.document_name = document.title().toStdString();
     context.rating_data = document.rating_data_name().toStdString();
-    context.risk.assumptions = document.risk;
     return std::make_unique<printed_quote>(snapshot, context);
 }
 

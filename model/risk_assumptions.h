@@ -22,6 +22,7 @@ inline constexpr std::uint64_t seed = 20240601;
 
 // What the payment model assumes beyond the policy: visible inputs, with
 // defaults the user can see and change, kept in the scenario's [Risk] group.
+// Each member is a row of risk_keys() (model/risk_keys.h).
 struct risk_assumptions {
     per_crop<double> yield_variability = risk_defaults::yield_variability;
     per_crop<double> price_yield_correlation = risk_defaults::price_yield_correlation;
@@ -36,15 +37,6 @@ struct risk_assumptions {
 
 inline constexpr int min_draws = 100;
 inline constexpr int max_draws = 1000000;
-
-// The scenario keys, as the [Risk] group names them.
-std::string yield_variability_key(int crop_number);       // "Yield Variability Corn"
-std::string price_yield_correlation_key(int crop_number); // "Price Yield Correlation Corn"
-inline constexpr const char* unit_yield_correlation_key = "Unit Yield Correlation";
-inline constexpr const char* crop_price_correlation_key = "Crop Price Correlation";
-inline constexpr const char* crop_yield_correlation_key = "Crop Yield Correlation";
-inline constexpr const char* draws_key = "Draws";
-inline constexpr const char* seed_key = "Seed";
 
 // One line per value no one can mean, naming its key: a variability below 0
 // or not finite, a correlation outside -1..1, draws outside

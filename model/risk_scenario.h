@@ -1,6 +1,6 @@
 #pragma once
 
-#include "risk/risk_assumptions.h"
+#include "model/risk_assumptions.h"
 
 #include <string>
 #include <vector>

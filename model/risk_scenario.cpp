@@ -1,6 +1,7 @@
-#include "risk/risk_scenario.h"
+#include "model/risk_scenario.h"
 
 #include "model/profile_store.h"
+#include "model/risk_keys.h"
 #include "text/c_format.h"
 #include "text/number_text.h"
 
@@ -99,15 +100,17 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
     std::vector<std::string> problems;
     risk_assumptions read = assumptions;
     risk_reader reader(store, problems);
-    for (const int crop : all_crops()) {
-        reader.read(yield_variability_key(crop), read.yield_variability[crop]);
-        reader.read(price_yield_correlation_key(crop), read.price_yield_correlation[crop]);
-    }
-    reader.read(unit_yield_correlation_key, read.unit_yield_correlation);
-    reader.read(crop_price_correlation_key, read.crop_price_correlation);
-    reader.read(crop_yield_correlation_key, read.crop_yield_correlation);
-    reader.read(draws_key, read.draws);
-    reader.read(seed_key, read.seed);
+    for_each_risk_value([&](const risk_key& key, int crop) {
+        const std::string name = risk_key_name(key, crop);
+        if (key.per_crop_number)
+            reader.read(name, (read.*key.per_crop_number)[crop]);
+        else if (key.number)
+            reader.read(name, read.*key.number);
+        else if (key.count)
+            reader.read(name, read.*key.count);
+        else
+            reader.read(name, read.*key.seed_value);
+    });
 
     const std::vector<std::string> refused = check_risk_assumptions(read);
     problems.insert(problems.end(), refused.begin(), refused.end());
@@ -116,50 +119,35 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
         return problems;
     }
     // A value no one can mean keeps its field as it was; the others load.
-    for (const int crop : all_crops()) {
+    for_each_risk_value([&](const risk_key& key, int crop) {
         risk_assumptions single = assumptions;
-        single.yield_variability[crop] = read.yield_variability[crop];
-        single.price_yield_correlation[crop] = read.price_yield_correlation[crop];
-        if (check_risk_assumptions(single).empty()) {
-            assumptions.yield_variability[crop] = read.yield_variability[crop];
-            assumptions.price_yield_correlation[crop] = read.price_yield_correlation[crop];
-        }
-    }
-    for (double risk_assumptions::*field :
-         {&risk_assumptions::unit_yield_correlation, &risk_assumptions::crop_price_correlation,
-          &risk_assumptions::crop_yield_correlation}) {
-        risk_assumptions single = assumptions;
-        single.*field = read.*field;
+        if (key.count)
+            single.*key.count = read.*key.count;
+        else if (key.seed_value)
+            single.*key.seed_value = read.*key.seed_value;
+        else
+            set_risk_number(single, key, crop, risk_number(read, key, crop));
         if (check_risk_assumptions(single).empty())
-            assumptions.*field = read.*field;
-    }
-    assumptions.draws = read.draws;
-    assumptions.seed = read.seed;
+            assumptions = single;
+    });
     return problems;
 }
 
 void save_risk_assumptions(const risk_assumptions& assumptions, profile_store& store) {
-    const auto write = [&](const std::string& key, double value) {
-        store.write_string(risk_section, key, format_exact(value));
-    };
-    for (const int crop : all_crops()) {
-        write(yield_variability_key(crop), assumptions.yield_variability[crop]);
-        write(price_yield_correlation_key(crop), assumptions.price_yield_correlation[crop]);
-    }
-    write(unit_yield_correlation_key, assumptions.unit_yield_correlation);
-    write(crop_price_correlation_key, assumptions.crop_price_correlation);
-    write(crop_yield_correlation_key, assumptions.crop_yield_correlation);
-    store.write_string(risk_section, draws_key, c_format("%d", assumptions.draws));
-    store.write_string(risk_section, seed_key, std::to_string(assumptions.seed));
+    for_each_risk_value([&](const risk_key& key, int crop) {
+        const std::string name = risk_key_name(key, crop);
+        if (key.count)
+            store.write_string(risk_section, name, c_format("%d", assumptions.*key.count));
+        else if (key.seed_value)
+            store.write_string(risk_section, name, std::to_string(assumptions.*key.seed_value));
+        else
+            store.write_string(risk_section, name, format_exact(risk_number(assumptions, key, crop)));
+    });
 }
 
 std::vector<std::string> unknown_risk_keys(const std::vector<std::string>& stored_names) {
-    std::vector<std::string> known{unit_yield_correlation_key, crop_price_correlation_key,
-                                   crop_yield_correlation_key, draws_key, seed_key};
-    for (const int crop : all_crops()) {
-        known.push_back(yield_variability_key(crop));
-        known.push_back(price_yield_correlation_key(crop));
-    }
+    std::vector<std::string> known;
+    for_each_risk_value([&](const risk_key& key, int crop) { known.push_back(risk_key_name(key, crop)); });
     std::vector<std::string> lines;
     for (const std::string& name : stored_names)
         if (std::find(known.begin(), known.end(), name) == known.end())

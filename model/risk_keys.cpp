@@ -1,0 +1,65 @@
+#include "model/risk_keys.h"
+
+#include "text/c_format.h"
+
+#include <array>
+
+namespace {
+
+using r = risk_assumptions;
+
+const std::array keys{
+    risk_key{"Yield Variability %s", risk_value_kind::variability, &r::yield_variability, nullptr, nullptr,
+             nullptr, "Yield variability %", "yield_variability", 100.0, 1},
+    risk_key{"Price Yield Correlation %s", risk_value_kind::correlation, &r::price_yield_correlation, nullptr,
+             nullptr, nullptr, "Price-yield correlation", "price_yield_correlation", 1.0, 2},
+    risk_key{"Unit Yield Correlation", risk_value_kind::correlation, nullptr, &r::unit_yield_correlation,
+             nullptr, nullptr, "Unit yield correlation", "unit_yield_correlation", 1.0, 2},
+    risk_key{"Crop Price Correlation", risk_value_kind::correlation, nullptr, &r::crop_price_correlation,
+             nullptr, nullptr, "Crop price correlation", "crop_price_correlation", 1.0, 2},
+    risk_key{"Crop Yield Correlation", risk_value_kind::correlation, nullptr, &r::crop_yield_correlation,
+             nullptr, nullptr, "Crop yield correlation", "crop_yield_correlation", 1.0, 2},
+    risk_key{"Draws", risk_value_kind::draws, nullptr, nullptr, &r::draws, nullptr, "Simulated seasons",
+             "draws", 1.0, 0},
+    risk_key{"Seed", risk_value_kind::seed, nullptr, nullptr, nullptr, &r::seed, "Seed", "seed", 1.0, 0},
+};
+
+} // namespace
+
+std::span<const risk_key> risk_keys() {
+    return keys;
+}
+
+std::string risk_key_name(const risk_key& key, int crop_number) {
+    if (!key.per_crop_key())
+        return std::string(key.name);
+    std::string name(key.name);
+    return name.replace(name.find("%s"), 2, crop_display_name(crop_number));
+}
+
+void for_each_risk_value(const std::function<void(const risk_key&, int crop_number)>& visit) {
+    for (const int crop : all_crops())
+        for (const risk_key& key : keys)
+            if (key.per_crop_key())
+                visit(key, crop);
+    for (const risk_key& key : keys)
+        if (!key.per_crop_key())
+            visit(key, 0);
+}
+
+double risk_number(const risk_assumptions& assumptions, const risk_key& key, int crop_number) {
+    if (key.per_crop_number)
+        return (assumptions.*key.per_crop_number)[crop_number];
+    if (key.number)
+        return assumptions.*key.number;
+    if (key.count)
+        return assumptions.*key.count;
+    return static_cast<double>(assumptions.*key.seed_value);
+}
+
+void set_risk_number(risk_assumptions& assumptions, const risk_key& key, int crop_number, double value) {
+    if (key.per_crop_number)
+        (assumptions.*key.per_crop_number)[crop_number] = value;
+    else if (key.number)
+        assumptions.*key.number = value;
+}
