@@ -4,10 +4,7 @@
 #include "cli/risk_fields.h"
 #include "cli/risk_options.h"
 #include "model/farm_policy.h"
-#include "model/scenario.h"
-#include "model/scenario_check.h"
-#include "model/settings.h"
-#include "platform/qsettings_profile_store.h"
+#include "platform/scenario_reader.h"
 #include "rating/coverage_comparison.h"
 #include "risk/comparison_fields.h"
 
@@ -27,29 +24,21 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
     farm_policy policy(data);
     for (const std::string& file : files) {
         // The checks of --scenario: a file that is no scenario is skipped, not rated as defaults.
-        if (const std::optional<std::string> problem = scenario_file_problem(file)) {
+        policy.reset_defaults();
+        scenario_report report;
+        if (const std::optional<std::string> problem = read_scenario(policy, file, report)) {
             result.errors.push_back(*problem);
             continue;
         }
-        qsettings_profile_store store(file, qsettings_profile_store::ini_access::read);
-        if (!store.ok()) {
-            result.errors.push_back(describe_status(store));
-            continue;
-        }
-        policy.reset_defaults();
-        load_scenario(policy, store);
-        for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+        for (const std::string& warning : report.warnings)
             result.warnings.push_back(file + ": " + warning);
         std::vector<std::string> notices;
         std::vector<std::string> problems;
         const std::vector<coverage_record> chosen =
             chosen_records(policy.inputs, *policy.data, notices, problems);
         record_payments payments;
-        if (risk.on) {
-            for (const std::string& warning : unknown_risk_key_warnings(store))
-                result.warnings.push_back(file + ": " + warning);
-            payments = risk_record_payments(risk, &store, policy.inputs, *policy.data, chosen, problems);
-        }
+        if (risk.on)
+            payments = risk_record_payments(risk, policy, report.risk_refused, chosen, problems);
         for (std::size_t k = 0; k < chosen.size(); ++k) {
             std::vector<table_value> values =
                 field_values(shown, cell_view(chosen, k, risk.on ? &payments.assessment : nullptr,

@@ -20,6 +20,7 @@
 #include "model/scenario_check.h"
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
+#include "platform/scenario_reader.h"
 #include "quote/quote_html.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
@@ -33,29 +34,20 @@
 namespace {
 
 // The policy a new document would hold: defaults, then the scenario file or
-// the user's stored settings. Mistakes in a scenario are warned about on
-// stderr; they change neither the figures nor the exit status.
-bool load_policy(farm_policy& policy, const cli_request& request) {
+// the user's stored settings, each read once. Mistakes in them are warned
+// about on stderr; they change neither the figures nor the exit status.
+bool load_policy(farm_policy& policy, const cli_request& request, scenario_report& report) {
     if (!request.scenario_file) {
         qsettings_profile_store store(qsettings_profile_store::user_access::read);
         if (!store.set_aside_notice().empty())
             print_error("warning: " + store.set_aside_notice());
-        policy.load_settings(store);
-        for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
-            print_error("warning: " + warning);
-        return true;
-    }
-    if (const std::optional<std::string> problem = scenario_file_problem(*request.scenario_file)) {
+        report = read_stored_settings(policy, store);
+    } else if (const std::optional<std::string> problem =
+                   read_scenario(policy, *request.scenario_file, report)) {
         print_error(*problem);
         return false;
     }
-    qsettings_profile_store store(*request.scenario_file, qsettings_profile_store::ini_access::read);
-    if (!store.ok()) {
-        print_error(describe_status(store));
-        return false;
-    }
-    load_scenario(policy, store);
-    for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+    for (const std::string& warning : report.warnings)
         print_error("warning: " + warning);
     return true;
 }
@@ -103,14 +95,16 @@ int on_policy(const cli_request& request, const reference_data& data, Command co
     stderr_alert_sink alerts;
     farm_policy policy(data);
     policy.alerts = &alerts;
-    if (!load_policy(policy, request))
+    scenario_report report;
+    if (!load_policy(policy, request, report))
         return exit_input_error;
-    return command(policy, alerts);
+    return command(policy, report, alerts);
 }
 
 // What a page, a listing or the comparison prints, rated on the policy; a
 // figure that cannot be shown is added to `problems`.
-using rated_text = std::string (*)(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
+using rated_text = std::string (*)(const cli_request& request, const farm_policy& policy,
+                                   const scenario_report& report, alert_batch& alerts,
                                    std::vector<std::string>& problems);
 
 // Rates on the policy's inputs as the pages would; the copy, test and dump
@@ -120,24 +114,26 @@ using rated_text = std::string (*)(const cli_request& request, const farm_policy
 // added to `problems`. The listings stay raw. The batch holds the run's
 // alerts; a page's are passed on before its warnings.
 int print_rated(const cli_request& request, const reference_data& data, rated_text run) {
-    return on_policy(request, data, [&](const farm_policy& policy, stderr_alert_sink& alerts) {
-        std::vector<std::string> problems;
-        std::string output;
-        {
-            // One run is one action: a fault raised again and again prints once, counted.
-            alert_batch batch(alerts);
-            output = run(request, policy, batch, problems);
-        }
-        print(output);
-        // Figures left empty are a failure to rate, not a result.
-        for (const std::string& problem : problems)
-            print_error(problem);
-        return problems.empty() ? exit_done : exit_input_error;
-    });
+    return on_policy(
+        request, data,
+        [&](const farm_policy& policy, const scenario_report& report, stderr_alert_sink& alerts) {
+            std::vector<std::string> problems;
+            std::string output;
+            {
+                // One run is one action: a fault raised again and again prints once, counted.
+                alert_batch batch(alerts);
+                output = run(request, policy, report, batch, problems);
+            }
+            print(output);
+            // Figures left empty are a failure to rate, not a result.
+            for (const std::string& problem : problems)
+                print_error(problem);
+            return problems.empty() ? exit_done : exit_input_error;
+        });
 }
 
-std::string crop_page(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
-                      std::vector<std::string>& problems) {
+std::string crop_page(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                      alert_batch& alerts, std::vector<std::string>& problems) {
     const reference_data& data = *policy.data;
     const checked_crop_page page = rate_checked_crop_page(policy.inputs, request.crop_number, data, alerts);
     take(problems, page.problems);
@@ -149,8 +145,8 @@ std::string crop_page(const cli_request& request, const farm_policy& policy, ale
     return crop_page_text(page.results);
 }
 
-std::string whole_farm_page(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
-                            std::vector<std::string>& problems) {
+std::string whole_farm_page(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                            alert_batch& alerts, std::vector<std::string>& problems) {
     const reference_data& data = *policy.data;
     const checked_whole_farm_page page = rate_checked_whole_farm_page(policy.inputs, data, alerts);
     take(problems, page.problems);
@@ -161,20 +157,21 @@ std::string whole_farm_page(const cli_request& request, const farm_policy& polic
     return whole_farm_page_text(page.figures);
 }
 
-std::string compare(const cli_request& request, const farm_policy& policy, alert_batch&,
-                    std::vector<std::string>& problems) {
+std::string compare(const cli_request& request, const farm_policy& policy, const scenario_report& report,
+                    alert_batch&, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     std::vector<std::string> notices;
-    std::string text = request.risk.on
-                           ? comparison_risk_records_text(request, inputs, data, notices, problems)
-                           : comparison_records_text(inputs, data, request.format, notices, problems);
+    std::string text =
+        request.risk.on
+            ? comparison_risk_records_text(request.risk, request.format, policy, report, notices, problems)
+            : comparison_records_text(inputs, data, request.format, notices, problems);
     print_warnings(notices);
     return text;
 }
 
-std::string copy_crop(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
-                      std::vector<std::string>& problems) {
+std::string copy_crop(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                      alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(crop_command_problems(request, policy), problems))
@@ -183,8 +180,8 @@ std::string copy_crop(const cli_request& request, const farm_policy& policy, ale
     return checked_listing(crop_copy_text(inputs, request.crop_number, data, alerts), problems);
 }
 
-std::string copy_whole_farm(const cli_request&, const farm_policy& policy, alert_batch& alerts,
-                            std::vector<std::string>& problems) {
+std::string copy_whole_farm(const cli_request&, const farm_policy& policy, const scenario_report&,
+                            alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
@@ -193,8 +190,8 @@ std::string copy_whole_farm(const cli_request&, const farm_policy& policy, alert
         whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
 }
 
-std::string combination_test(const cli_request& request, const farm_policy& policy, alert_batch& alerts,
-                             std::vector<std::string>& problems) {
+std::string combination_test(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                             alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(
@@ -206,8 +203,8 @@ std::string combination_test(const cli_request& request, const farm_policy& poli
                            problems);
 }
 
-std::string acreage_loop(const cli_request&, const farm_policy& policy, alert_batch& alerts,
-                         std::vector<std::string>& problems) {
+std::string acreage_loop(const cli_request&, const farm_policy& policy, const scenario_report&,
+                         alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
@@ -216,8 +213,8 @@ std::string acreage_loop(const cli_request&, const farm_policy& policy, alert_ba
         acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
 }
 
-std::string b_values(const cli_request&, const farm_policy& policy, alert_batch& alerts,
-                     std::vector<std::string>& problems) {
+std::string b_values(const cli_request&, const farm_policy& policy, const scenario_report&,
+                     alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
@@ -294,26 +291,24 @@ int quote_command(const cli_request& request, const reference_data& data) {
         return exit_input_error;
     }
     const std::string data_name = request.data_dir ? *request.data_dir : std::string("built-in tables");
-    return on_policy(request, data, [&](const farm_policy& policy, stderr_alert_sink&) {
-        const std::string name =
-            request.scenario_file ? std::filesystem::path(*request.scenario_file).filename().string() : "";
-        // The payment page's assumptions come from where the policy came from.
-        quote_context context;
-        context.document_name = name;
-        context.rating_data = data_name;
-        farm_policy quoted = policy;
-        std::vector<std::string> warnings;
-        quoted.risk = stored_risk_assumptions(request, context.risk_refused, warnings);
-        for (const std::string& warning : warnings)
-            print_error("warning: " + warning);
-        // The quote is whole without them; its payment page says why they are missing.
-        for (const std::string& refused : context.risk_refused)
-            print_error("warning: no payment figures in the quote: " + refused);
-        std::string error;
-        if (!write(quoted, context, request.pdf_file, request.a4_paper, error)) {
-            print_error(error);
-            return exit_input_error;
-        }
-        return exit_done;
-    });
+    return on_policy(
+        request, data, [&](const farm_policy& policy, const scenario_report& report, stderr_alert_sink&) {
+            const std::string name = request.scenario_file
+                                         ? std::filesystem::path(*request.scenario_file).filename().string()
+                                         : "";
+            // The payment page's assumptions come from where the policy came from.
+            quote_context context;
+            context.document_name = name;
+            context.rating_data = data_name;
+            context.risk_refused = report.risk_refused;
+            // The quote is whole without them; its payment page says why they are missing.
+            for (const std::string& refused : context.risk_refused)
+                print_error("warning: no payment figures in the quote: " + refused);
+            std::string error;
+            if (!write(policy, context, request.pdf_file, request.a4_paper, error)) {
+                print_error(error);
+                return exit_input_error;
+            }
+            return exit_done;
+        });
 }

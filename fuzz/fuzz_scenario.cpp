@@ -1,14 +1,12 @@
-// Scenario and settings text through the INI store into a policy, then every
-// page and listing. The file checks and warnings never fail; what the policy
-// stores reads back as the same policy; every figure is finite or empty. The
-// comparison and the listings run on a share of inputs, as in the in-memory
-// harness (fuzz/output_depth.h).
+// Scenario text through the programs' one scenario reader ([Settings],
+// [Quote] and [Risk]) into a policy, then every page and listing. The file
+// checks and warnings never fail; what the policy stores reads back as the
+// same policy; every figure is finite or empty. The comparison and the
+// listings run on a share of inputs, as in the in-memory harness
+// (fuzz/output_depth.h).
 #include "fuzz/loaded_scenario_check.h"
 #include "model/farm_policy.h"
-#include "model/scenario.h"
-#include "model/scenario_check.h"
-#include "model/settings.h"
-#include "platform/qsettings_profile_store.h"
+#include "platform/scenario_reader.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -63,17 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     } else {
         return 0;
     }
-    if (scenario_file_problem(path))
-        return 0;
-
+    // The programs' one reader: the file check, the store, [Settings], [Quote] and [Risk], the warnings.
     farm_policy policy;
-    {
-        qsettings_profile_store store(path, qsettings_profile_store::ini_access::read);
-        if (!store.ok())
-            return 0;
-        load_scenario(policy, store);
-        scenario_warnings(policy, store.section_values(settings_section));
-    }
+    scenario_report report;
+    if (read_scenario(policy, path, report))
+        return 0;
 
     check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size));
     return 0;

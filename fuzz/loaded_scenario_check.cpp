@@ -6,6 +6,7 @@
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
 #include "model/policy_input_check.h"
+#include "model/risk_scenario.h"
 #include "model/scenario.h"
 #include "model/settings.h"
 
@@ -30,6 +31,9 @@ void check_loaded_scenario(farm_policy& policy, std::string_view input) {
     memory_profile_store second;
     save_scenario(reloaded, second);
     FUZZ_CHECK(first.section(settings_section) == second.section(settings_section), "store round trip");
+    FUZZ_CHECK(first.section(risk_section) == second.section(risk_section), "[Risk] round trip");
+    FUZZ_CHECK(reloaded.risk == policy.risk, "[Risk] read back");
+    FUZZ_CHECK(reloaded.quote == policy.quote, "[Quote] read back");
     FUZZ_CHECK(problem_names(policy) == problem_names(reloaded), "before:\n%safter:\n%s",
                problem_names(policy).c_str(), problem_names(reloaded).c_str());
 

@@ -115,6 +115,28 @@ TEST_F(ZavoCompareRisk, TheSameSeedGivesTheSameBytes) {
         << seeded.err;
 }
 
+// The scenario is read once, by one reader: every command warns of the names
+// no group reads, each once, whatever it goes on to do.
+TEST_F(ZavoCompareRisk, EveryGroupsUnknownNamesAreWarnedOfOnceByEveryCommand) {
+    space.write("unknown.ini",
+                settings_file(whole_farm_example_values()) +
+                    "Bogus=1\n[Quote]\nInsured=A. Farmer\nFoo=2\n[Risk]\nDraws=500\nDraw=50\n");
+    const std::vector<std::string> warnings{
+        "warning: Bogus = 1 is not a scenario value and is ignored",
+        "warning: [Quote] Foo is not a key the program reads; it is ignored",
+        "warning: [Risk] Draw is not a key the program reads; it is ignored"};
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"crop", "1"}, {"compare", "--risk"}, {"copy", "whole-farm"}}) {
+        const run_result result = run("unknown.ini", command);
+        EXPECT_EQ(result.exit_status, 0) << command.front();
+        for (const std::string& warning : warnings) {
+            const std::size_t at = result.err.find(warning);
+            EXPECT_NE(at, std::string::npos) << command.front() << ": " << result.err;
+            EXPECT_EQ(result.err.find(warning, at + 1), std::string::npos) << "twice: " << warning;
+        }
+    }
+}
+
 TEST_F(ZavoCompareRisk, AnAssumptionNoOneCanMeanLeavesThePaymentFieldsEmpty) {
     space.write("bad.ini", settings_file(whole_farm_example_values()) +
                                "[Risk]\nYield%20Variability%20Corn=-0.1\nCrop%20Price%20Correlation=1.2\n");

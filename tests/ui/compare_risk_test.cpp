@@ -147,6 +147,27 @@ private slots:
         QCOMPARE(header_of(window->tab_separated_text()), keys_of(true));
     }
 
+    void the_desktop_warns_of_every_groups_unknown_names_as_the_tool_does() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("unknown.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nState FIPS=17\nBogus=1\n[Quote]\nFoo=2\n[Risk]\nDraw=50\n"
+                   "Unit Yield Correlation=3\n");
+        file.close();
+        farm_policy read_back(*document().policy.data);
+        QString error;
+        QStringList warnings;
+        QVERIFY2(read_scenario_file(read_back, path, error, warnings), qPrintable(error));
+        QCOMPARE(warnings,
+                 (QStringList{"Bogus = 1 is not a scenario value and is ignored",
+                              "[Risk] Draw is not a key the program reads; it is ignored",
+                              "[Quote] Foo is not a key the program reads; it is ignored",
+                              "Unit Yield Correlation must be a correlation from -1 to 1; the value "
+                              "in use is kept"}));
+        QCOMPARE(read_back.risk.unit_yield_correlation, risk_defaults::unit_yield_correlation);
+    }
+
     void the_assumptions_panel_re_runs_and_is_saved_with_the_scenario() {
         coverage_compare_window* window = frame().on_compare_coverage();
         const QString before = cell_text(*window->crop_table(crop_corn), 0, units_payment);

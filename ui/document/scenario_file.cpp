@@ -5,26 +5,21 @@
 #include "model/settings.h"
 #include "platform/qsettings_profile_store.h"
 #include "platform/safe_file_write.h"
+#include "platform/scenario_reader.h"
 #include "text/file_check.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
-    if (const std::optional<std::string> problem = scenario_file_problem(path.toStdString())) {
+    scenario_report report;
+    if (const std::optional<std::string> problem = read_scenario(policy, path.toStdString(), report)) {
         error = QStringLiteral("The scenario could not be opened: %1.").arg(QString::fromStdString(*problem));
         return false;
     }
-    qsettings_profile_store store(path.toStdString(), qsettings_profile_store::ini_access::read);
-    if (!store.ok()) {
-        error = QStringLiteral("The scenario could not be opened: %1.")
-                    .arg(QString::fromStdString(describe_status(store)));
-        return false;
-    }
-    const std::vector<std::string> refused = load_scenario(policy, store);
-    for (const std::string& warning : scenario_warnings(policy, store.section_values(settings_section)))
+    for (const std::string& warning : report.warnings)
         warnings << QString::fromStdString(warning);
-    for (const std::string& warning : refused)
+    for (const std::string& warning : report.risk_refused)
         warnings << QString::fromStdString(warning + "; the value in use is kept");
     return true;
 }
