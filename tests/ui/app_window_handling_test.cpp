@@ -3,7 +3,6 @@
 
 #include "model/memory_profile_store.h"
 #include "tests/ui/control_lookup.h"
-#include "ui/app/about_dialog.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/compare/coverage_compare_window.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -13,6 +12,7 @@
 #include "ui/frame/screen_fit.h"
 #include "ui/frame/window_menu.h"
 #include "ui/frame/window_placement.h"
+#include "ui/help/about_dialog.h"
 
 #include <QAction>
 #include <QLabel>

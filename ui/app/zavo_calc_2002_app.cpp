@@ -1,13 +1,13 @@
 #include "ui/app/zavo_calc_2002_app.h"
 
-#include "ui/app/app_texts.h"
-#include "ui/app/application_icon.h"
 #include "ui/data/rating_data_choice.h"
 #include "ui/data/rating_data_source.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/screen_fit.h"
+#include "ui/help/app_texts.h"
+#include "ui/help/application_icon.h"
 
 #include "zavo_build.h"
 

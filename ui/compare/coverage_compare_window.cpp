@@ -8,9 +8,9 @@
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/compare/compare_columns.h"
 #include "ui/compare/coverage_risk_chart.h"
-#include "ui/compare/document_snapshot.h"
 #include "ui/compare/risk_assumptions_panel.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/document_snapshot.h"
 
 #include <QChartView>
 #include <QDialogButtonBox>

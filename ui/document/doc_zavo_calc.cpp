@@ -4,13 +4,13 @@
 #include "model/risk_scenario.h"
 
 #include "ui/data/rating_data_source.h"
+#include "ui/document/document_view.h"
 #include "ui/document/scenario_file.h"
 #include "ui/document/settings_failure_report.h"
-#include "ui/sheet/propsheet_calculator.h"
-#include "ui/view/view_zavo_calc_2002.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 doc_zavo_calc::doc_zavo_calc(profile_store& settings, rating_data_source* rating_data)
     : settings_(settings), rating_data_(rating_data) {
@@ -48,7 +48,7 @@ void doc_zavo_calc::save_settings() {
     policy.save_settings(settings_);
     save_risk_assumptions(policy.risk, settings_);
     if (!settings_.flush())
-        report_settings_write_failure(main_view_ ? main_view_->window() : nullptr);
+        report_settings_write_failure(main_view_widget_ ? main_view_widget_->window() : nullptr);
 }
 
 bool doc_zavo_calc::on_new_document() {
@@ -71,8 +71,8 @@ bool doc_zavo_calc::on_open_document(const QString& path, QString& error) {
 }
 
 bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
-    if (main_view_)
-        main_view_->save_to_policy();
+    if (document_view* view = main_view())
+        view->save_to_policy();
     if (!write_scenario_file(policy, path, error))
         return false;
     set_path_name(path);
@@ -92,8 +92,8 @@ void doc_zavo_calc::mark_saved() {
 }
 
 void doc_zavo_calc::take_unchanged_inputs() {
-    if (main_view_)
-        main_view_->save_to_policy();
+    if (document_view* view = main_view())
+        view->save_to_policy();
     mark_saved();
 }
 
@@ -101,17 +101,18 @@ void doc_zavo_calc::check_modified() {
     if (!saved_inputs_)
         return;
     bool modified = false;
+    document_view* view = main_view();
     if (path_name_.isEmpty()) {
         // Without a file the form goes into the policy only when the window
         // closes or the sheet opens, as before; the question compares a copy.
         farm_policy current = policy;
-        if (main_view_)
-            main_view_->save_form_into(current);
+        if (view)
+            view->save_form_into(current);
         modified =
             current.inputs != *saved_inputs_ || current.quote != saved_quote_ || current.risk != saved_risk_;
     } else {
-        if (main_view_)
-            main_view_->save_to_policy();
+        if (view)
+            view->save_to_policy();
         modified =
             policy.inputs != *saved_inputs_ || policy.quote != saved_quote_ || policy.risk != saved_risk_;
     }
@@ -127,35 +128,33 @@ void doc_zavo_calc::set_quote_details(const quote_details& details) {
 }
 
 void doc_zavo_calc::on_close_document() {
-    if (main_view_)
-        main_view_->save_to_policy();
+    if (document_view* view = main_view())
+        view->save_to_policy();
 }
 
-void doc_zavo_calc::set_main_view(view_zavo_calc_2002* view) {
+void doc_zavo_calc::set_main_view(document_view* view) {
     main_view_ = view;
+    main_view_widget_ = view ? view->view_widget() : nullptr;
 }
 
-view_zavo_calc_2002* doc_zavo_calc::main_view() const {
-    return main_view_;
+document_view* doc_zavo_calc::main_view() const {
+    return main_view_widget_ ? main_view_ : nullptr;
 }
 
-void doc_zavo_calc::on_show_crops() {
+void doc_zavo_calc::on_show_crops(const std::function<void(QWidget* owner)>& run_sheet) {
     QWidget* owner = nullptr;
-    if (main_view_) {
-        main_view_->save_to_policy();
-        owner = main_view_->window();
+    if (document_view* view = main_view()) {
+        view->save_to_policy();
+        owner = main_view_widget_->window();
     }
-    {
-        propsheet_calculator sheet(policy, this, owner);
-        sheet.exec(); // Cancel has put the inputs back as they were
-    }
+    run_sheet(owner);
     update_all_views();
     check_modified();
 }
 
 void doc_zavo_calc::update_all_views() {
-    if (main_view_)
-        main_view_->on_update();
+    if (document_view* view = main_view())
+        view->on_update();
     notify_inputs_changed();
 }
 

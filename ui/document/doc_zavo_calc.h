@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QWidget;
+class document_view;
 class profile_store;
 class rating_data_source;
-class view_zavo_calc_2002;
 
 // One policy scenario. A new document starts from the stored settings; closing
 // its window writes the form into the policy, and destroying it writes the
@@ -55,12 +57,13 @@ public:
     void check_modified();
 
     // The view list changed: the document's form, or null when none is attached.
-    void set_main_view(view_zavo_calc_2002* view);
-    view_zavo_calc_2002* main_view() const;
+    void set_main_view(document_view* view);
+    document_view* main_view() const;
 
-    // "Show Crops": the form into the policy, the calculator sheet, then the views
-    // rebuild their state and county lists.
-    void on_show_crops();
+    // "Show Crops": the form into the policy, the calculator sheet (which
+    // `run_sheet` opens over the view's window), then the views rebuild their
+    // state and county lists.
+    void on_show_crops(const std::function<void(QWidget* owner)>& run_sheet);
     void update_all_views();
     // File > Quote Details: new details count as a change to save.
     void set_quote_details(const quote_details& details);
@@ -97,7 +100,8 @@ private:
     profile_store& settings_;
     rating_data_source* rating_data_;
     std::shared_ptr<const reference_data> data_in_use_; // alive while the policy rates on it
-    QPointer<view_zavo_calc_2002> main_view_;
+    QPointer<QWidget> main_view_widget_;                // null once the view is gone, and main_view_ with it
+    document_view* main_view_ = nullptr;
     bool initialised_ = false;
     QString title_;
     QString path_name_;

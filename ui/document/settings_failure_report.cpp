@@ -1,6 +1,6 @@
 #include "ui/document/settings_failure_report.h"
 
-#include "ui/app/app_texts.h"
+#include "ui/help/app_texts.h"
 
 #include <QMessageBox>
 

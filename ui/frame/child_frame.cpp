@@ -1,8 +1,8 @@
 #include "ui/frame/child_frame.h"
 
-#include "ui/app/app_texts.h"
-#include "ui/app/application_icon.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/help/app_texts.h"
+#include "ui/help/application_icon.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "ui/frame/document_template.h"
 
-#include "ui/app/app_texts.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/frame/cascade_position.h"
 #include "ui/frame/child_frame.h"
+#include "ui/help/app_texts.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
 #include <QMdiArea>

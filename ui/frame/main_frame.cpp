@@ -1,9 +1,5 @@
 #include "ui/frame/main_frame.h"
 
-#include "ui/app/about_dialog.h"
-#include "ui/app/app_texts.h"
-#include "ui/app/application_icon.h"
-#include "ui/app/user_guide.h"
 #include "ui/compare/coverage_compare_window.h"
 #include "ui/data/data_notes.h"
 #include "ui/data/rating_data_dialog.h"
@@ -16,7 +12,12 @@
 #include "ui/frame/toolbar_icons.h"
 #include "ui/frame/window_menu.h"
 #include "ui/frame/window_placement.h"
+#include "ui/help/about_dialog.h"
+#include "ui/help/app_texts.h"
+#include "ui/help/application_icon.h"
+#include "ui/help/user_guide.h"
 #include "ui/print/quote_printing.h"
+#include "ui/sheet/propsheet_calculator.h"
 #include "ui/sheet/rating_details.h"
 
 #include <QAction>
@@ -497,7 +498,10 @@ void CMainFrame::on_file_save_as() {
 
 void CMainFrame::on_show_crops() {
     if (doc_zavo_calc* document = active_document())
-        document->on_show_crops();
+        document->on_show_crops([document](QWidget* owner) {
+            propsheet_calculator sheet(document->policy, document, owner);
+            sheet.exec(); // Cancel has put the inputs back as they were
+        });
 }
 
 coverage_compare_window* CMainFrame::on_compare_coverage() {

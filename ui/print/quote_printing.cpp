@@ -3,8 +3,8 @@
 #include "model/farm_policy.h"
 #include "platform/safe_file_write.h"
 #include "quote/quote_document.h"
-#include "ui/compare/document_snapshot.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/document_snapshot.h"
 
 #include <QDate>
 #include <QPrintDialog>

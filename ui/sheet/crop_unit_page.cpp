@@ -9,14 +9,14 @@
 #include "rating/checked_pages.h"
 #include "rating/crop_results.h"
 #include "rating/rate.h"
-#include "ui/app/field_help.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
+#include "ui/controls/missing_data_notice.h"
 #include "ui/controls/numeric_field_controls.h"
+#include "ui/help/field_help.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/crop_page_ids.h"
 #include "ui/sheet/field_width.h"
 #include "ui/sheet/figure_problems.h"
-#include "ui/sheet/missing_data_notice.h"
 #include "ui/sheet/rating_details.h"
 
 #include <QCheckBox>

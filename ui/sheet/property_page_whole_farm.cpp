@@ -1,6 +1,6 @@
 #include "ui/sheet/property_page_whole_farm.h"
 
-#include "ui/app/field_help.h"
+#include "ui/help/field_help.h"
 
 #include "county/county_lookup.h"
 #include "county/crops.h"
@@ -11,12 +11,12 @@
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
+#include "ui/controls/missing_data_notice.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/sheet/combination_test_dialog.h"
 #include "ui/sheet/coverage_choices.h"
 #include "ui/sheet/field_width.h"
 #include "ui/sheet/figure_problems.h"
-#include "ui/sheet/missing_data_notice.h"
 #include "ui/sheet/wait_cursor.h"
 #include "ui/sheet/whole_farm_page_ids.h"
 

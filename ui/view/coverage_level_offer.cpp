@@ -4,7 +4,7 @@
 #include "county/crops.h"
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
-#include "ui/app/app_texts.h"
+#include "ui/help/app_texts.h"
 
 #include <QMessageBox>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "ui/view/main_form_controls.h"
 
 #include "county/crops.h"
-#include "ui/app/field_help.h"
 #include "ui/controls/numeric_field_controls.h"
+#include "ui/help/field_help.h"
 #include "ui/view/form_101_ids.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sheet/missing_data_notice.h"
+#include "ui/controls/missing_data_notice.h"
 
 #include "county/crops.h"
 

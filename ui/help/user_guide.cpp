@@ -1,6 +1,6 @@
-#include "ui/app/user_guide.h"
+#include "ui/help/user_guide.h"
 
-#include "ui/app/app_texts.h"
+#include "ui/help/app_texts.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/app/field_help.h"
+#include "ui/help/field_help.h"
 
 #include "ui/controls/numeric_field_controls.h"
 

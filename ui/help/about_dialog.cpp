@@ -1,9 +1,9 @@
-#include "ui/app/about_dialog.h"
-#include "ui/app/about_dialog_ids.h"
+#include "ui/help/about_dialog.h"
+#include "ui/help/about_dialog_ids.h"
 
 #include "text/c_format.h"
-#include "ui/app/app_texts.h"
-#include "ui/app/application_icon.h"
+#include "ui/help/app_texts.h"
+#include "ui/help/application_icon.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

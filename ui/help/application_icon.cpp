@@ -1,4 +1,4 @@
-#include "ui/app/application_icon.h"
+#include "ui/help/application_icon.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/sheet/missing_data_notice.h"
+#include "ui/controls/missing_data_notice.h"
 
 missing_data_notice::missing_data_notice(QWidget* parent) : QLabel(parent) {
     setObjectName("missing_data_notice");
