@@ -14,6 +14,26 @@
 
 #include <cmath>
 
+namespace {
+
+// The shown range of a number, before its scale: variabilities up to 200%.
+std::pair<double, double> shown_range(risk_value_kind kind) {
+    return kind == risk_value_kind::variability ? std::pair{0.0, 2.0} : std::pair{-1.0, 1.0};
+}
+
+QString words(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const risk_key& key_of(risk_value_kind kind) {
+    for (const risk_key& key : risk_keys())
+        if (key.kind == kind)
+            return key;
+    return risk_keys().front();
+}
+
+} // namespace
+
 risk_assumptions_panel::risk_assumptions_panel(QWidget* parent)
     : QGroupBox("What the payment figures assume (model estimates, not promises)", parent),
       crop_grid_(new QGridLayout) {
@@ -22,33 +42,44 @@ risk_assumptions_panel::risk_assumptions_panel(QWidget* parent)
     layout->addLayout(crop_grid_);
 
     auto* farm = new QFormLayout;
-    unit_correlation_ = new_spin(-1.0, 1.0, 2, 0.05, "unit_yield_correlation");
-    crop_price_correlation_ = new_spin(-1.0, 1.0, 2, 0.05, "crop_price_correlation");
-    crop_yield_correlation_ = new_spin(-1.0, 1.0, 2, 0.05, "crop_yield_correlation");
-    farm->addRow("Unit yield correlation", unit_correlation_);
-    farm->addRow("Crop price correlation", crop_price_correlation_);
-    farm->addRow("Crop yield correlation", crop_yield_correlation_);
+    for (const risk_key& key : risk_keys())
+        if (key.number) {
+            farm_numbers_.push_back({&key, 0, new_spin(key, words(key.object_name))});
+            farm->addRow(words(key.label), farm_numbers_.back().spin);
+        }
     layout->addLayout(farm);
 
     auto* run = new QFormLayout;
+    const risk_key& draws = key_of(risk_value_kind::draws);
     draws_ = new QSpinBox;
-    draws_->setObjectName("draws");
+    draws_->setObjectName(words(draws.object_name));
     draws_->setLocale(QLocale::c());
     draws_->setRange(min_draws, max_draws);
     draws_->setSingleStep(1000);
     draws_->setKeyboardTracking(false); // a run per finished number, not per keystroke
+    const risk_key& seed = key_of(risk_value_kind::seed);
     seed_ = new QLineEdit;
-    seed_->setObjectName("seed");
+    seed_->setObjectName(words(seed.object_name));
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), seed_));
-    budget_ = new_spin(0.0, 10000.0, 2, 1.0, "budget");
+    budget_ = new QDoubleSpinBox;
+    budget_->setObjectName("budget");
+    budget_->setLocale(QLocale::c());
+    budget_->setRange(0.0, 10000.0);
+    budget_->setDecimals(2);
+    budget_->setSingleStep(1.0);
+    budget_->setKeyboardTracking(false);
     budget_->setSpecialValueText("none");
+    connect(budget_, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (!filling_)
+            emit changed();
+    });
     objective_ = new QComboBox;
     objective_->setObjectName("objective");
     for (const budget_objective o :
          {budget_objective::floor, budget_objective::guarantee, budget_objective::net_cost})
         objective_->addItem(QString::fromUtf8(budget_objective_title(o).data()), static_cast<int>(o));
-    run->addRow("Simulated seasons", draws_);
-    run->addRow("Seed", seed_);
+    run->addRow(words(draws.label), draws_);
+    run->addRow(words(seed.label), seed_);
     run->addRow("Budget, producer premium $/acre", budget_);
     run->addRow("Best within budget by", objective_);
     layout->addLayout(run);
@@ -67,14 +98,14 @@ risk_assumptions_panel::risk_assumptions_panel(QWidget* parent)
     });
 }
 
-QDoubleSpinBox* risk_assumptions_panel::new_spin(double low, double high, int decimals, double step,
-                                                 const QString& name) {
+QDoubleSpinBox* risk_assumptions_panel::new_spin(const risk_key& key, const QString& name) {
     auto* spin = new QDoubleSpinBox;
     spin->setObjectName(name);
     spin->setLocale(QLocale::c());
-    spin->setRange(low, high);
-    spin->setDecimals(decimals);
-    spin->setSingleStep(step);
+    const auto [low, high] = shown_range(key.kind);
+    spin->setRange(low * key.shown_scale, high * key.shown_scale);
+    spin->setDecimals(key.shown_decimals);
+    spin->setSingleStep(key.kind == risk_value_kind::variability ? 0.01 * key.shown_scale : 0.05);
     spin->setKeyboardTracking(false);
     connect(spin, &QDoubleSpinBox::valueChanged, this, [this] {
         if (!filling_)
@@ -84,26 +115,29 @@ QDoubleSpinBox* risk_assumptions_panel::new_spin(double low, double high, int de
 }
 
 void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
-    if (crops == crops_ && !variability_.empty())
+    if (crops == crops_ && !crop_numbers_.empty())
         return;
     while (QLayoutItem* item = crop_grid_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    variability_.clear();
-    price_yield_.clear();
+    crop_numbers_.clear();
     crops_ = crops;
     crop_grid_->addWidget(new QLabel("Crop"), 0, 0);
-    crop_grid_->addWidget(new QLabel("Yield variability %"), 0, 1);
-    crop_grid_->addWidget(new QLabel("Price-yield correlation"), 0, 2);
+    int column = 1;
+    for (const risk_key& key : risk_keys())
+        if (key.per_crop_key())
+            crop_grid_->addWidget(new QLabel(words(key.label)), 0, column++);
     int row = 1;
     for (const int crop : crops) {
         const QString name = QString::fromUtf8(crop_compact_name(crop).data());
         crop_grid_->addWidget(new QLabel(QString::fromUtf8(crop_display_name(crop).data())), row, 0);
-        variability_.push_back(new_spin(0.0, 200.0, 1, 1.0, "yield_variability_" + name));
-        price_yield_.push_back(new_spin(-1.0, 1.0, 2, 0.05, "price_yield_correlation_" + name));
-        crop_grid_->addWidget(variability_.back(), row, 1);
-        crop_grid_->addWidget(price_yield_.back(), row, 2);
+        column = 1;
+        for (const risk_key& key : risk_keys())
+            if (key.per_crop_key()) {
+                crop_numbers_.push_back({&key, crop, new_spin(key, words(key.object_name) + "_" + name)});
+                crop_grid_->addWidget(crop_numbers_.back().spin, row, column++);
+            }
         ++row;
     }
 }
@@ -113,13 +147,10 @@ void risk_assumptions_panel::show_assumptions(const risk_assumptions& assumption
     filling_ = true;
     shown_ = assumptions;
     rebuild_crop_rows(crops);
-    for (std::size_t k = 0; k < crops_.size(); ++k) {
-        variability_[k]->setValue(assumptions.yield_variability[crops_[k]] * 100.0);
-        price_yield_[k]->setValue(assumptions.price_yield_correlation[crops_[k]]);
-    }
-    unit_correlation_->setValue(assumptions.unit_yield_correlation);
-    crop_price_correlation_->setValue(assumptions.crop_price_correlation);
-    crop_yield_correlation_->setValue(assumptions.crop_yield_correlation);
+    for (const std::vector<number_control>* controls : {&crop_numbers_, &farm_numbers_})
+        for (const number_control& control : *controls)
+            control.spin->setValue(risk_number(assumptions, *control.key, control.crop_number) *
+                                   control.key->shown_scale);
     draws_->setValue(assumptions.draws);
     seed_->setText(QString::number(assumptions.seed));
     filling_ = false;
@@ -128,19 +159,16 @@ void risk_assumptions_panel::show_assumptions(const risk_assumptions& assumption
 risk_assumptions risk_assumptions_panel::assumptions() const {
     risk_assumptions a = shown_;
     // A value the spin box rounded for display keeps the stored one.
-    const auto read = [](double shown, double stored, double scale, int decimals) {
-        const double step = std::pow(10.0, -decimals);
-        return std::fabs(shown - stored * scale) < step / 2.0 ? stored : shown / scale;
-    };
-    for (std::size_t k = 0; k < crops_.size(); ++k) {
-        const int crop = crops_[k];
-        a.yield_variability[crop] = read(variability_[k]->value(), shown_.yield_variability[crop], 100.0, 1);
-        a.price_yield_correlation[crop] =
-            read(price_yield_[k]->value(), shown_.price_yield_correlation[crop], 1.0, 2);
-    }
-    a.unit_yield_correlation = read(unit_correlation_->value(), shown_.unit_yield_correlation, 1.0, 2);
-    a.crop_price_correlation = read(crop_price_correlation_->value(), shown_.crop_price_correlation, 1.0, 2);
-    a.crop_yield_correlation = read(crop_yield_correlation_->value(), shown_.crop_yield_correlation, 1.0, 2);
+    for (const std::vector<number_control>* controls : {&crop_numbers_, &farm_numbers_})
+        for (const number_control& control : *controls) {
+            const risk_key& key = *control.key;
+            const double stored = risk_number(shown_, key, control.crop_number);
+            const double shown = control.spin->value();
+            const double step = std::pow(10.0, -key.shown_decimals);
+            set_risk_number(
+                a, key, control.crop_number,
+                std::fabs(shown - stored * key.shown_scale) < step / 2.0 ? stored : shown / key.shown_scale);
+        }
     a.draws = draws_->value();
     bool ok = false;
     const qulonglong seed = seed_->text().toULongLong(&ok);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/risk_assumptions.h"
+#include "model/risk_keys.h"
 #include "risk/coverage_budget.h"
 
 #include <QGroupBox>
@@ -33,17 +34,21 @@ signals:
     void changed();
 
 private:
-    QDoubleSpinBox* new_spin(double low, double high, int decimals, double step, const QString& name);
+    // One number of the assumptions and the spin box that shows it.
+    struct number_control {
+        const risk_key* key;
+        int crop_number; // 0 for a farm value
+        QDoubleSpinBox* spin;
+    };
+
+    QDoubleSpinBox* new_spin(const risk_key& key, const QString& name);
     void rebuild_crop_rows(const std::vector<int>& crops);
 
     risk_assumptions shown_;
     std::vector<int> crops_;
     QGridLayout* crop_grid_;
-    std::vector<QDoubleSpinBox*> variability_;
-    std::vector<QDoubleSpinBox*> price_yield_;
-    QDoubleSpinBox* unit_correlation_;
-    QDoubleSpinBox* crop_price_correlation_;
-    QDoubleSpinBox* crop_yield_correlation_;
+    std::vector<number_control> crop_numbers_;
+    std::vector<number_control> farm_numbers_;
     QSpinBox* draws_;
     QLineEdit* seed_;
     QDoubleSpinBox* budget_;
