@@ -7,8 +7,10 @@
 #include "rating/coverage_comparison.h"
 #include "rating/record_table.h"
 #include "risk/comparison_fields.h"
+#include "risk/comparison_view.h"
 #include "risk/coverage_chart_series.h"
 #include "risk/coverage_risk.h"
+#include "text/field_text.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,56 @@ TEST_F(ComparisonFields, ChartSeriesFollowTheRecordsOfTheirCrop) {
     ASSERT_EQ(farm.size(), 1U);
     EXPECT_EQ(farm[0].structure, unit_structure::whole_farm);
     EXPECT_FALSE(any_chart_figure(chart_series_of(crop_canola, records, assessment)));
+}
+
+// The window's cells, without widgets: what each says and marks.
+TEST_F(ComparisonFields, TheViewMarksCellsAsTheirRecordsAndTheBudgetSay) {
+    const coverage_comparison comparison = compare_coverage(policy.inputs, data);
+    const std::vector<coverage_record> records = comparison_records(comparison);
+    risk_assumptions assumptions;
+    assumptions.draws = 500;
+    const risk_assessment payments = assess_coverage_risk(policy.inputs, data, assumptions, records);
+    coverage_budget budget;
+    budget.crop.fill(8.0);
+    budget.whole_farm = 8.0;
+    const std::vector<budget_verdict> verdicts = judge_budget(records, payments, budget);
+    const std::vector<comparison_view_table> tables =
+        comparison_view(comparison, records, payments, verdicts);
+    ASSERT_EQ(tables.size(), comparison.crops.size() + 1);
+    EXPECT_EQ(tables.back().crop_number, 0);
+
+    const comparison_view_table& corn = tables.front();
+    const std::size_t premiums = comparison_view_premium_columns().size();
+    const std::size_t payment_columns = comparison_view_payment_columns().size();
+    ASSERT_EQ(corn.headers.size(), 1 + 2 * (premiums + payment_columns));
+    EXPECT_EQ(corn.headers[1], "Units\nGuarantee\n$/acre");
+    EXPECT_EQ(corn.column_structure[1 + premiums], unit_structure::enterprise);
+    EXPECT_EQ(corn.column_structure[1 + 2 * premiums], unit_structure::units);
+    int best = 0;
+    for (std::size_t r = 0; r < corn.rows.size(); ++r) {
+        const std::vector<comparison_view_cell>& row = corn.rows[r];
+        ASSERT_EQ(row.size(), corn.headers.size());
+        EXPECT_EQ(row[0].text, std::to_string(corn.levels[r]) + "%");
+        const coverage_cell& units = comparison.crops.front().rows[r].units;
+        const coverage_risk& paid = payments.figures[units.record].value();
+        EXPECT_EQ(row[1].chosen, units.chosen);
+        EXPECT_EQ(row[1].lowest, units.lowest);
+        // Payment columns are chosen with their cell but never marked lowest.
+        const comparison_view_cell& chance = row[1 + 2 * premiums + 1];
+        EXPECT_EQ(chance.chosen, units.chosen);
+        EXPECT_FALSE(chance.lowest);
+        EXPECT_EQ(chance.text, format_decimal_field(paid.payment_chance * 100.0, 1));
+        EXPECT_NE(chance.tip.find("standard error"), std::string::npos);
+        // The budget's mark is on every column of its structure.
+        EXPECT_EQ(row[1].best, row[1 + 2 * premiums].best);
+        best += row[1].best + row[1 + premiums].best;
+    }
+    EXPECT_EQ(best, 1);
+    bool chosen_named = false;
+    for (const std::string& note : corn.notes)
+        chosen_named = chosen_named || note.rfind("Best within the budget: ", 0) == 0;
+    EXPECT_TRUE(chosen_named);
+    EXPECT_EQ(corn.notes.back().rfind("Passed over: ", 0), 0U);
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "county/crops.h"
 #include "model/memory_profile_store.h"
 #include "risk/comparison_fields.h"
+#include "risk/comparison_view.h"
 #include "support/data_directory.h"
 #include "tests/engine/fixtures.h"
 #include "ui/app/zavo_calc_2002_app.h"
-#include "ui/compare/compare_columns.h"
 #include "ui/compare/coverage_compare_window.h"
 #include "ui/compare/risk_assumptions_panel.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -123,11 +123,11 @@ private slots:
 
         // Each field is a column of the window or shown beside it, once; either way Copy carries it.
         QStringList placed;
-        for (const compare_column& column : compare_premium_columns())
+        for (const comparison_view_column& column : comparison_view_premium_columns())
             placed << QString::fromUtf8(column.key.data(), static_cast<qsizetype>(column.key.size()));
-        for (const compare_column& column : compare_payment_columns())
+        for (const comparison_view_column& column : comparison_view_payment_columns())
             placed << QString::fromUtf8(column.key.data(), static_cast<qsizetype>(column.key.size()));
-        for (const std::string_view key : compare_fields_outside_columns())
+        for (const std::string_view key : comparison_view_fields_outside_columns())
             placed << QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
         QStringList sorted_placed = placed;
         QStringList all = keys_of(true);

@@ -4,9 +4,9 @@
 #include "model/farm_policy.h"
 #include "platform/safe_file_write.h"
 #include "rating/record_table.h"
+#include "risk/comparison_view.h"
 #include "text/field_text.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
-#include "ui/compare/compare_columns.h"
 #include "ui/compare/coverage_risk_chart.h"
 #include "ui/compare/risk_assumptions_panel.h"
 #include "ui/document/doc_zavo_calc.h"
@@ -36,129 +36,29 @@ const QColor chosen_colour(0xff, 0xf3, 0xc4);
 const QColor lowest_colour(0xd5, 0xf0, 0xd0);
 const QColor best_colour(0xcf, 0xe2, 0xf7);
 
-const int premium_columns = static_cast<int>(compare_premium_columns().size());
-const int payment_columns = static_cast<int>(compare_payment_columns().size());
-
-QString figure(const std::optional<double>& value, int places) {
-    return value ? QString::fromStdString(format_decimal_field(*value, places)) : QString();
-}
-
-QString payment_tip(const std::optional<coverage_risk>& risk, const std::vector<std::string>& problems) {
-    if (!risk) {
-        QStringList lines;
-        for (const std::string& problem : problems)
-            lines << QString::fromStdString(problem);
-        return lines.join("\n");
-    }
-    QString tip = QString("Expected payment $%1 (standard error $%2), a model estimate")
-                      .arg(QString::fromStdString(format_decimal_field(risk->expected_payment, 2)),
-                           QString::fromStdString(format_decimal_field(risk->expected_payment_se, 2)));
-    if (risk->bad_year_revenue_uninsured_per_acre)
-        tip += QString("\n1-in-10 bad year without insurance: $%1/acre")
-                   .arg(figure(risk->bad_year_revenue_uninsured_per_acre, 2));
-    return tip;
-}
-
-QTableWidgetItem* read_only_item(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
+QTableWidgetItem* item_of(const comparison_view_cell& cell, bool marked) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!marked)
+        return item;
+    item->setData(coverage_compare_window::chosen_role, cell.chosen);
+    item->setData(coverage_compare_window::lowest_role, cell.lowest);
+    item->setData(coverage_compare_window::best_role, cell.best);
+    if (cell.best)
+        item->setBackground(best_colour);
+    else if (cell.lowest)
+        item->setBackground(lowest_colour);
+    else if (cell.chosen)
+        item->setBackground(chosen_colour);
+    if (cell.chosen) {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+    }
+    if (!cell.tip.empty())
+        item->setToolTip(QString::fromStdString(cell.tip));
     return item;
-}
-
-void fill_cells(QTableWidget& table, int row, int first_column, const comparison_cell_view& view) {
-    const coverage_cell& cell = view.record->cell;
-    for (int f = 0; f < premium_columns; ++f) {
-        QTableWidgetItem* item =
-            read_only_item(compare_cell_text(compare_premium_columns()[static_cast<std::size_t>(f)], view));
-        item->setData(coverage_compare_window::chosen_role, cell.chosen);
-        item->setData(coverage_compare_window::lowest_role, cell.lowest);
-        if (cell.lowest)
-            item->setBackground(lowest_colour);
-        else if (cell.chosen)
-            item->setBackground(chosen_colour);
-        if (cell.chosen) {
-            QFont font = item->font();
-            font.setBold(true);
-            item->setFont(font);
-        }
-        if (!cell.absent_reason.empty())
-            item->setToolTip(QString::fromStdString(cell.absent_reason));
-        else if (cell.lowest)
-            item->setToolTip("Lowest producer premium per $100 of guarantee");
-        table.setItem(row, first_column + f, item);
-    }
-}
-
-QTableWidget* new_table(QWidget* parent, const QStringList& groups, int rows) {
-    auto* table = new QTableWidget(
-        rows, 1 + (premium_columns + payment_columns) * static_cast<int>(groups.size()), parent);
-    QStringList headers{compare_column_title(comparison_field_named("coverage_level"))};
-    for (const QString& group : groups)
-        for (const compare_column& column : compare_premium_columns())
-            headers << group + "\n" + compare_column_title(comparison_field_named(column.key));
-    for (const QString& group : groups)
-        for (const compare_column& column : compare_payment_columns())
-            headers << group + "\n" + compare_column_title(comparison_field_named(column.key));
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->hide();
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    return table;
-}
-
-void fill_payment_cells(QTableWidget& table, int row, int first_column, const comparison_cell_view& view,
-                        const std::optional<coverage_risk>& risk, const std::vector<std::string>& problems) {
-    const coverage_cell& cell = view.record->cell;
-    const QString tip =
-        cell.refused ? QString::fromStdString(cell.absent_reason) : payment_tip(risk, problems);
-    for (int f = 0; f < payment_columns; ++f) {
-        QTableWidgetItem* item =
-            read_only_item(compare_cell_text(compare_payment_columns()[static_cast<std::size_t>(f)], view));
-        item->setData(coverage_compare_window::chosen_role, cell.chosen);
-        if (cell.chosen) {
-            item->setBackground(chosen_colour);
-            QFont font = item->font();
-            font.setBold(true);
-            item->setFont(font);
-        }
-        item->setToolTip(tip);
-        table.setItem(row, first_column + f, item);
-    }
-}
-
-// The budget's verdict on a cell's premium and payment columns.
-void mark_verdict(QTableWidget& table, int row, const std::vector<int>& columns,
-                  const budget_verdict& verdict) {
-    for (const int column : columns) {
-        QTableWidgetItem* item = table.item(row, column);
-        if (!item)
-            continue;
-        item->setData(coverage_compare_window::best_role, verdict.best);
-        if (verdict.best)
-            item->setBackground(best_colour);
-        if (!verdict.reason.empty()) {
-            const QString reason = QString::fromStdString(verdict.reason);
-            item->setToolTip(item->toolTip().isEmpty() ? reason : item->toolTip() + "\n" + reason);
-        }
-    }
-}
-
-std::vector<int> group_columns(int group, int groups) {
-    std::vector<int> columns;
-    for (int f = 0; f < premium_columns; ++f)
-        columns.push_back(1 + group * premium_columns + f);
-    for (int f = 0; f < payment_columns; ++f)
-        columns.push_back(1 + groups * premium_columns + group * payment_columns + f);
-    return columns;
-}
-
-// Whether a column of a crop table belongs to the enterprise group.
-bool enterprise_column(int column) {
-    const int payments = 1 + 2 * premium_columns;
-    return column >= payments ? column >= payments + payment_columns : column > premium_columns;
 }
 
 void fit_height(QTableWidget& table) {
@@ -266,6 +166,7 @@ void coverage_compare_window::recompute() {
     budget_set_ = limit.has_value();
     budget.objective = assumptions_->objective();
     verdicts_ = judge_budget(records_, risk_, budget);
+    view_ = comparison_view(comparison_, records_, risk_, verdicts_);
     rebuild_tables();
 }
 
@@ -303,67 +204,34 @@ void coverage_compare_window::rebuild_tables() {
     };
     if (comparison_.crops.empty())
         tables_layout_->addWidget(new QLabel("No crop is rated in this county."));
-    for (const crop_coverage_table& table : comparison_.crops) {
-        const QString name = QString::fromUtf8(crop_display_name(table.crop_number).data());
+    for (const comparison_view_table& table : view_) {
+        const QString name = table.crop_number == 0
+                                 ? QString("Whole Farm")
+                                 : QString::fromUtf8(crop_display_name(table.crop_number).data());
         add_title(name);
-        tables_layout_->addWidget(make_crop_table(table));
-        std::vector<const coverage_cell*> cells;
-        for (const crop_coverage_row& row : table.rows)
-            cells.push_back(&row.units);
-        for (const crop_coverage_row& row : table.rows)
-            cells.push_back(&row.enterprise);
-        add_table_notes(cells);
+        tables_layout_->addWidget(make_table(table));
+        add_table_notes(table.notes);
         add_chart(name, table.crop_number);
     }
-    add_title("Whole Farm");
     if (comparison_.whole_farm.empty()) {
+        add_title("Whole Farm");
         tables_layout_->addWidget(new QLabel(QString::fromStdString(comparison_.whole_farm_note)));
-    } else {
-        tables_layout_->addWidget(make_whole_farm_table());
-        std::vector<const coverage_cell*> cells;
-        for (const whole_farm_coverage_row& row : comparison_.whole_farm)
-            cells.push_back(&row.whole_farm);
-        add_table_notes(cells);
-        add_chart("Whole Farm", 0);
     }
     tables_layout_->addStretch(1);
 }
 
 // Below a table: the bad year without insurance, and which cell the budget
 // marks and why the others were passed over.
-void coverage_compare_window::add_table_notes(const std::vector<const coverage_cell*>& cells) {
-    QStringList lines;
-    for (const coverage_cell* cell : cells) {
-        const std::optional<coverage_risk>& risk = risk_.figures[cell->record];
-        if (risk && risk->bad_year_revenue_uninsured_per_acre) {
-            lines << QString("1-in-10 bad year without insurance: $%1/acre.")
-                         .arg(figure(risk->bad_year_revenue_uninsured_per_acre, 2));
-            break;
-        }
-    }
-    QStringList passed;
-    for (const coverage_cell* cell : cells) {
-        const budget_verdict& verdict = verdicts_[cell->record];
-        if (verdict.reason.empty())
-            continue;
-        const coverage_record& record = records_[cell->record];
-        const QString place = QString("%1 at %2%")
-                                  .arg(QString::fromUtf8(unit_structure_title(record.structure).data()))
-                                  .arg(record.coverage_level);
-        if (verdict.best)
-            lines << QString("Best within the budget: %1 (%2).")
-                         .arg(place, QString::fromStdString(verdict.reason));
-        else
-            passed << place + ": " + QString::fromStdString(verdict.reason);
-    }
-    if (!passed.isEmpty())
-        lines << "Passed over: " + passed.join("; ") + ".";
-    if (lines.isEmpty())
+void coverage_compare_window::add_table_notes(const std::vector<std::string>& notes) {
+    if (notes.empty())
         return;
-    auto* notes = new QLabel(lines.join("\n"));
-    notes->setWordWrap(true);
-    notes->setObjectName("table_notes");
-    tables_layout_->addWidget(notes);
+    QStringList lines;
+    for (const std::string& line : notes)
+        lines << QString::fromStdString(line);
+    auto* label = new QLabel(lines.join("\n"));
+    label->setWordWrap(true);
+    label->setObjectName("table_notes");
+    tables_layout_->addWidget(label);
 }
 
 void coverage_compare_window::add_chart(const QString& title, int crop_number) {
@@ -372,44 +240,23 @@ void coverage_compare_window::add_chart(const QString& title, int crop_number) {
     tables_layout_->addWidget(chart);
 }
 
-QTableWidget* coverage_compare_window::make_crop_table(const crop_coverage_table& crop) {
-    const QStringList groups{"Units", "Enterprise"};
-    QTableWidget* table = new_table(tables_host_, groups, static_cast<int>(crop.rows.size()));
-    table->setObjectName(QString("crop_table_%1").arg(crop.crop_number));
-    for (int r = 0; r < static_cast<int>(crop.rows.size()); ++r) {
-        const crop_coverage_row& row = crop.rows[static_cast<std::size_t>(r)];
-        table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
-        const std::size_t units = row.units.record;
-        const std::size_t enterprise = row.enterprise.record;
-        fill_cells(*table, r, 1, cell_view(records_, units, &risk_, &verdicts_));
-        fill_cells(*table, r, 1 + premium_columns, cell_view(records_, enterprise, &risk_, &verdicts_));
-        fill_payment_cells(*table, r, 1 + 2 * premium_columns, cell_view(records_, units, &risk_, &verdicts_),
-                           risk_.figures[units], risk_.problems);
-        fill_payment_cells(*table, r, 1 + 2 * premium_columns + payment_columns,
-                           cell_view(records_, enterprise, &risk_, &verdicts_), risk_.figures[enterprise],
-                           risk_.problems);
-        mark_verdict(*table, r, group_columns(0, 2), verdicts_[units]);
-        mark_verdict(*table, r, group_columns(1, 2), verdicts_[enterprise]);
-    }
-    fit_height(*table);
-    connect(table, &QAbstractItemView::activated, this,
-            [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
-    return table;
-}
-
-QTableWidget* coverage_compare_window::make_whole_farm_table() {
-    QTableWidget* table =
-        new_table(tables_host_, {"Whole Farm"}, static_cast<int>(comparison_.whole_farm.size()));
-    table->setObjectName("whole_farm_table");
-    for (int r = 0; r < static_cast<int>(comparison_.whole_farm.size()); ++r) {
-        const whole_farm_coverage_row& row = comparison_.whole_farm[static_cast<std::size_t>(r)];
-        table->setItem(r, 0, read_only_item(QString("%1%").arg(row.coverage_level)));
-        const std::size_t k = row.whole_farm.record;
-        fill_cells(*table, r, 1, cell_view(records_, k, &risk_, &verdicts_));
-        fill_payment_cells(*table, r, 1 + premium_columns, cell_view(records_, k, &risk_, &verdicts_),
-                           risk_.figures[k], risk_.problems);
-        mark_verdict(*table, r, group_columns(0, 1), verdicts_[k]);
-    }
+QTableWidget* coverage_compare_window::make_table(const comparison_view_table& shown) {
+    auto* table = new QTableWidget(static_cast<int>(shown.rows.size()),
+                                   static_cast<int>(shown.headers.size()), tables_host_);
+    table->setObjectName(shown.crop_number == 0 ? QString("whole_farm_table")
+                                                : QString("crop_table_%1").arg(shown.crop_number));
+    QStringList headers;
+    for (const std::string& header : shown.headers)
+        headers << QString::fromStdString(header);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    for (std::size_t r = 0; r < shown.rows.size(); ++r)
+        for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
     fit_height(*table);
     connect(table, &QAbstractItemView::activated, this,
             [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
@@ -425,25 +272,26 @@ QTableWidget* coverage_compare_window::whole_farm_table() const {
 }
 
 bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, int column) {
-    if (!document_ || row < 0)
+    if (!document_ || row < 0 || column < 0)
         return false;
+    const auto shown = std::find_if(view_.begin(), view_.end(), [&](const comparison_view_table& t) {
+        return (t.crop_number == 0 ? whole_farm_table() : crop_table(t.crop_number)) == &table;
+    });
+    if (shown == view_.end() || row >= static_cast<int>(shown->levels.size()) ||
+        column >= static_cast<int>(shown->column_structure.size()))
+        return false;
+    const int level = shown->levels[static_cast<std::size_t>(row)];
     policy_inputs& inputs = document_->policy.inputs;
-    if (&table == whole_farm_table()) {
-        if (row >= static_cast<int>(comparison_.whole_farm.size()))
-            return false;
-        inputs.whole_farm_coverage_level =
-            comparison_.whole_farm[static_cast<std::size_t>(row)].coverage_level;
-    } else {
-        const auto crop =
-            std::find_if(comparison_.crops.begin(), comparison_.crops.end(),
-                         [&](const crop_coverage_table& t) { return crop_table(t.crop_number) == &table; });
-        if (crop == comparison_.crops.end() || row >= static_cast<int>(crop->rows.size()))
-            return false;
-        const int level = crop->rows[static_cast<std::size_t>(row)].coverage_level;
-        if (enterprise_column(column))
-            inputs.enterprise_coverage_level[crop->crop_number] = level;
-        else
-            inputs.coverage_level[crop->crop_number] = level;
+    switch (shown->column_structure[static_cast<std::size_t>(column)]) {
+    case unit_structure::whole_farm:
+        inputs.whole_farm_coverage_level = level;
+        break;
+    case unit_structure::enterprise:
+        inputs.enterprise_coverage_level[shown->crop_number] = level;
+        break;
+    case unit_structure::units:
+        inputs.coverage_level[shown->crop_number] = level;
+        break;
     }
     // Recomputing here rebuilds the tables, so the table is not touched after this.
     document_->notify_inputs_changed();

@@ -2,6 +2,7 @@
 
 #include "rating/coverage_comparison.h"
 #include "rating/record_table.h"
+#include "risk/comparison_view.h"
 #include "risk/coverage_budget.h"
 #include "risk/coverage_risk.h"
 
@@ -56,11 +57,10 @@ public:
 private:
     void rebuild_tables();
     record_table record_table_shown() const;
-    void add_table_notes(const std::vector<const coverage_cell*>& cells);
+    void add_table_notes(const std::vector<std::string>& notes);
     // The crop's chart; crop 0 is the whole farm.
     void add_chart(const QString& title, int crop_number);
-    QTableWidget* make_crop_table(const crop_coverage_table& table);
-    QTableWidget* make_whole_farm_table();
+    QTableWidget* make_table(const comparison_view_table& shown);
     void on_assumptions_changed();
     void on_copy();
     void on_export();
@@ -72,6 +72,7 @@ private:
     risk_assessment risk_;
     std::vector<budget_verdict> verdicts_;
     bool budget_set_ = false;
+    std::vector<comparison_view_table> view_;
     risk_assumptions_panel* assumptions_;
     QLabel* notices_;
     QVBoxLayout* tables_layout_;

@@ -1,0 +1,230 @@
+#include "risk/comparison_view.h"
+
+#include "text/field_text.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array premium_columns{
+    comparison_view_column{"guarantee_per_acre", 2},        comparison_view_column{"guarantee", 0},
+    comparison_view_column{"premium_per_acre", 2},          comparison_view_column{"premium", 0},
+    comparison_view_column{"subsidy_per_acre", 2},          comparison_view_column{"subsidy", 0},
+    comparison_view_column{"producer_premium_per_acre", 2}, comparison_view_column{"producer_premium", 0},
+    comparison_view_column{"producer_premium_per_100", 2},
+};
+
+constexpr std::array payment_columns{
+    comparison_view_column{"expected_payment_per_acre", 2}, comparison_view_column{"payment_chance", 1},
+    comparison_view_column{"net_cost_per_acre", 2},         comparison_view_column{"loss_ratio", 2},
+    comparison_view_column{"bad_year_revenue_per_acre", 2},
+};
+
+constexpr std::array<std::string_view, 12> outside_columns{
+    "crop",
+    "crop_name",
+    "structure",
+    "coverage_level",
+    "chosen",
+    "lowest",
+    "insured_acres",
+    "expected_payment",
+    "expected_payment_se",
+    "bad_year_revenue_uninsured_per_acre",
+    "best_within_budget",
+    "note",
+};
+
+// "Units", "Enterprise", "Whole Farm": the window's names of its column groups.
+std::string group_name(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return "Units";
+    case unit_structure::enterprise:
+        return "Enterprise";
+    case unit_structure::whole_farm:
+        break;
+    }
+    return "Whole Farm";
+}
+
+std::string money(const std::optional<double>& value) {
+    return value ? format_decimal_field(*value, 2) : std::string();
+}
+
+std::string cell_text(const comparison_view_column& column, const comparison_cell_view& cell) {
+    const comparison_field& field = comparison_field_named(column.key);
+    const table_value value = field.value(cell);
+    if (value.type != table_value::kind::number)
+        return {};
+    return format_decimal_field(field.unit == field_unit::share ? value.number * 100.0 : value.number,
+                                column.places);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+std::string payment_tip(const coverage_cell& cell, const std::optional<coverage_risk>& risk,
+                        const std::vector<std::string>& problems) {
+    if (cell.refused)
+        return cell.absent_reason;
+    if (!risk)
+        return joined(problems);
+    std::string tip = "Expected payment $" + format_decimal_field(risk->expected_payment, 2) +
+                      " (standard error $" + format_decimal_field(risk->expected_payment_se, 2) +
+                      "), a model estimate";
+    if (risk->bad_year_revenue_uninsured_per_acre)
+        tip += "\n1-in-10 bad year without insurance: $" + money(risk->bad_year_revenue_uninsured_per_acre) +
+               "/acre";
+    return tip;
+}
+
+std::string premium_tip(const coverage_cell& cell) {
+    if (!cell.absent_reason.empty())
+        return cell.absent_reason;
+    return cell.lowest ? "Lowest producer premium per $100 of guarantee" : "";
+}
+
+// The budget's verdict goes on every cell of its structure.
+void mark_verdict(comparison_view_cell& cell, const budget_verdict& verdict) {
+    cell.best = verdict.best;
+    if (!verdict.reason.empty())
+        cell.tip = cell.tip.empty() ? verdict.reason : cell.tip + "\n" + verdict.reason;
+}
+
+struct table_source {
+    int crop_number;
+    std::vector<unit_structure> structures;
+    std::vector<int> levels;
+    std::vector<std::vector<const coverage_cell*>> cells; // [row][structure]
+};
+
+std::vector<std::string> notes_of(const table_source& source, const std::vector<coverage_record>& records,
+                                  const risk_assessment& payments,
+                                  const std::vector<budget_verdict>& verdicts) {
+    // Cells in record order: a structure's rows, then the next structure's.
+    std::vector<const coverage_cell*> cells;
+    for (std::size_t s = 0; s < source.structures.size(); ++s)
+        for (const std::vector<const coverage_cell*>& row : source.cells)
+            cells.push_back(row[s]);
+    std::vector<std::string> lines;
+    for (const coverage_cell* cell : cells)
+        if (const std::optional<coverage_risk>& risk = payments.figures[cell->record];
+            risk && risk->bad_year_revenue_uninsured_per_acre) {
+            lines.push_back("1-in-10 bad year without insurance: $" +
+                            money(risk->bad_year_revenue_uninsured_per_acre) + "/acre.");
+            break;
+        }
+    std::string passed;
+    for (const coverage_cell* cell : cells) {
+        const budget_verdict& verdict = verdicts[cell->record];
+        if (verdict.reason.empty())
+            continue;
+        const coverage_record& record = records[cell->record];
+        const std::string place = std::string(unit_structure_title(record.structure)) + " at " +
+                                  std::to_string(record.coverage_level) + "%";
+        if (verdict.best)
+            lines.push_back("Best within the budget: " + place + " (" + verdict.reason + ").");
+        else
+            passed += (passed.empty() ? "" : "; ") + place + ": " + verdict.reason;
+    }
+    if (!passed.empty())
+        lines.push_back("Passed over: " + passed + ".");
+    return lines;
+}
+
+comparison_view_table table_of(const table_source& source, const std::vector<coverage_record>& records,
+                               const risk_assessment& payments, const std::vector<budget_verdict>& verdicts) {
+    comparison_view_table table;
+    table.crop_number = source.crop_number;
+    table.structures = source.structures;
+    table.levels = source.levels;
+    table.headers.push_back(comparison_column_title(comparison_field_named("coverage_level")));
+    table.column_structure.push_back(source.structures.front());
+    for (const std::span<const comparison_view_column> group :
+         {comparison_view_premium_columns(), comparison_view_payment_columns()})
+        for (const unit_structure structure : source.structures)
+            for (const comparison_view_column& column : group) {
+                table.headers.push_back(group_name(structure) + "\n" +
+                                        comparison_column_title(comparison_field_named(column.key)));
+                table.column_structure.push_back(structure);
+            }
+
+    for (std::size_t r = 0; r < source.levels.size(); ++r) {
+        comparison_view_cell level;
+        level.text = std::to_string(source.levels[r]) + "%";
+        std::vector<comparison_view_cell> row{level};
+        std::vector<comparison_view_cell> payment_cells;
+        for (const coverage_cell* cell : source.cells[r]) {
+            const comparison_cell_view view = cell_view(records, cell->record, &payments, &verdicts);
+            const budget_verdict& verdict = verdicts[cell->record];
+            for (const comparison_view_column& column : comparison_view_premium_columns()) {
+                comparison_view_cell shown{cell_text(column, view), cell->chosen, cell->lowest, false,
+                                           premium_tip(*cell)};
+                mark_verdict(shown, verdict);
+                row.push_back(std::move(shown));
+            }
+            for (const comparison_view_column& column : comparison_view_payment_columns()) {
+                comparison_view_cell shown{
+                    cell_text(column, view), cell->chosen, false, false,
+                    payment_tip(*cell, payments.figures[cell->record], payments.problems)};
+                mark_verdict(shown, verdict);
+                payment_cells.push_back(std::move(shown));
+            }
+        }
+        row.insert(row.end(), payment_cells.begin(), payment_cells.end());
+        table.rows.push_back(std::move(row));
+    }
+    table.notes = notes_of(source, records, payments, verdicts);
+    return table;
+}
+
+} // namespace
+
+std::span<const comparison_view_column> comparison_view_premium_columns() {
+    return premium_columns;
+}
+
+std::span<const comparison_view_column> comparison_view_payment_columns() {
+    return payment_columns;
+}
+
+std::span<const std::string_view> comparison_view_fields_outside_columns() {
+    return outside_columns;
+}
+
+std::string comparison_column_title(const comparison_field& field) {
+    std::string title(field.header);
+    const std::string_view unit = field_unit_label(field.unit);
+    if (!unit.empty())
+        title += "\n" + std::string(unit);
+    return title;
+}
+
+std::vector<comparison_view_table> comparison_view(const coverage_comparison& comparison,
+                                                   const std::vector<coverage_record>& records,
+                                                   const risk_assessment& payments,
+                                                   const std::vector<budget_verdict>& verdicts) {
+    std::vector<comparison_view_table> tables;
+    for (const crop_coverage_table& crop : comparison.crops) {
+        table_source source{crop.crop_number, {unit_structure::units, unit_structure::enterprise}, {}, {}};
+        for (const crop_coverage_row& row : crop.rows) {
+            source.levels.push_back(row.coverage_level);
+            source.cells.push_back({&row.units, &row.enterprise});
+        }
+        tables.push_back(table_of(source, records, payments, verdicts));
+    }
+    if (!comparison.whole_farm.empty()) {
+        table_source source{0, {unit_structure::whole_farm}, {}, {}};
+        for (const whole_farm_coverage_row& row : comparison.whole_farm) {
+            source.levels.push_back(row.coverage_level);
+            source.cells.push_back({&row.whole_farm});
+        }
+        tables.push_back(table_of(source, records, payments, verdicts));
+    }
+    return tables;
+}
