@@ -22,6 +22,7 @@
 #include "platform/qsettings_profile_store.h"
 #include "platform/scenario_reader.h"
 #include "quote/quote_html.h"
+#include "rating/checked_listings.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 
@@ -52,35 +53,15 @@ bool load_policy(farm_policy& policy, const cli_request& request, scenario_repor
     return true;
 }
 
-// The input problems behind a crop's listing and behind the whole-farm
-// listings.
-std::vector<input_problem> crop_command_problems(const cli_request& request, const farm_policy& policy) {
-    const std::vector<input_problem> all = check_policy_inputs(policy.inputs);
-    return crop_input_problems(all, request.crop_number);
-}
-std::vector<input_problem> whole_farm_command_problems(const farm_policy& policy) {
-    const std::vector<input_problem> all = check_policy_inputs(policy.inputs);
-    return whole_farm_input_problems(policy.inputs, *policy.data, all);
-}
-
-// A listing is all or nothing: with an input that cannot be meant it is
-// not printed at all.
-bool listing_refused(const std::vector<input_problem>& refused, std::vector<std::string>& problems) {
-    for (const input_problem& problem : refused)
-        problems.push_back(problem.text);
-    return !problems.empty();
-}
-
 void take(std::vector<std::string>& problems, const std::vector<std::string>& more) {
     problems.insert(problems.end(), more.begin(), more.end());
 }
 
-// A listing keeps its raw layout; a figure in it that is not finite is a
-// failure to rate, with its line named.
-std::string checked_listing(std::string listing, std::vector<std::string>& problems) {
-    if (const std::optional<std::string> fault = listing_fault(listing))
-        problems.push_back(*fault);
-    return listing;
+// A listing with a field that is not finite is printed as formed, and is a
+// failure to rate; one refused for its inputs prints nothing.
+std::string shown_listing(checked_listing listing, std::vector<std::string>& problems) {
+    take(problems, listing.problems);
+    return std::move(listing.text);
 }
 
 void print_warnings(const std::vector<std::string>& warnings) {
@@ -172,54 +153,30 @@ std::string compare(const cli_request& request, const farm_policy& policy, const
 
 std::string copy_crop(const cli_request& request, const farm_policy& policy, const scenario_report&,
                       alert_batch& alerts, std::vector<std::string>& problems) {
-    const policy_inputs& inputs = policy.inputs;
-    const reference_data& data = *policy.data;
-    if (listing_refused(crop_command_problems(request, policy), problems))
-        return {};
-    rate_crop_page(inputs, request.crop_number, data, alerts); // the page was loaded once
-    return checked_listing(crop_copy_text(inputs, request.crop_number, data, alerts), problems);
+    return shown_listing(checked_crop_copy(policy.inputs, nullptr, request.crop_number, *policy.data, alerts),
+                         problems);
 }
 
 std::string copy_whole_farm(const cli_request&, const farm_policy& policy, const scenario_report&,
                             alert_batch& alerts, std::vector<std::string>& problems) {
-    const policy_inputs& inputs = policy.inputs;
-    const reference_data& data = *policy.data;
-    if (listing_refused(whole_farm_command_problems(policy), problems))
-        return {};
-    return checked_listing(
-        whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
+    return shown_listing(checked_whole_farm_copy(policy.inputs, nullptr, *policy.data, alerts), problems);
 }
 
 std::string combination_test(const cli_request& request, const farm_policy& policy, const scenario_report&,
                              alert_batch& alerts, std::vector<std::string>& problems) {
-    const policy_inputs& inputs = policy.inputs;
-    const reference_data& data = *policy.data;
-    if (listing_refused(
-            combination_test_input_problems(inputs, data, request.first_pattern, request.last_pattern),
-            problems))
-        return {};
-    return checked_listing(combination_test_text(inputs, rate_whole_farm(inputs, data, alerts).derived,
-                                                 request.first_pattern, request.last_pattern, data, alerts),
-                           problems);
+    return shown_listing(checked_combination_test(policy.inputs, nullptr, request.first_pattern,
+                                                  request.last_pattern, *policy.data, alerts),
+                         problems);
 }
 
 std::string acreage_loop(const cli_request&, const farm_policy& policy, const scenario_report&,
                          alert_batch& alerts, std::vector<std::string>& problems) {
-    const policy_inputs& inputs = policy.inputs;
-    const reference_data& data = *policy.data;
-    if (listing_refused(whole_farm_command_problems(policy), problems))
-        return {};
-    return checked_listing(
-        acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
+    return shown_listing(checked_acreage_loop(policy.inputs, nullptr, *policy.data, alerts), problems);
 }
 
 std::string b_values(const cli_request&, const farm_policy& policy, const scenario_report&,
                      alert_batch& alerts, std::vector<std::string>& problems) {
-    const policy_inputs& inputs = policy.inputs;
-    const reference_data& data = *policy.data;
-    if (listing_refused(whole_farm_command_problems(policy), problems))
-        return {};
-    return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
+    return shown_listing(checked_b_value_dump(policy.inputs, nullptr, *policy.data, alerts), problems);
 }
 
 } // namespace

@@ -21,11 +21,6 @@ std::string crop_page_text(const crop_page_results& results);
 // Eight rows "LABEL\tG\tP\tT\tS\tR", then the limited line and the status line.
 std::string whole_farm_page_text(const whole_farm_page_figures& figures);
 
-// Why a listing cannot be taken as it stands: a field that is not a finite
-// number ("inf", "-nan"), named by its line; empty when every field is one.
-// The listing itself keeps its raw layout.
-std::optional<std::string> listing_fault(const std::string& listing);
-
 // One warning per piece of rating data a page lacks, saying what to do.
 std::vector<std::string> missing_data_warnings(const reference_data& data,
                                                const rating_availability& availability,

@@ -1,13 +1,13 @@
 #include "fuzz/rated_figures_check.h"
 
 #include "cli/figure_tables.h"
-#include "cli/page_texts.h"
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/json_check.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
+#include "rating/checked_listings.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 
@@ -57,12 +57,12 @@ template <typename Write> void check_records(const Write& write, const char* wha
 }
 
 // A listing rates more than its page (other acreages, other ticks), so it may
-// meet a figure that is not finite; the tool must then see it and refuse.
-void check_listing(const std::string& listing, const char* what) {
-    FUZZ_CHECK(!has_non_finite_text(listing) || listing_fault(listing),
+// meet a figure that is not finite; its checked road must then refuse it.
+void check_listing(const checked_listing& listing, const char* what) {
+    FUZZ_CHECK(!has_non_finite_text(listing.text) || !listing.shown(),
                "%s shows a figure that is not finite "
                "unnoticed:\n%s",
-               what, listing.c_str());
+               what, listing.text.c_str());
 }
 
 bool first_dump_of(const reference_data& data, int state_fips) {
@@ -99,7 +99,7 @@ void check_every_rated_figure(farm_policy& policy, output_depth depth) {
                 [&](output_format format) { return crop_page_records(page.results, crop, units, format); },
                 "crop records");
         if (everything && page.problems.empty())
-            check_listing(crop_copy_text(inputs, crop, data, alerts), "crop Copy");
+            check_listing(checked_crop_copy(inputs, &policy.derived, crop, data, alerts), "crop Copy");
     }
     const checked_whole_farm_page page = rate_checked_whole_farm_page(inputs, policy.derived, data, alerts);
     if (page.rated)
@@ -127,13 +127,12 @@ void check_every_rated_figure(farm_policy& policy, output_depth depth) {
         },
         "comparison records");
     if (page.problems.empty()) {
-        check_listing(whole_farm_copy_text(inputs, policy.derived, data, alerts), "whole-farm Copy");
+        check_listing(checked_whole_farm_copy(inputs, &policy.derived, data, alerts), "whole-farm Copy");
         if (first_dump_of(data, inputs.state_fips))
-            check_listing(b_value_dump_text(inputs, policy.derived, data, alerts), "B Value Dump");
+            check_listing(checked_b_value_dump(inputs, &policy.derived, data, alerts), "B Value Dump");
         if (depth == output_depth::acreage_loop)
-            check_listing(acreage_loop_text(inputs, policy.derived, data, alerts), "Acreage Loop");
+            check_listing(checked_acreage_loop(inputs, &policy.derived, data, alerts), "Acreage Loop");
     }
-    // The Test listing's patterns tick crops: it runs when none of those it ticks is refused.
-    if (combination_test_input_problems(inputs, data, 1, 3).empty())
-        check_listing(combination_test_text(inputs, policy.derived, 1, 3, data, alerts), "Test");
+    // The Test listing's patterns tick crops; its checked road refuses it when one of those is refused.
+    check_listing(checked_combination_test(inputs, &policy.derived, 1, 3, data, alerts), "Test");
 }

@@ -1,5 +1,6 @@
 #include "sheet_test_support.h"
 
+#include "rating/checked_listings.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/clipboard/system_clipboard.h"
 
@@ -19,6 +20,23 @@ private slots:
         copy_text_to_clipboard(nullptr, "");
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
         QVERIFY(catcher.texts.isEmpty());
+    }
+
+    void a_refused_listing_is_not_copied_and_says_why() {
+        recording_clipboard clipboard;
+        clipboard_in_place in_place(clipboard);
+        message_box_answer catcher;
+        QWidget owner;
+        checked_listing listing;
+        listing.problems = {"APH Yield 1 01 = nan is not a finite number"};
+        copy_listing_to_clipboard(&owner, listing);
+        QCOMPARE(catcher.texts,
+                 QStringList({"The listing was not copied:\nAPH Yield 1 01 = nan is not a finite number"}));
+        QCOMPARE(clipboard.content, std::string());
+        listing = {"Index\tX\r\n", {}};
+        copy_listing_to_clipboard(&owner, listing);
+        QCOMPARE(clipboard.content, std::string("Index\tX\r\n"));
+        QCOMPARE(catcher.texts.size(), 1);
     }
 
     void failures_are_reported_in_a_message_box() {

@@ -1,5 +1,6 @@
 #include "ui/clipboard/copy_text_to_clipboard.h"
 
+#include "rating/checked_listings.h"
 #include "text/c_format.h"
 #include "ui/clipboard/system_clipboard.h"
 
@@ -45,4 +46,15 @@ void copy_text_to_clipboard(QWidget* owner, std::string_view text) {
         show_clipboard_failure(owner, c_format("Unable to copy text to clipboard (%d)", report.error_code));
         break;
     }
+}
+
+void copy_listing_to_clipboard(QWidget* owner, const checked_listing& listing) {
+    if (listing.shown()) {
+        copy_text_to_clipboard(owner, listing.text);
+        return;
+    }
+    std::string message = "The listing was not copied:";
+    for (const std::string& problem : listing.problems)
+        message += "\n" + problem;
+    show_clipboard_failure(owner, message);
 }

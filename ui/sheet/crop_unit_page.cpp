@@ -6,6 +6,7 @@
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/prevented_planting.h"
+#include "rating/checked_listings.h"
 #include "rating/checked_pages.h"
 #include "rating/crop_results.h"
 #include "rating/rate.h"
@@ -360,10 +361,11 @@ void crop_unit_page::show_results() {
 }
 
 void crop_unit_page::on_copy() {
-    std::string text;
+    checked_listing listing;
     {
         const alert_batch batch(policy_);
-        text = crop_copy_text(policy_.inputs, crop_number_, *policy_.data, *policy_.alerts);
+        listing =
+            checked_crop_copy(policy_.inputs, &policy_.derived, crop_number_, *policy_.data, *policy_.alerts);
     }
-    copy_text_to_clipboard(this, text);
+    copy_listing_to_clipboard(this, listing);
 }

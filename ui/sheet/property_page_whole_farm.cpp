@@ -8,6 +8,7 @@
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/prevented_planting.h"
+#include "rating/checked_listings.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
@@ -271,12 +272,12 @@ void property_page_whole_farm::show_results() {
 }
 
 void property_page_whole_farm::on_copy() {
-    std::string text;
+    checked_listing listing;
     {
         const alert_batch batch(policy_);
-        text = whole_farm_copy_text(policy_.inputs, policy_.derived, *policy_.data, *policy_.alerts);
+        listing = checked_whole_farm_copy(policy_.inputs, &policy_.derived, *policy_.data, *policy_.alerts);
     }
-    copy_text_to_clipboard(this, text);
+    copy_listing_to_clipboard(this, listing);
 }
 
 void property_page_whole_farm::on_test() {
@@ -289,13 +290,13 @@ void property_page_whole_farm::on_test() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    std::string text;
+    checked_listing listing;
     {
         const wait_cursor busy;
         const alert_batch batch(policy_);
         // The table sets the crop ticks pattern by pattern; the user's own stay.
-        text = combination_test_text(policy_.inputs, policy_.derived, first_pattern, last_pattern,
-                                     *policy_.data, *policy_.alerts);
+        listing = checked_combination_test(policy_.inputs, &policy_.derived, first_pattern, last_pattern,
+                                           *policy_.data, *policy_.alerts);
     }
     // OK may have moved the policy to another state and county: rate there,
     // as the main form does when the place changes.
@@ -303,25 +304,25 @@ void property_page_whole_farm::on_test() {
         policy_.refresh_county_values();
     }
     load_inputs();
-    copy_text_to_clipboard(this, text);
+    copy_listing_to_clipboard(this, listing);
 }
 
 void property_page_whole_farm::on_acreage_loop_test() {
-    std::string text;
+    checked_listing listing;
     {
         const wait_cursor busy;
         const alert_batch batch(policy_);
-        text = acreage_loop_text(policy_.inputs, policy_.derived, *policy_.data, *policy_.alerts);
+        listing = checked_acreage_loop(policy_.inputs, &policy_.derived, *policy_.data, *policy_.alerts);
     }
-    copy_text_to_clipboard(this, text);
+    copy_listing_to_clipboard(this, listing);
 }
 
 void property_page_whole_farm::on_b_value_dump() {
-    std::string text;
+    checked_listing listing;
     {
         const wait_cursor busy;
         const alert_batch batch(policy_);
-        text = b_value_dump_text(policy_.inputs, policy_.derived, *policy_.data, *policy_.alerts);
+        listing = checked_b_value_dump(policy_.inputs, &policy_.derived, *policy_.data, *policy_.alerts);
     }
-    copy_text_to_clipboard(this, text);
+    copy_listing_to_clipboard(this, listing);
 }
