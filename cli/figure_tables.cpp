@@ -30,22 +30,13 @@ std::string crop_page_records(const crop_page_results& results, int crop_number,
     record_table table;
     table.fields = {"unit",          "revenue_guarantee", "premium_per_acre",
                     "total_premium", "subsidy",           "producer_premium"};
+    constexpr int places[5] = {2, 2, 0, 0, 0};
     for (std::size_t k = 0; k < results.rows.size() && static_cast<int>(k) < unit_count; ++k) {
-        const std::optional<row_results>& row = results.rows[k];
-        if (!row) {
-            table.rows.push_back({table_value::of_number(static_cast<double>(k + 1), 0), table_value::none(),
-                                  table_value::none(), table_value::none(), table_value::none(),
-                                  table_value::none()});
-            continue;
-        }
-        // Only the guarantee is rated when the premiums cannot be, as on the page.
-        const auto premium = [&](double value, int places) {
-            return results.premiums_rated() ? table_value::of_number(value, places) : table_value::none();
-        };
-        table.rows.push_back({table_value::of_number(static_cast<double>(k + 1), 0),
-                              table_value::of_number(row->revenue_guarantee, 2),
-                              premium(row->premium_per_acre, 2), premium(row->total_premium, 0),
-                              premium(row->subsidy, 0), premium(row->producer_premium, 0)});
+        const std::array<std::optional<double>, 5> figures = crop_page_row_figures(results, k);
+        std::vector<table_value> row{table_value::of_number(static_cast<double>(k + 1), 0)};
+        for (std::size_t f = 0; f < figures.size(); ++f)
+            row.push_back(figures[f] ? table_value::of_number(*figures[f], places[f]) : table_value::none());
+        table.rows.push_back(std::move(row));
     }
     return written(table, format,
                    {{"crop_name", std::string(crop_display_name(crop_number))},
@@ -59,16 +50,13 @@ std::string whole_farm_page_records(const whole_farm_page_figures& figures, outp
     table.fields = {"row",     "guarantee_per_acre", "premium_per_acre", "total_premium",
                     "subsidy", "producer_premium"};
     for (const whole_farm_page_row& row : figures.rows) {
-        // A cell the page leaves empty is absent: a blank row's five, the
-        // premiums of a row that cannot be rated.
-        const auto figure = [&](std::optional<double> value, int places, bool premium) {
-            return value && !row.blank && (row.premiums_rated || !premium)
-                       ? table_value::of_number(*value, places)
-                       : table_value::none();
-        };
-        table.rows.push_back({table_value::of_text(row.label), figure(row.guarantee_per_acre, 2, false),
-                              figure(row.premium_per_acre, 2, true), figure(row.total_premium, 0, true),
-                              figure(row.subsidy, 0, true), figure(row.producer_premium, 0, true)});
+        // A cell the page leaves empty is absent.
+        const std::array<std::optional<double>, 5> shown = whole_farm_page_row_figures(row);
+        std::vector<table_value> values{table_value::of_text(row.label)};
+        for (std::size_t f = 0; f < shown.size(); ++f)
+            values.push_back(shown[f] ? table_value::of_number(*shown[f], whole_farm_page_decimals[f])
+                                      : table_value::none());
+        table.rows.push_back(std::move(values));
     }
     return written(table, format,
                    {{"limited_line", figures.limited_line}, {"status_line", figures.status_line}}, {});

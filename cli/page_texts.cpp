@@ -33,15 +33,11 @@ std::string crop_page_text(const crop_page_results& results) {
     std::string text;
     for (std::size_t k = 0; k < results.rows.size(); ++k) {
         text += std::to_string(k + 1);
-        const std::optional<row_results>& row = results.rows[k];
-        const double figures[5] = {row ? row->revenue_guarantee : 0.0, row ? row->premium_per_acre : 0.0,
-                                   row ? row->total_premium : 0.0, row ? row->subsidy : 0.0,
-                                   row ? row->producer_premium : 0.0};
-        for (int f = 0; f < 5; ++f) {
+        const std::array<std::optional<double>, 5> figures = crop_page_row_figures(results, k);
+        for (std::size_t f = 0; f < figures.size(); ++f) {
             text += '\t';
-            // Only the guarantee is rated when the premiums' table is missing.
-            if (row && (f == 0 || results.premiums_rated()))
-                text += format_decimal_field(figures[f], crop_page_places[f]);
+            if (figures[f])
+                text += format_decimal_field(*figures[f], crop_page_places[f]);
         }
         text += '\n';
     }

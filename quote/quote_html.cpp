@@ -76,32 +76,33 @@ std::string crop_section(const policy_inputs& inputs, const reference_data& data
     const checked_crop_page checked =
         rate_checked_crop_page(inputs, crop, data, silent_alert_sink::instance());
     const crop_page_results& page = checked.results;
-    const bool premiums = page.premiums_rated() && checked.problems.empty();
+    // A total needs every row's premiums: none when a table is missing or a figure is refused.
+    const bool total_shown = page.premiums_rated() && checked.problems.empty();
     out += table_open;
     out += header_cells({"Unit", "Type", "APH<br>Yield", "Acres", "Share", "Revenue<br>Guarantee<br>$/acre",
                          "Premium<br>$/acre", "Total<br>Premium $", "Subsidy<br>$", "Producer<br>Premium $"},
                         "", heading);
+    constexpr int places[5] = {2, 2, 0, 0, 0};
     double total = 0.0, subsidy = 0.0, producer = 0.0;
     std::size_t k = 0;
     for (const insurance_unit& unit : inputs.units(crop)) {
         if (k == page.rows.size() || !page.rows[k])
             break;
-        const row_results& row = *page.rows[k++];
-        total += row.total_premium;
-        subsidy += row.subsidy;
-        producer += row.producer_premium;
+        const std::array<std::optional<double>, 5> figures = crop_page_row_figures(page, k++);
+        total += figures[2].value_or(0.0);
+        subsidy += figures[3].value_or(0.0);
+        producer += figures[4].value_or(0.0);
         out += "<tr>" + cell(std::to_string(k)) + cell(unit.optional_unit ? "Optional" : "Basic", false) +
-               cell(money(unit.aph_yield, 1)) + cell(money(unit.acres, 2)) + cell(money(unit.share, 3)) +
-               cell(money(row.revenue_guarantee, 2)) + cell(premiums ? money(row.premium_per_acre, 2) : "") +
-               cell(premiums ? money(row.total_premium, 0) : "") +
-               cell(premiums ? money(row.subsidy, 0) : "") +
-               cell(premiums ? money(row.producer_premium, 0) : "") + "</tr>";
+               cell(money(unit.aph_yield, 1)) + cell(money(unit.acres, 2)) + cell(money(unit.share, 3));
+        for (std::size_t f = 0; f < figures.size(); ++f)
+            out += cell(money(figures[f], places[f]));
+        out += "</tr>";
     }
     if (!checked.problems.empty())
         out += "<tr><td colspan=\"10\">Not rated, for the reasons below.</td></tr>";
     else if (k == 0)
         out += "<tr><td colspan=\"10\">No units entered.</td></tr>";
-    else if (premiums)
+    else if (total_shown)
         out += "<tr><td colspan=\"7\"><b>Total</b></td>" + cell(money(total, 0), true, "font-weight: bold;") +
                cell(money(subsidy, 0), true, "font-weight: bold;") +
                cell(money(producer, 0), true, "font-weight: bold;") + "</tr>";

@@ -73,3 +73,14 @@ crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived
                                   d.yldbar[crop_number], d.sub[crop_number]);
     return page;
 }
+
+std::array<std::optional<double>, 5> crop_page_row_figures(const crop_page_results& page, std::size_t k) {
+    const std::optional<row_results>& row = page.rows.at(k);
+    if (!row)
+        return {};
+    // Only the guarantee is rated when the premiums' table is missing.
+    if (!page.premiums_rated())
+        return {row->revenue_guarantee, {}, {}, {}, {}};
+    return {row->revenue_guarantee, row->premium_per_acre, row->total_premium, row->subsidy,
+            row->producer_premium};
+}

@@ -40,6 +40,12 @@ struct crop_page_results {
     policy_derived derived; // as the page's rating left it
 };
 
+// The five figures of row k as the page shows them (revenue guarantee,
+// premium per acre, total premium, subsidy, producer premium): all empty for
+// a row the page leaves empty, the four premium figures empty when they are
+// not rated. Every front end shows a crop page's figures through this.
+std::array<std::optional<double>, 5> crop_page_row_figures(const crop_page_results& page, std::size_t k);
+
 // Everything crop page `crop_number` shows, rated from `start`: a crop without
 // units shows the averages `start` holds.
 crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived& start, int crop_number);

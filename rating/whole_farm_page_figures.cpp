@@ -80,15 +80,20 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
     return figures;
 }
 
-std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row) {
+std::array<std::optional<double>, 5> whole_farm_page_row_figures(const whole_farm_page_row& row) {
     if (row.blank)
         return {};
-    const auto& places = whole_farm_page_decimals;
     if (!row.premiums_rated)
-        return {format_decimal_field(row.guarantee_per_acre, places[0]), {}, {}, {}, {}};
-    return {format_decimal_field(row.guarantee_per_acre, places[0]),
-            format_decimal_field(row.premium_per_acre, places[1]),
-            row.total_premium ? format_decimal_field(*row.total_premium, places[2]) : std::string(),
-            format_decimal_field(row.subsidy, places[3]),
-            format_decimal_field(row.producer_premium, places[4])};
+        return {row.guarantee_per_acre, {}, {}, {}, {}};
+    return {row.guarantee_per_acre, row.premium_per_acre, row.total_premium, row.subsidy,
+            row.producer_premium};
+}
+
+std::array<std::string, 5> whole_farm_page_row_texts(const whole_farm_page_row& row) {
+    const std::array<std::optional<double>, 5> figures = whole_farm_page_row_figures(row);
+    std::array<std::string, 5> texts;
+    for (std::size_t f = 0; f < figures.size(); ++f)
+        if (figures[f])
+            texts[f] = format_decimal_field(*figures[f], whole_farm_page_decimals[f]);
+    return texts;
 }

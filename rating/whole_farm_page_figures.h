@@ -54,6 +54,13 @@ struct whole_farm_page_figures {
 // in the order the page would show them.
 whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const policy_derived& start);
 
+// The five figures of a row as the page shows them (guarantee per acre,
+// premium per acre, total premium, subsidy, producer premium): all empty for a
+// blank row, the four premium figures empty when they are not rated, the
+// total premium empty where the page has none. Every front end shows the
+// whole-farm page's figures through this.
+std::array<std::optional<double>, 5> whole_farm_page_row_figures(const whole_farm_page_row& row);
+
 // The five figures of a row as the page writes them (thousands separators,
 // the column's decimals); an empty total premium stays an empty text, and so
 // do the four premium figures of a row whose premiums are not rated; a blank

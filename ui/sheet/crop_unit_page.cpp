@@ -62,22 +62,20 @@ constexpr std::array<unit_input_column, 6> input_columns{{
 constexpr std::size_t written_agreement = 5;
 constexpr const char* written_agreement_header_beside_factor = "Written\nAgreement";
 
+// The page's five figures, in the order crop_page_row_figures gives them.
 struct result_column {
     const char* header;
     std::array<int, 7> item_ids;
     int decimals;
-    double row_results::*figure;
     const char* widest_text;
 };
 
 constexpr std::array<result_column, 5> result_columns{{
-    {"Rev.\nGuar.", crop_page_ids::revenue_guarantee_label, 2, &row_results::revenue_guarantee, "99,999.99"},
-    {"Loaded\nPer-Acre\nPremium", crop_page_ids::premium_per_acre_label, 2, &row_results::premium_per_acre,
-     "9,999.99"},
-    {"Total\nPremium", crop_page_ids::total_premium_label, 0, &row_results::total_premium, "9,999,999"},
-    {"Zavo\nSubsidy", crop_page_ids::subsidy_label, 0, &row_results::subsidy, "9,999,999"},
-    {"Producer\nPremium", crop_page_ids::producer_premium_label, 0, &row_results::producer_premium,
-     "9,999,999"},
+    {"Rev.\nGuar.", crop_page_ids::revenue_guarantee_label, 2, "99,999.99"},
+    {"Loaded\nPer-Acre\nPremium", crop_page_ids::premium_per_acre_label, 2, "9,999.99"},
+    {"Total\nPremium", crop_page_ids::total_premium_label, 0, "9,999,999"},
+    {"Zavo\nSubsidy", crop_page_ids::subsidy_label, 0, "9,999,999"},
+    {"Producer\nPremium", crop_page_ids::producer_premium_label, 0, "9,999,999"},
 }};
 
 constexpr int factor_decimals = 2;
@@ -325,11 +323,10 @@ void crop_unit_page::show_results() {
     const crop_page_results& results = page.results;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         unit_row& row = rows_[k];
-        const std::optional<row_results>& figures = results.rows[k];
+        const std::array<std::optional<double>, 5> figures = crop_page_row_figures(results, k);
         for (std::size_t i = 0; i < result_columns.size(); ++i) {
-            // Only the guarantee (column 0) is rated when the premiums' table is missing.
-            if (figures && (i == 0 || results.premiums_rated())) {
-                row.results[i]->write((*figures).*result_columns[i].figure, result_columns[i].decimals);
+            if (figures[i]) {
+                row.results[i]->write(*figures[i], result_columns[i].decimals);
             } else {
                 row.results[i]->clear();
             }

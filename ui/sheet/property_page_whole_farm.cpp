@@ -243,27 +243,14 @@ void property_page_whole_farm::show_results() {
     for (std::size_t r = 0; r < page.rows.size(); ++r) {
         const whole_farm_page_row& row = page.rows[r];
         std::array<decimal_label*, figure_columns>& figures = figures_[r];
-        if (row.blank) {
-            for (decimal_label* figure : figures) {
-                figure->clear();
-            }
-            continue;
-        }
-        figures[0]->write(row.guarantee_per_acre, whole_farm_page_decimals[0]);
-        if (!row.premiums_rated) {
-            for (std::size_t column = 1; column < figure_columns; ++column) {
+        const std::array<std::optional<double>, 5> shown = whole_farm_page_row_figures(row);
+        for (std::size_t column = 0; column < figure_columns; ++column) {
+            if (shown[column]) {
+                figures[column]->write(*shown[column], whole_farm_page_decimals[column]);
+            } else {
                 figures[column]->clear();
             }
-            continue;
         }
-        figures[1]->write(row.premium_per_acre, whole_farm_page_decimals[1]);
-        if (row.total_premium) {
-            figures[2]->write(*row.total_premium, whole_farm_page_decimals[2]);
-        } else {
-            figures[2]->clear();
-        }
-        figures[3]->write(row.subsidy, whole_farm_page_decimals[3]);
-        figures[4]->write(row.producer_premium, whole_farm_page_decimals[4]);
     }
     // Empty figures say why in the status line.
     status_line_->setText(checked.problems.empty() ? QString::fromStdString(page.status_line)
