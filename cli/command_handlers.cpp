@@ -1,5 +1,6 @@
-// The handlers of the zavo commands: each rates a stored or saved scenario
-// exactly as the calculator pages would, and prints what they show or copy.
+// What the zavo commands do: the pages, listings and comparison rated on a
+// stored or saved scenario exactly as the calculator pages would, and the
+// commands on the rating data, on many scenario files and for the quote.
 
 #include "cli/command_handlers.h"
 
@@ -101,11 +102,7 @@ int on_policy(const cli_request& request, const reference_data& data, Command co
     return command(policy, report, alerts);
 }
 
-// What a page, a listing or the comparison prints, rated on the policy; a
-// figure that cannot be shown is added to `problems`.
-using rated_text = std::string (*)(const cli_request& request, const farm_policy& policy,
-                                   const scenario_report& report, alert_batch& alerts,
-                                   std::vector<std::string>& problems);
+} // namespace
 
 // Rates on the policy's inputs as the pages would; the copy, test and dump
 // texts start from their page as rated, so its alerts come first. A page's
@@ -113,7 +110,7 @@ using rated_text = std::string (*)(const cli_request& request, const farm_policy
 // missing table; a figure that cannot be shown is empty too and its reason
 // added to `problems`. The listings stay raw. The batch holds the run's
 // alerts; a page's are passed on before its warnings.
-int print_rated(const cli_request& request, const reference_data& data, rated_text run) {
+int print_rated(const cli_request& request, const reference_data& data, rated_text text) {
     return on_policy(
         request, data,
         [&](const farm_policy& policy, const scenario_report& report, stderr_alert_sink& alerts) {
@@ -122,7 +119,7 @@ int print_rated(const cli_request& request, const reference_data& data, rated_te
             {
                 // One run is one action: a fault raised again and again prints once, counted.
                 alert_batch batch(alerts);
-                output = run(request, policy, report, batch, problems);
+                output = text(request, policy, report, batch, problems);
             }
             print(output);
             // Figures left empty are a failure to rate, not a result.
@@ -132,8 +129,8 @@ int print_rated(const cli_request& request, const reference_data& data, rated_te
         });
 }
 
-std::string crop_page(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                      alert_batch& alerts, std::vector<std::string>& problems) {
+std::string crop_page_output(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                             alert_batch& alerts, std::vector<std::string>& problems) {
     const reference_data& data = *policy.data;
     const checked_crop_page page = rate_checked_crop_page(policy.inputs, request.crop_number, data, alerts);
     take(problems, page.problems);
@@ -145,8 +142,9 @@ std::string crop_page(const cli_request& request, const farm_policy& policy, con
     return crop_page_text(page.results);
 }
 
-std::string whole_farm_page(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                            alert_batch& alerts, std::vector<std::string>& problems) {
+std::string whole_farm_page_output(const cli_request& request, const farm_policy& policy,
+                                   const scenario_report&, alert_batch& alerts,
+                                   std::vector<std::string>& problems) {
     const reference_data& data = *policy.data;
     const checked_whole_farm_page page = rate_checked_whole_farm_page(policy.inputs, data, alerts);
     take(problems, page.problems);
@@ -157,8 +155,9 @@ std::string whole_farm_page(const cli_request& request, const farm_policy& polic
     return whole_farm_page_text(page.figures);
 }
 
-std::string compare(const cli_request& request, const farm_policy& policy, const scenario_report& report,
-                    alert_batch&, std::vector<std::string>& problems) {
+std::string comparison_output(const cli_request& request, const farm_policy& policy,
+                              const scenario_report& report, alert_batch&,
+                              std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     std::vector<std::string> notices;
@@ -170,8 +169,8 @@ std::string compare(const cli_request& request, const farm_policy& policy, const
     return text;
 }
 
-std::string copy_crop(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                      alert_batch& alerts, std::vector<std::string>& problems) {
+std::string copy_crop_output(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                             alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(crop_command_problems(request, policy), problems))
@@ -180,8 +179,8 @@ std::string copy_crop(const cli_request& request, const farm_policy& policy, con
     return checked_listing(crop_copy_text(inputs, request.crop_number, data, alerts), problems);
 }
 
-std::string copy_whole_farm(const cli_request&, const farm_policy& policy, const scenario_report&,
-                            alert_batch& alerts, std::vector<std::string>& problems) {
+std::string copy_whole_farm_output(const cli_request&, const farm_policy& policy, const scenario_report&,
+                                   alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
@@ -190,8 +189,9 @@ std::string copy_whole_farm(const cli_request&, const farm_policy& policy, const
         whole_farm_copy_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
 }
 
-std::string combination_test(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                             alert_batch& alerts, std::vector<std::string>& problems) {
+std::string combination_test_output(const cli_request& request, const farm_policy& policy,
+                                    const scenario_report&, alert_batch& alerts,
+                                    std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(
@@ -203,8 +203,8 @@ std::string combination_test(const cli_request& request, const farm_policy& poli
                            problems);
 }
 
-std::string acreage_loop(const cli_request&, const farm_policy& policy, const scenario_report&,
-                         alert_batch& alerts, std::vector<std::string>& problems) {
+std::string acreage_loop_output(const cli_request&, const farm_policy& policy, const scenario_report&,
+                                alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
@@ -213,40 +213,13 @@ std::string acreage_loop(const cli_request&, const farm_policy& policy, const sc
         acreage_loop_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts), problems);
 }
 
-std::string b_values(const cli_request&, const farm_policy& policy, const scenario_report&,
-                     alert_batch& alerts, std::vector<std::string>& problems) {
+std::string b_values_output(const cli_request&, const farm_policy& policy, const scenario_report&,
+                            alert_batch& alerts, std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     if (listing_refused(whole_farm_command_problems(policy), problems))
         return {};
     return b_value_dump_text(inputs, rate_whole_farm(inputs, data, alerts).derived, data, alerts);
-}
-
-} // namespace
-
-int crop_page_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, crop_page);
-}
-int whole_farm_page_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, whole_farm_page);
-}
-int copy_crop_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, copy_crop);
-}
-int copy_whole_farm_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, copy_whole_farm);
-}
-int combination_test_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, combination_test);
-}
-int acreage_loop_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, acreage_loop);
-}
-int b_values_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, b_values);
-}
-int compare_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, compare);
 }
 
 int data_check_command(const cli_request& request, const reference_data& data) {
