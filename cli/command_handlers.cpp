@@ -1,5 +1,6 @@
-// The handlers of the zavo commands: each rates a stored or saved scenario
-// exactly as the calculator pages would, and prints what they show or copy.
+// What the zavo commands do: the pages, listings and comparison rated on a
+// stored or saved scenario exactly as the calculator pages would, and the
+// commands on the rating data, on many scenario files and for the quote.
 
 #include "cli/command_handlers.h"
 
@@ -82,11 +83,7 @@ int on_policy(const cli_request& request, const reference_data& data, Command co
     return command(policy, report, alerts);
 }
 
-// What a page, a listing or the comparison prints, rated on the policy; a
-// figure that cannot be shown is added to `problems`.
-using rated_text = std::string (*)(const cli_request& request, const farm_policy& policy,
-                                   const scenario_report& report, alert_batch& alerts,
-                                   std::vector<std::string>& problems);
+} // namespace
 
 // Rates on the policy's inputs as the pages would; the copy, test and dump
 // texts start from their page as rated, so its alerts come first. A page's
@@ -94,7 +91,7 @@ using rated_text = std::string (*)(const cli_request& request, const farm_policy
 // missing table; a figure that cannot be shown is empty too and its reason
 // added to `problems`. The listings stay raw. The batch holds the run's
 // alerts; a page's are passed on before its warnings.
-int print_rated(const cli_request& request, const reference_data& data, rated_text run) {
+int print_rated(const cli_request& request, const reference_data& data, rated_text text) {
     return on_policy(
         request, data,
         [&](const farm_policy& policy, const scenario_report& report, stderr_alert_sink& alerts) {
@@ -103,7 +100,7 @@ int print_rated(const cli_request& request, const reference_data& data, rated_te
             {
                 // One run is one action: a fault raised again and again prints once, counted.
                 alert_batch batch(alerts);
-                output = run(request, policy, report, batch, problems);
+                output = text(request, policy, report, batch, problems);
             }
             print(output);
             // Figures left empty are a failure to rate, not a result.
@@ -113,8 +110,8 @@ int print_rated(const cli_request& request, const reference_data& data, rated_te
         });
 }
 
-std::string crop_page(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                      alert_batch& alerts, std::vector<std::string>& problems) {
+std::string crop_page_output(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                             alert_batch& alerts, std::vector<std::string>& problems) {
     const reference_data& data = *policy.data;
     const checked_crop_page page = rate_checked_crop_page(policy.inputs, request.crop_number, data, alerts);
     take(problems, page.problems);
@@ -126,8 +123,9 @@ std::string crop_page(const cli_request& request, const farm_policy& policy, con
     return crop_page_text(page.results);
 }
 
-std::string whole_farm_page(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                            alert_batch& alerts, std::vector<std::string>& problems) {
+std::string whole_farm_page_output(const cli_request& request, const farm_policy& policy,
+                                   const scenario_report&, alert_batch& alerts,
+                                   std::vector<std::string>& problems) {
     const reference_data& data = *policy.data;
     const checked_whole_farm_page page = rate_checked_whole_farm_page(policy.inputs, data, alerts);
     take(problems, page.problems);
@@ -138,8 +136,9 @@ std::string whole_farm_page(const cli_request& request, const farm_policy& polic
     return whole_farm_page_text(page.figures);
 }
 
-std::string compare(const cli_request& request, const farm_policy& policy, const scenario_report& report,
-                    alert_batch&, std::vector<std::string>& problems) {
+std::string comparison_output(const cli_request& request, const farm_policy& policy,
+                              const scenario_report& report, alert_batch&,
+                              std::vector<std::string>& problems) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     std::vector<std::string> notices;
@@ -151,59 +150,33 @@ std::string compare(const cli_request& request, const farm_policy& policy, const
     return text;
 }
 
-std::string copy_crop(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                      alert_batch& alerts, std::vector<std::string>& problems) {
+std::string copy_crop_output(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                             alert_batch& alerts, std::vector<std::string>& problems) {
     return shown_listing(checked_crop_copy(policy.inputs, nullptr, request.crop_number, *policy.data, alerts),
                          problems);
 }
 
-std::string copy_whole_farm(const cli_request&, const farm_policy& policy, const scenario_report&,
-                            alert_batch& alerts, std::vector<std::string>& problems) {
+std::string copy_whole_farm_output(const cli_request&, const farm_policy& policy, const scenario_report&,
+                                   alert_batch& alerts, std::vector<std::string>& problems) {
     return shown_listing(checked_whole_farm_copy(policy.inputs, nullptr, *policy.data, alerts), problems);
 }
 
-std::string combination_test(const cli_request& request, const farm_policy& policy, const scenario_report&,
-                             alert_batch& alerts, std::vector<std::string>& problems) {
+std::string combination_test_output(const cli_request& request, const farm_policy& policy,
+                                    const scenario_report&, alert_batch& alerts,
+                                    std::vector<std::string>& problems) {
     return shown_listing(checked_combination_test(policy.inputs, nullptr, request.first_pattern,
                                                   request.last_pattern, *policy.data, alerts),
                          problems);
 }
 
-std::string acreage_loop(const cli_request&, const farm_policy& policy, const scenario_report&,
-                         alert_batch& alerts, std::vector<std::string>& problems) {
+std::string acreage_loop_output(const cli_request&, const farm_policy& policy, const scenario_report&,
+                                alert_batch& alerts, std::vector<std::string>& problems) {
     return shown_listing(checked_acreage_loop(policy.inputs, nullptr, *policy.data, alerts), problems);
 }
 
-std::string b_values(const cli_request&, const farm_policy& policy, const scenario_report&,
-                     alert_batch& alerts, std::vector<std::string>& problems) {
+std::string b_values_output(const cli_request&, const farm_policy& policy, const scenario_report&,
+                            alert_batch& alerts, std::vector<std::string>& problems) {
     return shown_listing(checked_b_value_dump(policy.inputs, nullptr, *policy.data, alerts), problems);
-}
-
-} // namespace
-
-int crop_page_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, crop_page);
-}
-int whole_farm_page_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, whole_farm_page);
-}
-int copy_crop_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, copy_crop);
-}
-int copy_whole_farm_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, copy_whole_farm);
-}
-int combination_test_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, combination_test);
-}
-int acreage_loop_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, acreage_loop);
-}
-int b_values_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, b_values);
-}
-int compare_command(const cli_request& request, const reference_data& data) {
-    return print_rated(request, data, compare);
 }
 
 int data_check_command(const cli_request& request, const reference_data& data) {

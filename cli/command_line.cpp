@@ -49,48 +49,23 @@ std::vector<const command_row*> rows_typed_with(std::string_view word) {
     return rows;
 }
 
-// The first words of the commands whose rows say yes, each once, in table order.
-template <class Takes> std::vector<std::string> commands_taking(Takes takes) {
-    std::vector<std::string> words;
-    for (const command_row& row : command_table()) {
-        const std::string word(first_word(row.name));
-        if (takes(row) && std::find(words.begin(), words.end(), word) == words.end())
-            words.push_back(word);
-    }
-    return words;
-}
-
-bool takes_format(const command_row& row) {
-    return !row.formats.empty();
-}
-
-// The options besides --format, by name.
-struct named_option {
-    std::string_view name;
-    command_option option;
-};
-constexpr std::array<named_option, 6> value_options{{{"--pdf", pdf_file_option},
-                                                     {"--paper", paper_option},
-                                                     {"--draws", risk_option},
-                                                     {"--seed", risk_option},
-                                                     {"--budget", risk_option},
-                                                     {"--objective", risk_option}}};
-constexpr named_option risk_flag{"--risk", risk_option};
-
+// Whether the row takes the option: --format by its formats, the others by its bits.
 bool takes(const command_row& row, command_option option) {
+    if (option == format_option)
+        return !row.formats.empty();
     return (row.options & option) != 0;
 }
 
-// "--format applies to crop, whole-farm, compare and batch".
-std::string applies_to(std::string_view option, const std::vector<std::string>& commands) {
-    return std::string(option) + " applies to " + listed(commands, "and");
-}
-std::string format_applies() {
-    return applies_to("--format", commands_taking(takes_format));
-}
-std::string option_applies(const named_option& named) {
-    return applies_to(named.name,
-                      commands_taking([&named](const command_row& row) { return takes(row, named.option); }));
+// The first words of the commands whose rows take the option, each once, in
+// table order.
+std::vector<std::string> commands_taking(command_option option) {
+    std::vector<std::string> words;
+    for (const command_row& row : command_table()) {
+        const std::string word(first_word(row.name));
+        if (takes(row, option) && std::find(words.begin(), words.end(), word) == words.end())
+            words.push_back(word);
+    }
+    return words;
 }
 
 // The names of the formats of a set, in the order of output_format_names.
@@ -100,6 +75,70 @@ std::vector<std::string> format_names(format_set formats) {
         if (formats.has(known.format))
             names.emplace_back(known.name);
     return names;
+}
+
+// Reads an option's value into the request; the usage error when it is not
+// one the commands typed with the command's first word (`rows`) take.
+using option_reader = std::optional<std::string> (*)(const std::string& option, const std::string& value,
+                                                     const std::vector<const command_row*>& rows,
+                                                     cli_request& request);
+
+std::optional<std::string> read_format(const std::string&, const std::string& value,
+                                       const std::vector<const command_row*>& rows, cli_request& request) {
+    format_set formats;
+    for (const command_row* row : rows)
+        formats = formats | row->formats;
+    const std::optional<output_format> format = output_format_named(value);
+    if (!format || !formats.has(*format))
+        return "--format must be " + listed(format_names(formats), "or") + ", not \"" + value + "\"";
+    request.format = *format;
+    return std::nullopt;
+}
+
+std::optional<std::string> read_pdf_file(const std::string&, const std::string& value,
+                                         const std::vector<const command_row*>&, cli_request& request) {
+    request.pdf_file = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> read_paper(const std::string&, const std::string& value,
+                                      const std::vector<const command_row*>&, cli_request& request) {
+    if (value != "letter" && value != "a4")
+        return "--paper must be letter or a4, not \"" + value + "\"";
+    request.a4_paper = value == "a4";
+    return std::nullopt;
+}
+
+std::optional<std::string> read_risk_value(const std::string& option, const std::string& value,
+                                           const std::vector<const command_row*>&, cli_request& request) {
+    return read_risk_option(option, value, request.risk);
+}
+
+// The options that take a value, by name: the rows that take each, and how
+// its value is read.
+struct named_option {
+    std::string_view name;
+    command_option option;
+    option_reader read = nullptr;
+};
+constexpr std::array<named_option, 7> value_options{{{"--format", format_option, read_format},
+                                                     {"--pdf", pdf_file_option, read_pdf_file},
+                                                     {"--paper", paper_option, read_paper},
+                                                     {"--draws", risk_option, read_risk_value},
+                                                     {"--seed", risk_option, read_risk_value},
+                                                     {"--budget", risk_option, read_risk_value},
+                                                     {"--objective", risk_option, read_risk_value}}};
+constexpr named_option risk_flag{"--risk", risk_option};
+
+// "--format applies to crop, whole-farm, compare and batch".
+std::string option_applies(const named_option& named) {
+    return std::string(named.name) + " applies to " + listed(commands_taking(named.option), "and");
+}
+
+// Whether the row takes the option as it was given: --format with a format of
+// the row's own.
+bool takes_as_given(const command_row& row, command_option option, const cli_request& request) {
+    return option == format_option ? row.formats.has(request.format) : takes(row, option);
 }
 
 // Reads what the row says the command takes from the words after its name.
@@ -204,11 +243,8 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
     const std::string name = words[0];
     const std::vector<const command_row*> named = rows_typed_with(name);
 
-    // Options after the command, wherever they stand: --format for the
-    // commands whose rows take formats, --pdf and --paper for those whose rows
-    // take them.
-    bool format_given = false;
-    bool risk_value_given = false;
+    // Options after the command, wherever they stand, for the commands whose
+    // rows take them.
     unsigned options_given = no_option;
     for (std::size_t k = 1; k < words.size();) {
         const std::string& option = words[k];
@@ -223,42 +259,18 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
         }
         const auto value_option = std::find_if(value_options.begin(), value_options.end(),
                                                [&option](const named_option& o) { return o.name == option; });
-        if (option != "--format" && value_option == value_options.end()) {
+        if (value_option == value_options.end()) {
             ++k;
             continue;
         }
         if (k + 1 >= words.size())
             return usage_error(option + " needs a value");
-        const std::string value = words[k + 1];
-        if (option == "--format") {
-            format_set formats;
-            for (const command_row* row : named)
-                formats = formats | row->formats;
-            if (formats.empty())
-                return usage_error(format_applies());
-            const std::optional<output_format> format = output_format_named(value);
-            if (!format || !formats.has(*format))
-                return usage_error("--format must be " + listed(format_names(formats), "or") + ", not \"" +
-                                   value + "\"");
-            request.format = *format;
-            format_given = true;
-        } else {
-            if (std::none_of(named.begin(), named.end(),
-                             [&](const command_row* row) { return takes(*row, value_option->option); }))
-                return usage_error(option_applies(*value_option));
-            if (value_option->option == pdf_file_option) {
-                request.pdf_file = value;
-            } else if (value_option->option == risk_option) {
-                if (const std::optional<std::string> error = read_risk_option(option, value, request.risk))
-                    return usage_error(*error);
-                risk_value_given = true;
-            } else {
-                if (value != "letter" && value != "a4")
-                    return usage_error("--paper must be letter or a4, not \"" + value + "\"");
-                request.a4_paper = value == "a4";
-            }
-            options_given |= value_option->option;
-        }
+        if (std::none_of(named.begin(), named.end(),
+                         [&](const command_row* row) { return takes(*row, value_option->option); }))
+            return usage_error(option_applies(*value_option));
+        if (const std::optional<std::string> error = value_option->read(option, words[k + 1], named, request))
+            return usage_error(*error);
+        options_given |= value_option->option;
         words.erase(words.begin() + static_cast<std::ptrdiff_t>(k),
                     words.begin() + static_cast<std::ptrdiff_t>(k) + 2);
     }
@@ -288,14 +300,14 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
         name_words = 2;
     }
     // An option that another command of the same first word takes.
-    if (format_given && !row->formats.has(request.format))
-        return usage_error(format_applies());
     for (const named_option& option : value_options)
-        if ((options_given & option.option) != 0 && !takes(*row, option.option))
+        if ((options_given & option.option) != 0 && !takes_as_given(*row, option.option, request))
             return usage_error(option_applies(option));
     if (takes(*row, pdf_file_option) && (options_given & pdf_file_option) == 0)
         return usage_error(std::string(row->name) + " needs --pdf FILE");
-    if (const std::optional<std::string> error = risk_request_problem(request.risk, risk_value_given))
+    const risk_request& risk = request.risk;
+    const bool risk_value_given = risk.draws || risk.seed || risk.budget || risk.objective;
+    if (const std::optional<std::string> error = risk_request_problem(risk, risk_value_given))
         return usage_error(*error);
 
     const std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(name_words), words.end());
@@ -364,7 +376,7 @@ std::string usage_text() {
                           (known.note.empty() ? "" : " (" + std::string(known.note) + ")"));
     text +=
         "\n" + wrapped("  --format FORMAT    ",
-                       "after " + listed(commands_taking(takes_format), "or") + ": " + listed(formats, "or"),
+                       "after " + listed(commands_taking(format_option), "or") + ": " + listed(formats, "or"),
                        width);
     text += "\n"
             "Fields are tab-separated. Rating messages go to stderr, one a line. A figure that needs a\n"

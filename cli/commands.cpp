@@ -2,6 +2,7 @@
 
 #include "cli/command_handlers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,20 +13,20 @@ constexpr std::array command_rows{
     command_row{"crop", argument_kind::crop_number, every_format, no_option,
                 "crop page N (1 Corn .. 7 Winter Wheat): rows 1-7 \"k G P T S R\",\n"
                 "then its two information lines",
-                crop_page_command},
+                crop_page_output},
     command_row{"whole-farm", argument_kind::none, every_format, no_option,
                 "whole-farm page: eight rows, then the limited line and the status line",
-                whole_farm_page_command},
+                whole_farm_page_output},
     command_row{"copy crop", argument_kind::crop_number, no_format, no_option,
-                "the crop page's Copy text (CR LF line ends)", copy_crop_command},
+                "the crop page's Copy text (CR LF line ends)", copy_crop_output},
     command_row{"copy whole-farm", argument_kind::none, no_format, no_option,
-                "the whole-farm page's Copy text", copy_whole_farm_command},
+                "the whole-farm page's Copy text", copy_whole_farm_output},
     command_row{"test", argument_kind::pattern_pair, no_format, no_option,
-                "the Test text for crop patterns FIRST..LAST (1 to 63)", combination_test_command},
+                "the Test text for crop patterns FIRST..LAST (1 to 63)", combination_test_output},
     command_row{"acreage-loop", argument_kind::none, no_format, no_option, "the Acreage Loop Test text",
-                acreage_loop_command},
+                acreage_loop_output},
     command_row{"b-values", argument_kind::none, no_format, no_option,
-                "the B Value Dump text of the scenario's state", b_values_command},
+                "the B Value Dump text of the scenario's state", b_values_output},
     command_row{"data-check", argument_kind::optional_state, no_format, no_option,
                 "summary of the reference data in use; with a state (FIPS code,\n"
                 "abbreviation or name), also its B-value column layout",
@@ -36,7 +37,7 @@ constexpr std::array command_rows{
                 "every coverage level of every rated crop under each unit structure,\n"
                 "and the whole-farm unit at each level: one record a line; --risk adds\n"
                 "what each buys (--draws N, --seed S, --budget D, --objective O)",
-                compare_command},
+                comparison_output},
     command_row{"batch", argument_kind::files, every_format, risk_option,
                 "each scenario file as it stands: one record per scenario, crop and\n"
                 "unit structure; a file that is not a scenario is skipped with its reason;\n"
@@ -45,6 +46,13 @@ constexpr std::array command_rows{
     command_row{"quote", argument_kind::none, no_format, pdf_file_option | paper_option,
                 "the printed quote as a PDF (--paper letter or a4; Letter by default)", quote_command},
 };
+
+// --format is taken by the rows with formats, not set as an option.
+static_assert(std::none_of(command_rows.begin(), command_rows.end(),
+                           [](const command_row& row) { return (row.options & format_option) != 0; }));
+// A function held in a variable could still be null.
+static_assert(std::none_of(command_rows.begin(), command_rows.end(),
+                           [](const command_row& row) { return row.handler.empty(); }));
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // The commands are the rows of one table (cli/commands.h); the tool reads the
-// command line, loads the rating data and runs the row's handler.
+// command line, loads the rating data and runs the row's function.
 
 #include "cli/tool_main.h"
 
@@ -15,9 +15,17 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
+
+// A rated text is printed through print_rated; any other command prints its own.
+int run_command(const command_row& row, const cli_request& request, const reference_data& data) {
+    if (const rated_text* text = std::get_if<rated_text>(&row.handler.function()))
+        return print_rated(request, data, *text);
+    return std::get<command_function>(row.handler.function())(request, data);
+}
 
 int run(int argc, char** argv) {
     const cli_parse_result parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
@@ -53,7 +61,7 @@ int run(int argc, char** argv) {
     }
     const reference_data& data = loaded_data ? *loaded_data : builtin_reference_data();
 
-    return request.command->handler(request, data);
+    return run_command(*request.command, request, data);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
 
 // The zavo tool on the command line `argv`: reads it, loads the rating data,
-// runs the command's handler and finishes standard output; the exit status.
+// runs the command's function and finishes standard output; the exit status.
 int run_tool(int argc, char** argv);

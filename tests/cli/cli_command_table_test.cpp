@@ -1,5 +1,6 @@
 // The table of commands against what describes the tool: its usage text,
-// docs/cli.md and the man page name every command and every --format.
+// docs/cli.md, the man page and README.md name every command, and which of
+// them take --format.
 
 #include "zavo_run.h"
 
@@ -210,6 +211,42 @@ TEST(ZavoCommandTable, ManPageNamesEveryCommandAndFormat) {
     EXPECT_EQ(commands_of(taking), format_taking_names());
 }
 
+TEST(ZavoCommandTable, ReadmeNamesEveryCommandAndWhichTakeFormat) {
+    // The first paragraph under "## Command-line tool".
+    std::vector<std::string> paragraph;
+    bool inside = false;
+    for (const std::string& line : lines_of(read_source_file("README.md"))) {
+        if (line.starts_with("#"))
+            inside = line == "## Command-line tool";
+        else if (inside && line.empty() && !paragraph.empty())
+            break;
+        else if (inside && !line.empty())
+            paragraph.push_back(line);
+    }
+    std::set<std::string> named;
+    for (const std::string& line : paragraph)
+        for (const std::string& command : commands_of(quoted_code(line)))
+            named.insert(command);
+    named.erase(""); // the synopsis and the options
+    EXPECT_EQ(named, table_names());
+
+    // "`--format csv` or `--format json` gives `compare`, `crop N`, `whole-farm` and `batch` in ..."
+    const auto format_line = std::find_if(paragraph.begin(), paragraph.end(), [](const std::string& line) {
+        return line.starts_with("`--format ");
+    });
+    ASSERT_NE(format_line, paragraph.end());
+    const std::size_t gives = format_line->find(" gives ");
+    ASSERT_NE(gives, std::string::npos);
+    const std::vector<std::string> known = format_names();
+    for (const std::string& option : quoted_code(format_line->substr(0, gives))) {
+        ASSERT_TRUE(option.starts_with("--format ")) << option;
+        EXPECT_NE(std::find(known.begin(), known.end(), option.substr(std::string("--format ").size())),
+                  known.end())
+            << option;
+    }
+    EXPECT_EQ(commands_of(quoted_code(format_line->substr(gives))), format_taking_names());
+}
+
 TEST(ZavoCommandTable, UsageErrorsNameTheCommandsAndFormatsOfTheTable) {
     const struct {
         std::vector<std::string> arguments;
@@ -218,7 +255,10 @@ TEST(ZavoCommandTable, UsageErrorsNameTheCommandsAndFormatsOfTheTable) {
         {{"compare", "--format", "xml"}, "zavo: --format must be text, csv or json, not \"xml\"\n"},
         {{"copy", "crop", "1", "--format", "csv"},
          "zavo: --format applies to crop, whole-farm, compare and batch\n"},
+        {{"compare", "--format"}, "zavo: --format needs a value\n"},
         {{"crop", "1", "--pdf", "q.pdf"}, "zavo: --pdf applies to quote\n"},
+        {{"crop", "1", "--paper", "a4"}, "zavo: --paper applies to quote\n"},
+        {{"quote", "--pdf", "q.pdf", "--paper", "a5"}, "zavo: --paper must be letter or a4, not \"a5\"\n"},
         {{"copy"}, "zavo: copy needs \"crop N\" or \"whole-farm\"\n"},
         {{"quote"}, "zavo: quote needs --pdf FILE\n"},
         {{"acreage-loop", "1"}, "zavo: acreage-loop takes no arguments\n"},
