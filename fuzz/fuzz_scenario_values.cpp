@@ -1,4 +1,4 @@
-// Scenario values straight into the in-memory store: our own reading of a
+// Scenario values straight into the in-memory store, group by group: our own reading of a
 // scenario (load, warnings, input check, rating and every output) without
 // the INI file layer, fast enough to search deeply. Each input line is
 // "Name=text"; lines starting with '[' are skipped, so the scenario file
@@ -21,17 +21,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::string_view input(reinterpret_cast<const char*>(bytes), size);
     memory_profile_store store;
     std::vector<stored_value> values;
+    // A "[Group]" line starts a group, so [Quote] and [Risk] reach their readers.
+    std::string section = settings_section;
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         const std::string_view line = input.substr(0, end);
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+        if (line.size() > 1 && line.front() == '[' && line.back() == ']') {
+            section = std::string(line.substr(1, line.size() - 2));
+            continue;
+        }
         const std::size_t equals = line.find('=');
-        if (line.empty() || line.front() == '[' || equals == std::string_view::npos)
+        if (line.empty() || equals == std::string_view::npos)
             continue;
         const std::string name(line.substr(0, equals));
         const std::string text(line.substr(equals + 1));
-        store.set_raw(settings_section, name, text);
-        values.push_back({name, text});
+        store.set_raw(section, name, text);
+        if (section == settings_section)
+            values.push_back({name, text});
     }
 
     farm_policy policy;
