@@ -57,7 +57,7 @@ minimum_rate whole_farm_minimum_rate(const rating_frame& frame, const per_crop<e
                                      const per_crop<double>& r, const per_crop<double>& acres) {
     int crops = 0;
     for (const int crop : all_crops())
-        if (frame.crops.in_whole_farm[crop])
+        if (frame.place.crops.in_whole_farm[crop])
             ++crops;
     if (crops < 2)
         return {};
@@ -65,7 +65,7 @@ minimum_rate whole_farm_minimum_rate(const rating_frame& frame, const per_crop<e
     double rounded_products = 0.0; // S
     double crop_acres = 0.0;       // T
     for (const int crop : all_crops()) {
-        if (!frame.crops.in_whole_farm[crop])
+        if (!frame.place.crops.in_whole_farm[crop])
             continue;
         // The rate is the same for every unit of the crop; it is formed once.
         const unit_list& list = frame.inputs.units(crop);
@@ -89,7 +89,7 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
     whole_farm_rating rating;
     whole_farm_results& results = rating.results;
     policy_derived d = start;
-    record_county_yields(d, frame.county.county_yield);
+    record_county_yields(d, frame.place.county.county_yield);
     per_crop<double> enterprise_premium{};
     per_crop<double> enterprise_premium_per_acre{};
 
@@ -98,7 +98,7 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
     per_crop<double> acres{};
     double whole_farm_acres = 0.0;
     for (const int crop : all_crops()) {
-        if (!frame.crops.rated[crop]) {
+        if (!frame.place.crops.rated[crop]) {
             // A crop that is not rated has no guarantee.
             record_crop_not_rated(d, crop);
             continue;
@@ -111,7 +111,7 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
             enterprise_premium_rate(frame, crop, unit_of_crop, r[crop]);
         const double per_acre =
             round_to_places(rate * unit_of_crop.guarantee_per_acre * pp_factor_enterprise(inputs, crop), 2);
-        const bool in_whole_farm = frame.crops.in_whole_farm[crop];
+        const bool in_whole_farm = frame.place.crops.in_whole_farm[crop];
         for (const insurance_unit& unit : inputs.units(crop)) {
             const double w = unit.insured_acres();
             acres[crop] += w;
@@ -135,7 +135,7 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
     for (const int crop : all_crops()) {
         const double share = subsidy_rate(inputs.enterprise_coverage_level[crop]);
         results.enterprise_subsidy[crop] = 0.0;
-        if (frame.crops.rated[crop]) {
+        if (frame.place.crops.rated[crop]) {
             for (const insurance_unit& unit : inputs.units(crop)) {
                 const double unit_premium =
                     round_to_places(enterprise_premium_per_acre[crop] * unit.acres * unit.share, 0);
@@ -155,12 +155,13 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
         results.rate_limited = true;
     }
 
-    const double per_acre = round_to_places(whole_farm_pp_factor(inputs, frame.crops.in_whole_farm, acres) *
-                                                (d.whole_farm_guarantee_per_acre * results.premium_rate),
-                                            2);
+    const double per_acre =
+        round_to_places(whole_farm_pp_factor(inputs, frame.place.crops.in_whole_farm, acres) *
+                            (d.whole_farm_guarantee_per_acre * results.premium_rate),
+                        2);
     const double share = subsidy_rate(inputs.whole_farm_coverage_level);
     for (const int crop : all_crops()) {
-        if (!frame.crops.in_whole_farm[crop])
+        if (!frame.place.crops.in_whole_farm[crop])
             continue;
         for (const insurance_unit& unit : inputs.units(crop)) {
             const double w = unit.insured_acres();
