@@ -49,9 +49,9 @@ void give_one_unit_per_crop(const policy_inputs& inputs, policy_inputs& copy, st
 }
 
 // Rates the copy as one crop's acres grow; each rating starts from the
-// record the one before left.
-void append_crop_loop(policy_inputs& copy, policy_derived& record, const reference_data& data,
-                      alert_sink& alerts, int crop_number, std::string& text) {
+// record the one before left. `frame` rates `copy`, whose acres alone change.
+void append_crop_loop(policy_inputs& copy, const rating_frame& frame, policy_derived& record, int crop_number,
+                      std::string& text) {
     const std::string_view name = crop_compact_name(crop_number);
     text += "\r\n";
     text += name;
@@ -68,7 +68,7 @@ void append_crop_loop(policy_inputs& copy, policy_derived& record, const referen
 
     insurance_unit& unit = *copy.units(crop_number).head();
     const auto rate = [&] {
-        whole_farm_rating rating = rate_whole_farm_unit(frame_of(copy, data, alerts), record);
+        whole_farm_rating rating = rate_whole_farm_unit(frame, record);
         record = std::move(rating.derived);
         return rating.results.premium_rate;
     };
@@ -94,10 +94,10 @@ std::string acreage_loop_text(const policy_inputs& inputs, const policy_derived&
     give_one_unit_per_crop(inputs, copy, text);
     c_append(text, "State FIPS\t%d\r\n", copy.state_fips);
     c_append(text, "County\t%s\r\n", county_name(data, copy.state_fips, copy.county_fips));
-    const crop_questions crops = frame_of(copy, data, alerts).crops;
+    const rating_frame frame = frame_of(copy, data, alerts);
     for (const int n : all_crops())
-        if (crops.in_whole_farm[n])
-            append_crop_loop(copy, record, data, alerts, n, text);
+        if (frame.place.crops.in_whole_farm[n])
+            append_crop_loop(copy, frame, record, n, text);
     text += "\r\n";
     return text;
 }

@@ -6,6 +6,7 @@
 #include "model/policy_input_check.h"
 #include "model/policy_inputs.h"
 #include "rating/rate.h"
+#include "rating/rating_frame.h"
 #include "rating/whole_farm_combination.h"
 #include "text/c_format.h"
 
@@ -176,14 +177,18 @@ checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, const poli
 
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
                                          const reference_data& data, alert_sink& alerts) {
-    return rate_checked_crop_page(inputs, crop_number, data, alerts, check_policy_inputs(inputs));
+    return checked_crop_page_of(inputs, crop_number, check_policy_inputs(inputs),
+                                [&] { return rate_crop_page(inputs, crop_number, data, alerts); });
 }
 
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
-                                         const reference_data& data, alert_sink& alerts,
+                                         const rating_place& place, const reference_data& data,
+                                         alert_sink& alerts,
                                          const std::vector<input_problem>& input_problems) {
-    return checked_crop_page_of(inputs, crop_number, input_problems,
-                                [&] { return rate_crop_page(inputs, crop_number, data, alerts); });
+    return checked_crop_page_of(inputs, crop_number, input_problems, [&] {
+        const rating_frame frame{inputs, data, place, alerts};
+        return rate_crop_page(frame, fresh_record(frame), crop_number);
+    });
 }
 
 std::vector<input_problem> combination_test_input_problems(const policy_inputs& inputs,
@@ -218,12 +223,15 @@ checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs
 
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
                                                      alert_sink& alerts) {
-    return rate_checked_whole_farm_page(inputs, data, alerts, check_policy_inputs(inputs));
+    return checked_whole_farm_page_of(inputs, data, check_policy_inputs(inputs),
+                                      [&] { return rate_whole_farm(inputs, data, alerts); });
 }
 
-checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
-                                                     alert_sink& alerts,
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const rating_place& place,
+                                                     const reference_data& data, alert_sink& alerts,
                                                      const std::vector<input_problem>& input_problems) {
-    return checked_whole_farm_page_of(inputs, data, input_problems,
-                                      [&] { return rate_whole_farm(inputs, data, alerts); });
+    return checked_whole_farm_page_of(inputs, data, input_problems, [&] {
+        const rating_frame frame{inputs, data, place, alerts};
+        return rate_whole_farm_page(frame, fresh_record(frame));
+    });
 }

@@ -34,11 +34,14 @@ checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_n
                                          const reference_data& data, alert_sink& alerts);
 
 struct input_problem;
+struct rating_place;
 
-// As above, given what check_policy_inputs finds in `inputs`, so that pages
-// rated from inputs that differ only in meant coverage levels share one check.
+// As above, given what check_policy_inputs finds in `inputs` and the place
+// looked up for them (place_of), so that pages rated from inputs that differ
+// only in meant coverage levels share one check and one lookup.
 checked_crop_page rate_checked_crop_page(const policy_inputs& inputs, int crop_number,
-                                         const reference_data& data, alert_sink& alerts,
+                                         const rating_place& place, const reference_data& data,
+                                         alert_sink& alerts,
                                          const std::vector<input_problem>& input_problems);
 
 // The problems behind the Test listing of patterns first..last: its patterns
@@ -59,6 +62,6 @@ checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs
                                                      const reference_data& data, alert_sink& alerts);
 checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
                                                      alert_sink& alerts);
-checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const reference_data& data,
-                                                     alert_sink& alerts,
+checked_whole_farm_page rate_checked_whole_farm_page(const policy_inputs& inputs, const rating_place& place,
+                                                     const reference_data& data, alert_sink& alerts,
                                                      const std::vector<input_problem>& input_problems);

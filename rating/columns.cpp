@@ -84,22 +84,32 @@ int north_dakota_column(int code) {
 } // namespace
 
 int b_value_column(int state_fips, region area, int crop_number, bool harvest_guarantee_option) {
-    if (!is_crop_number(crop_number))
-        return no_column;
     const rated_state* state = find_rated_state(state_fips);
-    if (state == nullptr)
+    return b_value_column(state, state ? &region_of(*state, area) : nullptr, crop_number,
+                          harvest_guarantee_option);
+}
+
+int whole_farm_column(int state_fips, region area, int combination_code, bool harvest_guarantee_option) {
+    const rated_state* state = find_rated_state(state_fips);
+    return whole_farm_column(state, state ? &region_of(*state, area) : nullptr, combination_code,
+                             harvest_guarantee_option);
+}
+
+int b_value_column(const rated_state* state, const rating_region* area, int crop_number,
+                   bool harvest_guarantee_option) {
+    if (!is_crop_number(crop_number) || state == nullptr)
         return no_column;
     int column = state->base_columns[crop_number];
     if (column == no_column)
         return no_column;
-    column += region_of(*state, area).single_crop_offset;
+    column += area->single_crop_offset;
     if (harvest_guarantee_option)
         column += 1;
     return column;
 }
 
-int whole_farm_column(int state_fips, region area, int combination_code, bool harvest_guarantee_option) {
-    const rated_state* state = find_rated_state(state_fips);
+int whole_farm_column(const rated_state* state, const rating_region* area, int combination_code,
+                      bool harvest_guarantee_option) {
     if (state == nullptr)
         return none;
     int column = none;
@@ -108,7 +118,7 @@ int whole_farm_column(int state_fips, region area, int combination_code, bool ha
         column = combination_code == 110000 ? 0 : none;
         break;
     case whole_farm_scheme::four_combinations:
-        column = four_combination_column(combination_code, region_of(*state, area).whole_farm_offset);
+        column = four_combination_column(combination_code, area->whole_farm_offset);
         break;
     case whole_farm_scheme::idaho:
         column = idaho_column(combination_code);
@@ -133,11 +143,13 @@ int whole_farm_combination_code(const per_crop<bool>& in_whole_farm) {
 }
 
 double single_crop_b_value(const reference_data& data, int state_fips, int x_index, int column) {
-    const coefficient_table* table = data.single_crop_table(state_fips);
-    return table != nullptr ? table->at(x_index, column) : 0.0;
+    return b_value_in(data.single_crop_table(state_fips), x_index, column);
 }
 
 double whole_farm_b_value(const reference_data& data, int state_fips, int x_index, int column) {
-    const coefficient_table* table = data.whole_farm_table(state_fips);
+    return b_value_in(data.whole_farm_table(state_fips), x_index, column);
+}
+
+double b_value_in(const coefficient_table* table, int x_index, int column) {
     return table != nullptr ? table->at(x_index, column) : 0.0;
 }

@@ -61,6 +61,8 @@ std::string combination_test_text(const policy_inputs& inputs, const policy_deri
     // working policy whose ticks change would be.
     policy_inputs pattern_inputs = inputs;
     policy_derived record = page;
+    // Patterns change only the ticks: the place is looked up once, its questions asked per pattern.
+    rating_frame frame = frame_of(pattern_inputs, data, alerts);
     // A wide counter, so a last pattern at the top of the int range still ends the loop.
     for (long long wide = first_pattern; wide <= last_pattern; ++wide) {
         const int pattern = static_cast<int>(wide);
@@ -69,8 +71,8 @@ std::string combination_test_text(const policy_inputs& inputs, const policy_deri
         for (const int c : whole_farm_crops())
             pattern_inputs.crop_selected[c] = pattern_has_crop(pattern, c);
 
-        const rating_frame frame = frame_of(pattern_inputs, data, alerts);
-        record_county_yields(record, frame.county.county_yield);
+        frame.place.crops = ask_crop_questions(pattern_inputs, frame.place.county);
+        record_county_yields(record, frame.place.county.county_yield);
         if (whole_farm_b_value_column(frame) == no_column) {
             // A combination the state cannot rate: empty cells, no messages.
             for (std::string& row : rows)

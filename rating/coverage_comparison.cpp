@@ -1,6 +1,5 @@
 #include "rating/coverage_comparison.h"
 
-#include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_sink.h"
 #include "model/county_questions.h"
@@ -8,6 +7,7 @@
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "rating/rating_availability.h"
+#include "rating/rating_place.h"
 #include "text/rounding.h"
 
 #include <algorithm>
@@ -30,10 +30,6 @@ public:
 private:
     std::vector<std::string>& texts_;
 };
-
-crop_questions questions_of(const policy_inputs& inputs, const reference_data& data) {
-    return ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
-}
 
 // No acres, or so few that the total over them overflows: no figure per acre.
 std::optional<double> per_acre(double total, double acres) {
@@ -201,10 +197,10 @@ coverage_cell refused_row_cell(const checked_whole_farm_page& farm, const whole_
 
 // The crop's units cell and enterprise cell on the checked pages.
 void rate_crop_cells(const policy_inputs& rated, const std::vector<input_problem>& input_problems,
-                     const reference_data& data, int crop, const checked_whole_farm_page& farm,
-                     const page_reasons& reasons, alert_sink& alerts, crop_coverage_row& row,
-                     std::vector<std::string>& problems) {
-    const checked_crop_page page = rate_checked_crop_page(rated, crop, data, alerts, input_problems);
+                     const rating_place& place, const reference_data& data, int crop,
+                     const checked_whole_farm_page& farm, const page_reasons& reasons, alert_sink& alerts,
+                     crop_coverage_row& row, std::vector<std::string>& problems) {
+    const checked_crop_page page = rate_checked_crop_page(rated, crop, place, data, alerts, input_problems);
     add_notices(problems, page.problems);
     row.units = page.problems.empty() ? units_cell(rated, page.results, crop, reasons.crop)
                                       : refused_cell(page.problems);
@@ -269,9 +265,10 @@ void for_each_cell_in_record_order(Comparison& comparison, const Visit& visit) {
 
 coverage_comparison compare_coverage(const policy_inputs& inputs, const reference_data& data) {
     coverage_comparison comparison;
-    const rating_availability availability =
-        rating_availability_of(data, inputs.state_fips, inputs.county_fips);
-    const crop_questions questions = questions_of(inputs, data);
+    // The variants differ from `inputs` only in coverage levels: one place serves them all.
+    const rating_place place = place_of(inputs, data);
+    const rating_availability& availability = place.availability;
+    const crop_questions& questions = place.crops;
     const page_reasons reasons = reasons_of(data, availability, questions);
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
@@ -306,15 +303,16 @@ coverage_comparison compare_coverage(const policy_inputs& inputs, const referenc
     const std::vector<input_problem> input_problems = check_policy_inputs(rated);
     for (int level : coverage_levels) {
         choose_level(level);
-        const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink, input_problems);
+        const checked_whole_farm_page farm =
+            rate_checked_whole_farm_page(rated, place, data, sink, input_problems);
         add_notices(comparison.problems, farm.problems);
         for (crop_coverage_table& table : comparison.crops) {
             const auto row =
                 std::find_if(table.rows.begin(), table.rows.end(),
                              [level](const crop_coverage_row& r) { return r.coverage_level == level; });
             if (row != table.rows.end())
-                rate_crop_cells(rated, input_problems, data, table.crop_number, farm, reasons, sink, *row,
-                                comparison.problems);
+                rate_crop_cells(rated, input_problems, place, data, table.crop_number, farm, reasons, sink,
+                                *row, comparison.problems);
         }
         if (whole_farm_unit)
             comparison.whole_farm.push_back({level, whole_farm_cell(farm, farm_acres, reasons)});
@@ -362,16 +360,17 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
                                             std::vector<std::string>& notices,
                                             std::vector<std::string>& problems) {
     std::vector<coverage_record> records;
-    const rating_availability availability =
-        rating_availability_of(data, inputs.state_fips, inputs.county_fips);
-    const crop_questions questions = questions_of(inputs, data);
+    const rating_place place = place_of(inputs, data);
+    const rating_availability& availability = place.availability;
+    const crop_questions& questions = place.crops;
     const page_reasons reasons = reasons_of(data, availability, questions);
     const policy_inputs& rated = inputs;
     std::vector<std::string> alerts;
     collected_alerts sink(alerts);
 
     const std::vector<input_problem> input_problems = check_policy_inputs(rated);
-    const checked_whole_farm_page farm = rate_checked_whole_farm_page(rated, data, sink, input_problems);
+    const checked_whole_farm_page farm =
+        rate_checked_whole_farm_page(rated, place, data, sink, input_problems);
     add_notices(problems, farm.problems);
     bool any_rated = false;
     for (int crop : all_crops()) {
@@ -379,7 +378,7 @@ std::vector<coverage_record> chosen_records(const policy_inputs& inputs, const r
             continue;
         any_rated = true;
         crop_coverage_row row;
-        rate_crop_cells(rated, input_problems, data, crop, farm, reasons, sink, row, problems);
+        rate_crop_cells(rated, input_problems, place, data, crop, farm, reasons, sink, row, problems);
         row.units.chosen = true;
         row.enterprise.chosen = true;
         records.push_back({crop, unit_structure::units, inputs.coverage_level[crop], row.units});

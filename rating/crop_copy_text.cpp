@@ -17,7 +17,7 @@ void append_term_block(std::string& text, const rating_frame& frame, int column,
     double sum = 0.0;
     for (int i = 0; i < single_crop_term_count; ++i) {
         const double xi = x[static_cast<std::size_t>(i)];
-        const double b = single_crop_b_value(frame.data, frame.inputs.state_fips, i, column);
+        const double b = b_value_in(frame.place.single_crop_table, i, column);
         const double product = round_to_places(xi * b, 9);
         sum = product + sum;
         c_append(text, "%d\t%.12lf\t%.12lf\t%.12lf\t%.12lf\r\n", i + 1, xi, b, product, sum);
@@ -41,7 +41,7 @@ std::string crop_copy_text(const policy_inputs& inputs, int crop_number, const r
     const double r = aph_bar_sections(crop_number, unit_of_crop.aph_bar, inputs.sections[crop_number]);
     const double enterprise = enterprise_premium_rate(frame, crop_number, unit_of_crop, r);
 
-    const int column = b_value_column(inputs.state_fips, frame.county.area, crop_number,
+    const int column = b_value_column(frame.place.state, frame.place.region, crop_number,
                                       inputs.harvest_guarantee[crop_number]);
     if (column != no_column && first_unit != nullptr) {
         text += block_header;

@@ -38,7 +38,7 @@ row_results unit_results(const rating_frame& frame, int crop_number, const insur
 crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived& start, int crop_number) {
     crop_page_results page;
     page.derived = start;
-    page.availability = rating_availability_of(frame.data, frame.inputs.state_fips, frame.inputs.county_fips);
+    page.availability = frame.place.availability;
     page.missing_data = missing_for_crop_page(page.availability);
     if (!is_crop_number(crop_number))
         return page;
@@ -53,7 +53,7 @@ crop_page_results rate_crop_page(const rating_frame& frame, const policy_derived
     }
 
     if (const insurance_unit* first_unit = units.head()) {
-        record_county_yields(d, frame.county.county_yield);
+        record_county_yields(d, frame.place.county.county_yield);
         const enterprise_unit unit_of_crop = build_enterprise_unit(frame.inputs, crop_number);
         record_enterprise_unit(d, crop_number, unit_of_crop);
         record_rate_variables(d, frame.inputs);

@@ -16,7 +16,7 @@ template <typename Rate>
 rated_value rate_crop(const policy_inputs& inputs, int crop_number, const reference_data& data,
                       Rate rate_of) {
     const rating_frame frame = frame_of(inputs, data, silent_alert_sink::instance());
-    rated_value rated{0.0, fresh_record(inputs, data)};
+    rated_value rated{0.0, fresh_record(frame)};
     if (!is_crop_number(crop_number))
         return rated;
     policy_derived& d = rated.derived;
@@ -51,7 +51,8 @@ rated_value rate_whole_farm_crop(const policy_inputs& inputs, int crop_number, c
 
 whole_farm_rating rate_whole_farm_results(const policy_inputs& inputs, const reference_data& data,
                                           alert_sink& alerts) {
-    return rate_whole_farm_unit(frame_of(inputs, data, alerts), fresh_record(inputs, data));
+    const rating_frame frame = frame_of(inputs, data, alerts);
+    return rate_whole_farm_unit(frame, fresh_record(frame));
 }
 
 rated_value rate_whole_farm_regression(const policy_inputs& inputs, const policy_derived& start,
@@ -62,7 +63,8 @@ rated_value rate_whole_farm_regression(const policy_inputs& inputs, const policy
 
 crop_page_results rate_crop_page(const policy_inputs& inputs, int crop_number, const reference_data& data,
                                  alert_sink& alerts) {
-    return rate_crop_page(inputs, fresh_record(inputs, data), crop_number, data, alerts);
+    const rating_frame frame = frame_of(inputs, data, alerts);
+    return rate_crop_page(frame, fresh_record(frame), crop_number);
 }
 
 crop_page_results rate_crop_page(const policy_inputs& inputs, const policy_derived& start, int crop_number,
@@ -72,7 +74,8 @@ crop_page_results rate_crop_page(const policy_inputs& inputs, const policy_deriv
 
 whole_farm_page_figures rate_whole_farm(const policy_inputs& inputs, const reference_data& data,
                                         alert_sink& alerts) {
-    return rate_whole_farm(inputs, fresh_record(inputs, data), data, alerts);
+    const rating_frame frame = frame_of(inputs, data, alerts);
+    return rate_whole_farm_page(frame, fresh_record(frame));
 }
 
 whole_farm_page_figures rate_whole_farm(const policy_inputs& inputs, const policy_derived& start,

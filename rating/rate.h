@@ -68,12 +68,18 @@ whole_farm_page_figures rate_whole_farm(const policy_inputs& inputs, const polic
 std::string crop_copy_text(const policy_inputs& inputs, int crop_number, const reference_data& data,
                            alert_sink& alerts);
 // The whole-farm page's texts, from the page as rated (`page`, the derived
-// record of rate_whole_farm); see rating/whole_farm_listings.h.
+// record of rate_whole_farm).
+// Copy: the whole-farm regression listing, then the whole-farm coverage,
+// guarantee, premiums, prevented-planting factor and largest county yields.
 std::string whole_farm_copy_text(const policy_inputs& inputs, const policy_derived& page,
                                  const reference_data& data, alert_sink& alerts);
+// Test: enterprise and whole-farm figures for crop patterns first..last.
 std::string combination_test_text(const policy_inputs& inputs, const policy_derived& page, int first_pattern,
                                   int last_pattern, const reference_data& data, alert_sink& alerts);
+// Acreage Loop Test: the whole-farm premium rate as each whole-farm crop's
+// acres grow from 10 to 2960.
 std::string acreage_loop_text(const policy_inputs& inputs, const policy_derived& page,
                               const reference_data& data, alert_sink& alerts);
+// B Value Dump: the single-crop and whole-farm tables of the policy's state.
 std::string b_value_dump_text(const policy_inputs& inputs, const policy_derived& page,
                               const reference_data& data, alert_sink& alerts);

@@ -20,6 +20,12 @@ bool loadable(missing_rating_data what) {
 }
 
 rating_availability rating_availability_of(const reference_data& data, int state_fips, int county_fips) {
+    return rating_availability_of(data, state_fips, county_fips,
+                                  lookup_county_values(data, state_fips, county_fips));
+}
+
+rating_availability rating_availability_of(const reference_data& data, int state_fips, int county_fips,
+                                           const county_values& county) {
     rating_availability availability;
     availability.state_fips = state_fips;
     availability.county_fips = county_fips;
@@ -30,7 +36,7 @@ rating_availability rating_availability_of(const reference_data& data, int state
     availability.whole_farm_table = data.whole_farm_table(state_fips) != nullptr;
     availability.county = find_county_row(data, state_fips, county_fips) >= 0;
     if (availability.county)
-        for (const double yield : lookup_county_values(data, state_fips, county_fips).county_yield)
+        for (const double yield : county.county_yield)
             if (yield != 0.0)
                 availability.county_yields = true;
     return availability;

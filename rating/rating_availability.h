@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+struct county_values;
 struct reference_data;
 
 // Which figures of a policy the loaded rating data can rate. A table that was
@@ -42,6 +43,9 @@ struct rating_availability {
 };
 
 rating_availability rating_availability_of(const reference_data& data, int state_fips, int county_fips);
+// The same, given the county's values a rating has already looked up.
+rating_availability rating_availability_of(const reference_data& data, int state_fips, int county_fips,
+                                           const county_values& county);
 
 // What keeps a crop page's premiums (or the whole-farm page's premiums) from
 // being rated, in the order of the enum; empty when nothing is missing. A

@@ -10,11 +10,11 @@ namespace {
 
 double rate_in_column(const rating_frame& frame, int crop_number, bool harvest_option,
                       const single_crop_terms& x) {
-    const int state = frame.inputs.state_fips;
-    const int column = b_value_column(state, frame.county.area, crop_number, harvest_option);
+    const rating_place& place = frame.place;
+    const int column = b_value_column(place.state, place.region, crop_number, harvest_option);
     if (column == no_column)
         return 0.0;
-    return round_to_places(single_crop_sum(frame.data, state, column, x), 4);
+    return round_to_places(single_crop_sum(place.single_crop_table, column, x), 4);
 }
 
 } // namespace

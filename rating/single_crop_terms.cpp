@@ -96,9 +96,12 @@ single_crop_terms whole_farm_crop_terms(const policy_inputs& inputs, int crop_nu
 }
 
 double single_crop_sum(const reference_data& data, int state_fips, int column, const single_crop_terms& x) {
-    // One table lookup for the fifteen coefficients.
+    return single_crop_sum(data.single_crop_table(state_fips), column, x);
+}
+
+double single_crop_sum(const coefficient_table* table, int column, const single_crop_terms& x) {
     single_crop_terms b{};
-    if (const coefficient_table* table = data.single_crop_table(state_fips))
+    if (table != nullptr)
         table->read_column(column, b);
     double sum = 0.0;
     for (std::size_t i = 0; i < x.size(); ++i)

@@ -8,6 +8,7 @@
 #include <array>
 
 class insurance_unit;
+struct coefficient_table;
 struct enterprise_unit;
 struct policy_inputs;
 struct reference_data;
@@ -28,6 +29,8 @@ single_crop_terms whole_farm_crop_terms(const policy_inputs& inputs, int crop_nu
 // Sum of X x B over the fifteen terms in a column of the state's table, each
 // product rounded to 9 places before it is added; the sum itself is not rounded.
 double single_crop_sum(const reference_data& data, int state_fips, int column, const single_crop_terms& x);
+// The same in a table a rating looked up once; every B is 0 without one.
+double single_crop_sum(const coefficient_table* table, int column, const single_crop_terms& x);
 
 // C x C formed as an integer product without overflow.
 double squared_percent(int percent);

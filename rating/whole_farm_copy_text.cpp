@@ -20,7 +20,7 @@ void append_whole_farm_dump(std::string& text, const rating_frame& frame,
         double sum = 0.0;
         for (int i = 0; i < whole_farm_term_count; ++i) {
             const double x = terms[static_cast<std::size_t>(i)];
-            const double b = whole_farm_b_value(frame.data, frame.inputs.state_fips, i, regression.column);
+            const double b = b_value_in(frame.place.whole_farm_table, i, regression.column);
             const double product = round_to_places(x * b, 9);
             sum = product + sum;
             c_append(text, "%d\t%.12lf\t%.12lf\t%.12lf\t%.12lf\r\n", i + 1, x, b, product, sum);
@@ -39,7 +39,7 @@ std::string whole_farm_copy_text(const policy_inputs& inputs, const policy_deriv
     const rating_frame frame = frame_of(inputs, data, alerts);
     per_crop<double> acres{};
     for (const int c : all_crops()) {
-        if (!frame.crops.in_whole_farm[c])
+        if (!frame.place.crops.in_whole_farm[c])
             continue;
         for (const insurance_unit& unit : inputs.units(c))
             acres[c] += unit.insured_acres();
@@ -58,7 +58,7 @@ std::string whole_farm_copy_text(const policy_inputs& inputs, const policy_deriv
     c_append(text, "Premium Whole Farm\t%lf\r\n", regression_rate);
     c_append(text, "Base Premium Whole Farm\t%lf\r\n", d.whole_farm_premium_per_acre);
     c_append(text, "Preventeded Planning Coverage\t%lf\r\n",
-             whole_farm_pp_factor(inputs, frame.crops.in_whole_farm, acres));
+             whole_farm_pp_factor(inputs, frame.place.crops.in_whole_farm, acres));
     const auto& yield_max = d.county_yield_max;
     c_append(text, "County Yield Used Bar\t%lf\t%lf\t%lf\t%lf\t%lf\t%lf\r\n", yield_max[1], yield_max[2],
              yield_max[3], yield_max[4], yield_max[5], yield_max[6]);

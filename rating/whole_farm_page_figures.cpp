@@ -12,7 +12,7 @@ namespace {
 
 // Insured acres of a crop inside the whole-farm unit; 0 for a crop outside it.
 double whole_farm_acres(const rating_frame& frame, int crop_number) {
-    if (!frame.crops.in_whole_farm[crop_number])
+    if (!frame.place.crops.in_whole_farm[crop_number])
         return 0.0;
     double acres = 0.0;
     for (const insurance_unit& unit : frame.inputs.units(crop_number))
@@ -34,10 +34,9 @@ std::string status_line(const rating_frame& frame, const policy_derived& d) {
 
 whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const policy_derived& start) {
     whole_farm_page_figures figures;
-    figures.availability =
-        rating_availability_of(frame.data, frame.inputs.state_fips, frame.inputs.county_fips);
+    figures.availability = frame.place.availability;
     figures.missing_data =
-        missing_for_whole_farm_page(figures.availability, crops_in_whole_farm_unit(frame.crops));
+        missing_for_whole_farm_page(figures.availability, crops_in_whole_farm_unit(frame.place.crops));
     whole_farm_rating rating = rate_whole_farm_unit(frame, start);
     figures.results = rating.results;
     figures.derived = std::move(rating.derived);
@@ -60,7 +59,7 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
         row.guarantee_per_acre = d.enterprise_guarantee_per_acre[c];
         row.premium_per_acre = d.enterprise_premium_per_acre[c];
         row.premium_rate = results.enterprise_premium_rate[c];
-        if (frame.crops.rated[c])
+        if (frame.place.crops.rated[c])
             row.total_premium = d.enterprise_premium[c];
         row.subsidy = results.enterprise_subsidy[c];
         row.producer_premium = results.enterprise_producer_premium[c];

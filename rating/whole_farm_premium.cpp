@@ -3,7 +3,6 @@
 #include "county/crops.h"
 #include "model/policy_inputs.h"
 #include "rating/derived_record.h"
-#include "rating/enterprise_unit.h"
 #include "rating/premium_rules.h"
 #include "rating/rating_frame.h"
 #include "rating/single_crop_rates.h"
@@ -34,146 +33,175 @@ double minimum_rate_factor(int crops) {
     }
 }
 
-// (arg_minimum, arg_maximum)
-std::pair<double, double> arg_range(const rating_frame& frame, const per_crop<double>& yldbar,
-                                    const per_crop<double>& acres, double total_acres) {
-    // Without whole-farm acres there is no guarantee per acre: both bounds are 0.
-    if (total_acres == 0.0)
-        return {0.0, 0.0};
-    double expected_revenue = 0.0;
-    for (const int crop : whole_farm_crops())
-        expected_revenue += yldbar[crop] * frame.inputs.price[crop] * acres[crop];
-    return {round_to_places(0.65 * expected_revenue / total_acres, 2),
-            arg_maximum_factor * expected_revenue / total_acres};
-}
-
 // The least whole-farm rate: a share of the crops' own whole-farm crop rates,
 // acre-weighted; none for a unit of fewer than two crops.
 struct minimum_rate {
     bool applies = false;
     double rate = 0.0;
 };
-minimum_rate whole_farm_minimum_rate(const rating_frame& frame, const per_crop<enterprise_unit>& units,
-                                     const per_crop<double>& r, const per_crop<double>& acres) {
-    int crops = 0;
-    for (const int crop : all_crops())
-        if (frame.crops.in_whole_farm[crop])
-            ++crops;
-    if (crops < 2)
+minimum_rate whole_farm_minimum_rate(const rating_frame& frame, const enterprise_premiums& enterprise) {
+    const crop_questions& crops = frame.place.crops;
+    const int count = crops_in_whole_farm_unit(crops);
+    if (count < 2)
         return {};
 
     double rounded_products = 0.0; // S
     double crop_acres = 0.0;       // T
     for (const int crop : all_crops()) {
-        if (!frame.crops.in_whole_farm[crop])
+        if (!crops.in_whole_farm[crop])
             continue;
         // The rate is the same for every unit of the crop; it is formed once.
         const unit_list& list = frame.inputs.units(crop);
         const double crop_rate =
-            list.empty()
-                ? 0.0
-                : round_to_places(whole_farm_crop_premium_rate(frame, crop, units[crop], r[crop]), 4);
+            list.empty() ? 0.0
+                         : round_to_places(whole_farm_crop_premium_rate(frame, crop, enterprise.units[crop],
+                                                                        enterprise.r[crop]),
+                                           4);
         for (const insurance_unit& unit : list)
             rounded_products += round_to_places(crop_rate * unit.acres * unit.share, 0);
-        crop_acres += acres[crop];
+        crop_acres += enterprise.acres[crop];
     }
     // Crops without acres give no mean rate: S / T counts as 0 and so does the minimum.
     const double mean_rate = crop_acres == 0.0 ? 0.0 : rounded_products / crop_acres;
-    return {true, round_to_places(mean_rate * minimum_rate_factor(crops), 4)};
+    return {true, round_to_places(mean_rate * minimum_rate_factor(count), 4)};
+}
+
+// `start` with the county's yields and every crop's enterprise unit written;
+// a crop that is not rated has no guarantee.
+policy_derived with_enterprise_units(const rating_frame& frame, const policy_derived& start,
+                                     const enterprise_premiums& enterprise) {
+    policy_derived record = start;
+    record_county_yields(record, frame.place.county.county_yield);
+    for (const int crop : all_crops()) {
+        if (frame.place.crops.rated[crop])
+            record_enterprise_unit(record, crop, enterprise.units[crop]);
+        else
+            record_crop_not_rated(record, crop);
+    }
+    return record;
 }
 
 } // namespace
 
-whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_derived& start) {
+enterprise_premiums enterprise_premiums_of(const rating_frame& frame) {
     const policy_inputs& inputs = frame.inputs;
-    whole_farm_rating rating;
-    whole_farm_results& results = rating.results;
-    policy_derived d = start;
-    record_county_yields(d, frame.county.county_yield);
-    per_crop<double> enterprise_premium{};
-    per_crop<double> enterprise_premium_per_acre{};
-
-    per_crop<enterprise_unit> units{};
-    per_crop<double> r{};
-    per_crop<double> acres{};
-    double whole_farm_acres = 0.0;
+    enterprise_premiums e;
     for (const int crop : all_crops()) {
-        if (!frame.crops.rated[crop]) {
-            // A crop that is not rated has no guarantee.
-            record_crop_not_rated(d, crop);
+        if (!frame.place.crops.rated[crop])
             continue;
-        }
-        const enterprise_unit& unit_of_crop = units[crop] = build_enterprise_unit(inputs, crop);
-        record_enterprise_unit(d, crop, unit_of_crop);
-        r[crop] = aph_bar_sections(crop, unit_of_crop.aph_bar, inputs.sections[crop]);
-
-        const double rate = results.enterprise_premium_rate[crop] =
-            enterprise_premium_rate(frame, crop, unit_of_crop, r[crop]);
+        const enterprise_unit& unit_of_crop = e.units[crop] = build_enterprise_unit(inputs, crop);
+        e.r[crop] = aph_bar_sections(crop, unit_of_crop.aph_bar, inputs.sections[crop]);
+        const double rate = e.rate[crop] = enterprise_premium_rate(frame, crop, unit_of_crop, e.r[crop]);
         const double per_acre =
             round_to_places(rate * unit_of_crop.guarantee_per_acre * pp_factor_enterprise(inputs, crop), 2);
-        const bool in_whole_farm = frame.crops.in_whole_farm[crop];
+        const bool in_whole_farm = frame.place.crops.in_whole_farm[crop];
         for (const insurance_unit& unit : inputs.units(crop)) {
             const double w = unit.insured_acres();
-            acres[crop] += w;
+            e.acres[crop] += w;
             if (in_whole_farm)
-                whole_farm_acres += w;
-            results.mean_aph_yield[crop] += w * unit.aph_yield;
-            enterprise_premium[crop] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
+                e.whole_farm_acres += w;
+            e.mean_aph_yield[crop] += w * unit.aph_yield;
+            e.premium[crop] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
         }
         // A crop whose units carry no acres has no premium per acre: 0.
         if (!inputs.units(crop).empty())
-            enterprise_premium_per_acre[crop] =
-                acres[crop] == 0.0 ? 0.0 : round_to_places(enterprise_premium[crop] / acres[crop], 2);
+            e.premium_per_acre[crop] =
+                e.acres[crop] == 0.0 ? 0.0 : round_to_places(e.premium[crop] / e.acres[crop], 2);
     }
-
     for (const int crop : all_crops())
-        if (acres[crop] != 0.0)
-            results.mean_aph_yield[crop] = results.mean_aph_yield[crop] / acres[crop];
+        if (e.acres[crop] != 0.0)
+            e.mean_aph_yield[crop] = e.mean_aph_yield[crop] / e.acres[crop];
+    return e;
+}
 
-    std::tie(results.arg_minimum, results.arg_maximum) = arg_range(frame, d.yldbar, acres, whole_farm_acres);
+arg_and_subsidies arg_and_subsidies_of(const rating_frame& frame, const per_crop<double>& yldbar,
+                                       const enterprise_premiums& enterprise) {
+    const policy_inputs& inputs = frame.inputs;
+    arg_and_subsidies figures;
+    // Without whole-farm acres there is no guarantee per acre: both bounds are 0.
+    if (enterprise.whole_farm_acres != 0.0) {
+        double expected_revenue = 0.0;
+        for (const int crop : whole_farm_crops())
+            expected_revenue += yldbar[crop] * inputs.price[crop] * enterprise.acres[crop];
+        figures.arg_minimum = round_to_places(0.65 * expected_revenue / enterprise.whole_farm_acres, 2);
+        figures.arg_maximum = arg_maximum_factor * expected_revenue / enterprise.whole_farm_acres;
+    }
 
     for (const int crop : all_crops()) {
         const double share = subsidy_rate(inputs.enterprise_coverage_level[crop]);
-        results.enterprise_subsidy[crop] = 0.0;
-        if (frame.crops.rated[crop]) {
+        if (frame.place.crops.rated[crop]) {
             for (const insurance_unit& unit : inputs.units(crop)) {
                 const double unit_premium =
-                    round_to_places(enterprise_premium_per_acre[crop] * unit.acres * unit.share, 0);
-                results.enterprise_subsidy[crop] += round_to_places(unit_premium * share, 0);
+                    round_to_places(enterprise.premium_per_acre[crop] * unit.acres * unit.share, 0);
+                figures.subsidy[crop] += round_to_places(unit_premium * share, 0);
             }
         }
-        results.enterprise_producer_premium[crop] =
-            enterprise_premium[crop] - results.enterprise_subsidy[crop];
+        figures.producer_premium[crop] = enterprise.premium[crop] - figures.subsidy[crop];
     }
+    return figures;
+}
 
-    whole_farm_regression regression = rate_whole_farm_regression(frame, d);
-    d = std::move(regression.derived);
-    results.premium_rate = regression.rate;
-    const minimum_rate minimum = whole_farm_minimum_rate(frame, units, r, acres);
-    if (minimum.applies && results.premium_rate < minimum.rate) {
-        results.premium_rate = minimum.rate;
-        results.rate_limited = true;
+limited_rate limited_rate_of(const rating_frame& frame, const policy_derived& record,
+                             const enterprise_premiums& enterprise) {
+    whole_farm_regression regression = rate_whole_farm_regression(frame, record);
+    limited_rate limited{regression.rate, false, std::move(regression.derived)};
+    const minimum_rate minimum = whole_farm_minimum_rate(frame, enterprise);
+    if (minimum.applies && limited.rate < minimum.rate) {
+        limited.rate = minimum.rate;
+        limited.limited = true;
     }
+    return limited;
+}
 
-    const double per_acre = round_to_places(whole_farm_pp_factor(inputs, frame.crops.in_whole_farm, acres) *
-                                                (d.whole_farm_guarantee_per_acre * results.premium_rate),
+whole_farm_premium whole_farm_premium_of(const rating_frame& frame, const policy_derived& record, double rate,
+                                         const enterprise_premiums& enterprise) {
+    const policy_inputs& inputs = frame.inputs;
+    const per_crop<bool>& in_whole_farm = frame.place.crops.in_whole_farm;
+    whole_farm_premium premium;
+    const double per_acre = round_to_places(whole_farm_pp_factor(inputs, in_whole_farm, enterprise.acres) *
+                                                (record.whole_farm_guarantee_per_acre * rate),
                                             2);
     const double share = subsidy_rate(inputs.whole_farm_coverage_level);
     for (const int crop : all_crops()) {
-        if (!frame.crops.in_whole_farm[crop])
+        if (!in_whole_farm[crop])
             continue;
         for (const insurance_unit& unit : inputs.units(crop)) {
             const double w = unit.insured_acres();
             const double unit_premium = round_to_places(per_acre * unit.unit_factor(crop) * w, 0);
-            results.total_premium += unit_premium;
-            results.subsidy += round_to_places(unit_premium * share, 0);
+            premium.total += unit_premium;
+            premium.subsidy += round_to_places(unit_premium * share, 0);
         }
     }
+    premium.producer_premium = premium.total - premium.subsidy;
+    premium.derived = record;
     // Without whole-farm acres there is no premium per acre: 0.
-    record_premiums(d, enterprise_premium, enterprise_premium_per_acre,
-                    whole_farm_acres == 0.0 ? 0.0
-                                            : round_to_places(results.total_premium / whole_farm_acres, 2));
-    results.producer_premium = results.total_premium - results.subsidy;
-    rating.derived = std::move(d);
+    record_premiums(premium.derived, enterprise.premium, enterprise.premium_per_acre,
+                    enterprise.whole_farm_acres == 0.0
+                        ? 0.0
+                        : round_to_places(premium.total / enterprise.whole_farm_acres, 2));
+    return premium;
+}
+
+whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_derived& start) {
+    const enterprise_premiums enterprise = enterprise_premiums_of(frame);
+    policy_derived record = with_enterprise_units(frame, start, enterprise);
+    const arg_and_subsidies subsidies = arg_and_subsidies_of(frame, record.yldbar, enterprise);
+    const limited_rate limited = limited_rate_of(frame, record, enterprise);
+    whole_farm_premium premium = whole_farm_premium_of(frame, limited.derived, limited.rate, enterprise);
+
+    whole_farm_rating rating;
+    whole_farm_results& results = rating.results;
+    results.mean_aph_yield = enterprise.mean_aph_yield;
+    results.arg_minimum = subsidies.arg_minimum;
+    results.arg_maximum = subsidies.arg_maximum;
+    results.premium_rate = limited.rate;
+    results.rate_limited = limited.limited;
+    results.total_premium = premium.total;
+    results.subsidy = premium.subsidy;
+    results.producer_premium = premium.producer_premium;
+    results.enterprise_premium_rate = enterprise.rate;
+    results.enterprise_subsidy = subsidies.subsidy;
+    results.enterprise_producer_premium = subsidies.producer_premium;
+    rating.derived = std::move(premium.derived);
     return rating;
 }

@@ -17,7 +17,7 @@ whole_farm_guarantee whole_farm_guarantee_of(const rating_frame& frame, const po
     // Insured acres and the guarantee at 65% per crop; liability of the whole-farm crops.
     double total_liability = 0.0;
     for (const int crop : all_crops()) {
-        if (!frame.crops.rated[crop])
+        if (!frame.place.crops.rated[crop])
             continue;
         double yield_sum = 0.0;
         for (const insurance_unit& unit : inputs.units(crop)) {
@@ -28,7 +28,7 @@ whole_farm_guarantee whole_farm_guarantee_of(const rating_frame& frame, const po
         g.guarantee_65_per_acre[crop] =
             g.acres[crop] == 0.0 ? 0.0
                                  : round_to_places(inputs.price[crop] * yield_sum / g.acres[crop] * 0.65, 2);
-        if (frame.crops.in_whole_farm[crop])
+        if (frame.place.crops.in_whole_farm[crop])
             total_liability += g.guarantee_65_per_acre[crop] * g.acres[crop];
     }
 
@@ -62,8 +62,8 @@ whole_farm_variables whole_farm_variables_of(const rating_frame& frame, const po
 }
 
 int whole_farm_b_value_column(const rating_frame& frame) {
-    return whole_farm_column(frame.inputs.state_fips, frame.county.area,
-                             whole_farm_combination_code(frame.crops.in_whole_farm),
+    return whole_farm_column(frame.place.state, frame.place.region,
+                             whole_farm_combination_code(frame.place.crops.in_whole_farm),
                              frame.inputs.harvest_guarantee_whole_farm);
 }
 
@@ -73,13 +73,13 @@ whole_farm_regression rate_whole_farm_regression(const rating_frame& frame, cons
     d = record;
     record_rate_variables(d, frame.inputs);
     record_whole_farm_guarantee(d, whole_farm_guarantee_of(frame, d));
-    record_county_yields(d, frame.county.county_yield);
+    record_county_yields(d, frame.place.county.county_yield);
 
     regression.column = whole_farm_b_value_column(frame);
     if (regression.column != no_column) {
         const whole_farm_term_values x = whole_farm_terms(whole_farm_variables_of(frame, d));
         regression.rate =
-            round_to_places(whole_farm_sum(frame.data, frame.inputs.state_fips, regression.column, x), 4);
+            round_to_places(whole_farm_sum(frame.place.whole_farm_table, regression.column, x), 4);
     } else {
         alert_missing_whole_farm_column(frame, regression.column);
     }
@@ -89,7 +89,7 @@ whole_farm_regression rate_whole_farm_regression(const rating_frame& frame, cons
 void alert_missing_whole_farm_column(const rating_frame& frame, int column) {
     int crops_in_whole_farm = 0;
     for (const int crop : all_crops())
-        if (frame.crops.in_whole_farm[crop])
+        if (frame.place.crops.in_whole_farm[crop])
             ++crops_in_whole_farm;
     if (crops_in_whole_farm > 1)
         frame.alerts.alert(c_format("Invalid b value index %ld", column));

@@ -124,11 +124,9 @@ whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars) {
     return x;
 }
 
-double whole_farm_sum(const reference_data& data, int state_fips, int column,
-                      const whole_farm_term_values& x) {
-    // One table lookup for the 330 coefficients.
+double whole_farm_sum(const coefficient_table* table, int column, const whole_farm_term_values& x) {
     std::array<double, whole_farm_term_count> b{};
-    if (const coefficient_table* table = data.whole_farm_table(state_fips))
+    if (table != nullptr)
         table->read_column(column, b);
     double sum = 0.0;
     for (std::size_t i = 0; i < x.size(); ++i)

@@ -8,8 +8,8 @@
 
 #include <array>
 
+struct coefficient_table;
 struct policy_inputs;
-struct reference_data;
 
 inline constexpr int whole_farm_term_count = whole_farm_x_count;
 
@@ -37,10 +37,10 @@ using whole_farm_term_values = std::array<double, whole_farm_term_count>;
 // The 330 terms of the regression, in X index order.
 whole_farm_term_values whole_farm_terms(const whole_farm_variables& vars);
 
-// Sum of X x B in a column of the whole-farm table the state reads, each
-// product rounded to 9 places; the sum itself is not rounded.
-double whole_farm_sum(const reference_data& data, int state_fips, int column,
-                      const whole_farm_term_values& x);
+// Sum of X x B in a column of the whole-farm table the state reads (as a
+// rating looked it up; every B is 0 without one), each product rounded to 9
+// places; the sum itself is not rounded.
+double whole_farm_sum(const coefficient_table* table, int column, const whole_farm_term_values& x);
 
 // q(i, j) = s(i) / s(j) for crops 1..6; 0 when s(j) is not above 0.
 double share_quotient(const per_crop<double>& s, int i, int j);

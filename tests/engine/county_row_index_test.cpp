@@ -77,7 +77,7 @@ TEST(CountyRowIndex, PolicyLooksTheCountyUpAgainWhenItMoves) {
     farm_policy policy(data);
     // The corn yield a rating of the policy reads.
     const auto corn_yield = [&policy] {
-        return frame_of(policy.inputs, *policy.data, *policy.alerts).county.county_yield[crop_corn];
+        return frame_of(policy.inputs, *policy.data, *policy.alerts).place.county.county_yield[crop_corn];
     };
     EXPECT_EQ(corn_yield(), 101.0);
     policy.inputs.county_fips = 3;

@@ -4,6 +4,8 @@
 #include "county/crops.h"
 #include "model/farm_policy.h"
 #include "rating/rate.h"
+#include "rating/rating_frame.h"
+#include "rating/whole_farm_premium.h"
 #include "rating/whole_farm_results.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,25 @@ TEST_F(WholeFarmPremium, IllinoisWorkedExample) {
 
     EXPECT_EQ(rate_whole_farm_crop(policy.inputs, crop_corn, data).rate, 0.0515);
     EXPECT_EQ(rate_whole_farm_crop(policy.inputs, crop_soybeans, data).rate, 0.0678);
+}
+
+// The stages run on their own give the worked figures, and the premium stage
+// prices the rate it is handed, carrying the enterprise premiums into the record.
+TEST_F(WholeFarmPremium, StagesRunOnWhatTheyAreHanded) {
+    const rating_frame frame = frame_of(policy.inputs, data, alerts);
+    const enterprise_premiums enterprise = enterprise_premiums_of(frame);
+    const policy_derived record = with_rated_crops_units(policy, fresh_record(frame));
+    EXPECT_EQ(arg_and_subsidies_of(frame, record.yldbar, enterprise).arg_minimum, 204.58);
+    const limited_rate limited = limited_rate_of(frame, record, enterprise);
+    EXPECT_EQ(limited.rate, 0.0439);
+    EXPECT_FALSE(limited.limited);
+    EXPECT_EQ(whole_farm_premium_of(frame, limited.derived, limited.rate, enterprise).total, 1983);
+
+    const whole_farm_premium unpriced = whole_farm_premium_of(frame, limited.derived, 0.0, enterprise);
+    EXPECT_EQ(unpriced.total, 0);
+    EXPECT_EQ(unpriced.derived.whole_farm_premium_per_acre, 0);
+    EXPECT_EQ(unpriced.derived.enterprise_premium[crop_corn], 1160);
+    EXPECT_EQ(unpriced.derived.whole_farm_guarantee_per_acre, limited.derived.whole_farm_guarantee_per_acre);
 }
 
 TEST_F(WholeFarmPremium, CropsNotRatedHaveZeroFigures) {
