@@ -1,8 +1,8 @@
 // Scenario values straight into the in-memory store, group by group: our own reading of a
 // scenario (load, warnings, input check, rating and every output) without
 // the INI file layer, fast enough to search deeply. Each input line is
-// "Name=text"; lines starting with '[' are skipped, so the scenario file
-// harness's corpus serves here too. Every input gets the round trip, the
+// "Name=text" in the group of the last "[Group]" line ([Settings] before
+// any), so the scenario file harness's corpus serves here too. Every input gets the round trip, the
 // pages and their records; a share, drawn from its bytes, the comparison and
 // the listings (fuzz/output_depth.h).
 #include "fuzz/loaded_scenario_check.h"
