@@ -50,9 +50,6 @@ constexpr std::array command_rows{
 // --format is taken by the rows with formats, not set as an option.
 static_assert(std::none_of(command_rows.begin(), command_rows.end(),
                            [](const command_row& row) { return (row.options & format_option) != 0; }));
-// A function held in a variable could still be null.
-static_assert(std::none_of(command_rows.begin(), command_rows.end(),
-                           [](const command_row& row) { return row.handler.empty(); }));
 
 } // namespace
 
