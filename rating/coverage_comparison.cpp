@@ -241,6 +241,18 @@ std::string_view unit_structure_title(unit_structure structure) {
     return {};
 }
 
+std::string_view unit_structure_short_title(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return "Units";
+    case unit_structure::enterprise:
+        return "Enterprise";
+    case unit_structure::whole_farm:
+        return "Whole Farm";
+    }
+    return {};
+}
+
 std::vector<int> whole_farm_coverage_levels() {
     return {coverage_levels.begin(), coverage_levels.end()};
 }

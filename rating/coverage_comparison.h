@@ -15,6 +15,8 @@ enum class unit_structure { units, enterprise, whole_farm };
 std::string_view unit_structure_key(unit_structure structure);
 // "Basic/Optional Units", "Enterprise Unit", "Whole-Farm Unit".
 std::string_view unit_structure_title(unit_structure structure);
+// "Units", "Enterprise", "Whole Farm": a column group's or a chart line's name.
+std::string_view unit_structure_short_title(unit_structure structure);
 
 // Premium figures of one choice. Totals are whole dollars as the pages show
 // them; per-acre figures are totals over the insured acres (acres x share) to

@@ -35,19 +35,6 @@ constexpr std::array<std::string_view, 12> outside_columns{
     "note",
 };
 
-// "Units", "Enterprise", "Whole Farm": the window's names of its column groups.
-std::string group_name(unit_structure structure) {
-    switch (structure) {
-    case unit_structure::units:
-        return "Units";
-    case unit_structure::enterprise:
-        return "Enterprise";
-    case unit_structure::whole_farm:
-        break;
-    }
-    return "Whole Farm";
-}
-
 std::string money(const std::optional<double>& value) {
     return value ? format_decimal_field(*value, 2) : std::string();
 }
@@ -149,7 +136,7 @@ comparison_view_table table_of(const table_source& source, const std::vector<cov
          {comparison_view_premium_columns(), comparison_view_payment_columns()})
         for (const unit_structure structure : source.structures)
             for (const comparison_view_column& column : group) {
-                table.headers.push_back(group_name(structure) + "\n" +
+                table.headers.push_back(std::string(unit_structure_short_title(structure)) + "\n" +
                                         comparison_column_title(comparison_field_named(column.key)));
                 table.column_structure.push_back(structure);
             }

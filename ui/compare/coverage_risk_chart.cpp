@@ -42,19 +42,6 @@ QLineSeries* add_series(QChart& chart, const QString& name, Qt::PenStyle style, 
     return series;
 }
 
-// "Units", "Enterprise", "Whole Farm": the names of the window's column groups.
-QString structure_name(unit_structure structure) {
-    switch (structure) {
-    case unit_structure::units:
-        return "Units";
-    case unit_structure::enterprise:
-        return "Enterprise";
-    case unit_structure::whole_farm:
-        break;
-    }
-    return "Whole Farm";
-}
-
 } // namespace
 
 QChartView* new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
@@ -79,7 +66,7 @@ QChartView* new_risk_chart(const QString& title, const std::vector<coverage_char
     std::optional<std::vector<coverage_chart_point>> uninsured;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const coverage_chart_series& line = lines[k];
-        const QString name = structure_name(line.structure);
+        const QString name = QString::fromUtf8(unit_structure_short_title(line.structure).data());
         const QColor colour = colours[k % 3];
         QLineSeries* premium = add_series(*chart, name + " premium", Qt::SolidLine, colour);
         QLineSeries* payment = add_series(*chart, name + " expected payment", Qt::DashLine, colour);
