@@ -24,6 +24,9 @@ inline constexpr int whole_farm_crop_count = 6;
 // empty outside 1..7.
 std::string_view crop_display_name(int crop_number);
 
+// What a yield per acre counts: "bu" or "lb"; empty outside 1..7.
+std::string_view crop_yield_unit(int crop_number);
+
 // Blank-free name of the diagnostic listings ("SpringWheat"); empty outside 1..7.
 std::string_view crop_compact_name(int crop_number);
 

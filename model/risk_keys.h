@@ -15,6 +15,9 @@
 enum class risk_value_kind {
     variability, // a number, 0 or more
     correlation, // a number from -1 to 1
+    skewness,    // a number from -max_yield_skewness to max_yield_skewness
+    factor,      // a number from min_expected_yield_factor to max_expected_yield_factor
+    history,     // a yield history (model/yield_history.h)
     draws,       // a whole number from min_draws to max_draws
     seed,        // a whole number from 0 to 2^64 - 1
 };
@@ -35,8 +38,10 @@ struct risk_key {
     std::string_view object_name;
     double shown_scale = 1.0; // 100: shown as a percent
     int shown_decimals = 2;
+    // A per-crop yield history, for the one key that holds text.
+    per_crop<yield_history> risk_assumptions::*per_crop_history = nullptr;
 
-    bool per_crop_key() const { return per_crop_number != nullptr; }
+    bool per_crop_key() const { return per_crop_number != nullptr || per_crop_history != nullptr; }
 };
 
 // Every key, per-crop keys first, in the order the file lists them.
@@ -49,6 +54,7 @@ std::string risk_key_name(const risk_key& key, int crop_number = 0);
 // then the farm's; `crop_number` is 0 for a farm value.
 void for_each_risk_value(const std::function<void(const risk_key&, int crop_number)>& visit);
 
-// The value of a number key (per-crop or not) as a double, and its setter.
+// The value of a number key (per-crop or not) as a double, and its setter;
+// not for the history.
 double risk_number(const risk_assumptions& assumptions, const risk_key& key, int crop_number);
 void set_risk_number(risk_assumptions& assumptions, const risk_key& key, int crop_number, double value);

@@ -89,6 +89,17 @@ public:
             problems_.push_back(c_format("%s must be a whole number from 0 to 18446744073709551615", key));
     }
 
+    void read(const std::string& key, yield_history& field) {
+        const std::optional<std::string> text = stored_text(store_, key);
+        if (!text)
+            return;
+        std::string problem;
+        if (std::optional<yield_history> history = parse_yield_history(*text, problem))
+            field = std::move(*history);
+        else
+            problems_.push_back(key + ": " + problem);
+    }
+
 private:
     profile_store& store_;
     std::vector<std::string>& problems_;
@@ -104,6 +115,8 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
         const std::string name = risk_key_name(key, crop);
         if (key.per_crop_number)
             reader.read(name, (read.*key.per_crop_number)[crop]);
+        else if (key.per_crop_history)
+            reader.read(name, (read.*key.per_crop_history)[crop]);
         else if (key.number)
             reader.read(name, read.*key.number);
         else if (key.count)
@@ -121,7 +134,9 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
     // A value no one can mean keeps its field as it was; the others load.
     for_each_risk_value([&](const risk_key& key, int crop) {
         risk_assumptions single = assumptions;
-        if (key.count)
+        if (key.per_crop_history)
+            (single.*key.per_crop_history)[crop] = (read.*key.per_crop_history)[crop];
+        else if (key.count)
             single.*key.count = read.*key.count;
         else if (key.seed_value)
             single.*key.seed_value = read.*key.seed_value;
@@ -136,7 +151,10 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
 void save_risk_assumptions(const risk_assumptions& assumptions, profile_store& store) {
     for_each_risk_value([&](const risk_key& key, int crop) {
         const std::string name = risk_key_name(key, crop);
-        if (key.count)
+        if (key.per_crop_history)
+            store.write_string(risk_section, name,
+                               yield_history_text((assumptions.*key.per_crop_history)[crop]));
+        else if (key.count)
             store.write_string(risk_section, name, c_format("%d", assumptions.*key.count));
         else if (key.seed_value)
             store.write_string(risk_section, name, std::to_string(assumptions.*key.seed_value));

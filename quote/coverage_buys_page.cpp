@@ -47,8 +47,8 @@ constexpr std::array<std::string_view, 10> figure_keys{
     "expected_payment",
     "payment_chance",
     "net_cost_per_acre",
-    "bad_year_revenue_per_acre",
-    "bad_year_revenue_uninsured_per_acre",
+    "worst_tenth_revenue_per_acre",
+    "worst_tenth_revenue_uninsured_per_acre",
 };
 
 std::string figures_table(const std::vector<comparison_cell_view>& rows) {
@@ -74,21 +74,41 @@ const char* const reading_guide =
     "simulated seasons, the many that pay nothing included. <i>Chance of a payment</i> is the share of "
     "seasons in which it pays anything. <i>Net cost</i> is the producer premium less the expected payment: "
     "what the coverage costs on average; below zero it is expected to pay back more than it costs. A "
-    "<i>bad year</i> is the 1-in-10 season (one season in ten is worse): the revenue per acre left in it, "
-    "with the coverage (revenue plus payment less premium) and without insurance.</p>";
+    "<i>Worst tenth</i> is the revenue per acre in the worst 1 season of 10, on average: with the coverage "
+    "(revenue plus payment less premium) and without insurance; the gap between the two is what the "
+    "coverage does for the farm when it is needed.</p>";
+
+// How the crop's yield was modelled, in words.
+std::string yield_words(const crop_yield_figures& yields) {
+    const crop_yield_model& m = yields.model;
+    std::string out = "The farm's yield averages " + format_decimal_field(m.expected_yield_factor, 2) +
+                      " times the APH yields and varies from year to year by about " +
+                      percent(m.yield_variability) + " (each unit by about " +
+                      percent(yields.unit_variability) + ")";
+    if (m.yield_skewness < 0.0)
+        out += "; a bad year falls further below the average than a good year rises above it (skewness " +
+               format_decimal_field(m.yield_skewness, 2) + ")";
+    else if (m.yield_skewness > 0.0)
+        out += "; a good year rises further above the average than a bad year falls below it (skewness " +
+               format_decimal_field(m.yield_skewness, 2) + ")";
+    out += ".";
+    const std::string history = history_summary(m, yields.crop_number);
+    if (!history.empty())
+        out += " These figures take in the farm's own yields, " + history + ".";
+    return out;
+}
 
 std::string assumptions_html(const policy_inputs& inputs, const per_crop<bool>& quoted,
-                             const risk_assumptions& a) {
+                             const risk_assumptions& a, const risk_assessment& assessment) {
     std::string out = "<h3 style=\"font-size: 10pt;\">What the estimates assume</h3><ul>";
-    for (const int crop : all_crops()) {
+    for (const crop_yield_figures& yields : assessment.crop_yields) {
+        const int crop = yields.crop_number;
         if (!quoted[crop])
             continue;
         const std::string name(crop_display_name(crop));
         out += "<li>" + escaped(name) + ": the harvest price varies around the $" +
                money(inputs.price[crop], 2) + " entered, with the price volatility entered (" +
-               money(inputs.price_volatility[crop], 2) + "). Yields vary from year to year by about " +
-               percent(a.yield_variability[crop]) + " of each unit's APH yield (yield variability " +
-               format_decimal_field(a.yield_variability[crop], 2) + "). " +
+               money(inputs.price_volatility[crop], 2) + "). " + escaped(yield_words(yields)) + " " +
                price_yield_words(a.price_yield_correlation[crop]) + " (correlation " +
                correlation_text(a.price_yield_correlation[crop]) + ").</li>";
     }
@@ -127,8 +147,8 @@ std::optional<coverage_chart> crop_chart(int crop, const std::vector<coverage_re
     // The quote's chart draws premiums and expected payments only.
     for (coverage_chart_series& line : chart.lines)
         for (coverage_chart_point& point : line.points) {
-            point.bad_year_revenue_per_acre.reset();
-            point.bad_year_revenue_uninsured_per_acre.reset();
+            point.worst_tenth_revenue_per_acre.reset();
+            point.worst_tenth_revenue_uninsured_per_acre.reset();
         }
     if (!any_chart_figure(chart.lines))
         return std::nullopt;
@@ -197,6 +217,6 @@ coverage_buys_page coverage_buys_section(const farm_policy& policy, const covera
             "\"></p><p>The chart shows " + escaped(std::string(crop_display_name(first_crop))) +
             ", the quote's first crop, at every coverage level the county offers: where the dashed expected "
             "payment runs close to the solid premium, the coverage costs little on average.</p>";
-    out += assumptions_html(inputs, quoted, policy.risk);
+    out += assumptions_html(inputs, quoted, policy.risk, assessment);
     return page;
 }

@@ -158,6 +158,41 @@ const std::array fields{
                              return optional_number(r.bad_year_revenue_uninsured_per_acre, 2);
                          });
                      }},
+    comparison_field{"worst_tenth_revenue_per_acre", field_group::payments, 2, field_unit::dollars_per_acre,
+                     "Worst tenth\nwith coverage",
+                     [](const view& c) {
+                         return payment_figure(c, [](const coverage_risk& r) {
+                             return optional_number(r.worst_tenth_revenue_per_acre, 2);
+                         });
+                     }},
+    comparison_field{"worst_tenth_revenue_uninsured_per_acre", field_group::payments, 2,
+                     field_unit::dollars_per_acre, "Worst tenth\nuninsured",
+                     [](const view& c) {
+                         return payment_figure(c, [](const coverage_risk& r) {
+                             return optional_number(r.worst_tenth_revenue_uninsured_per_acre, 2);
+                         });
+                     }},
+    comparison_field{"worst_twentieth_revenue_per_acre", field_group::payments, 2,
+                     field_unit::dollars_per_acre, "Worst twentieth\nwith coverage",
+                     [](const view& c) {
+                         return payment_figure(c, [](const coverage_risk& r) {
+                             return optional_number(r.worst_twentieth_revenue_per_acre, 2);
+                         });
+                     }},
+    comparison_field{"worst_twentieth_revenue_uninsured_per_acre", field_group::payments, 2,
+                     field_unit::dollars_per_acre, "Worst twentieth\nuninsured",
+                     [](const view& c) {
+                         return payment_figure(c, [](const coverage_risk& r) {
+                             return optional_number(r.worst_twentieth_revenue_uninsured_per_acre, 2);
+                         });
+                     }},
+    comparison_field{"implied_yield_variability", field_group::payments, 4, field_unit::share,
+                     "Variability\nthe rates price",
+                     [](const view& c) {
+                         return payment_figure(c, [](const coverage_risk& r) {
+                             return optional_number(r.implied_yield_variability, 4);
+                         });
+                     }},
     comparison_field{"best_within_budget", field_group::budget, 0, field_unit::none, "Best within\nbudget",
                      [](const view& c) { return table_value::of_flag(c.verdict && c.verdict->best); }},
     comparison_field{"note", field_group::note, 0, field_unit::none, "Note",

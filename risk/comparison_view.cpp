@@ -15,12 +15,14 @@ constexpr std::array premium_columns{
 };
 
 constexpr std::array payment_columns{
-    comparison_view_column{"expected_payment_per_acre", 2}, comparison_view_column{"payment_chance", 1},
-    comparison_view_column{"net_cost_per_acre", 2},         comparison_view_column{"loss_ratio", 2},
-    comparison_view_column{"bad_year_revenue_per_acre", 2},
+    comparison_view_column{"expected_payment_per_acre", 2},
+    comparison_view_column{"payment_chance", 1},
+    comparison_view_column{"net_cost_per_acre", 2},
+    comparison_view_column{"loss_ratio", 2},
+    comparison_view_column{"worst_tenth_revenue_per_acre", 2},
 };
 
-constexpr std::array<std::string_view, 12> outside_columns{
+constexpr std::array<std::string_view, 17> outside_columns{
     "crop",
     "crop_name",
     "structure",
@@ -30,7 +32,12 @@ constexpr std::array<std::string_view, 12> outside_columns{
     "insured_acres",
     "expected_payment",
     "expected_payment_se",
+    "bad_year_revenue_per_acre",
     "bad_year_revenue_uninsured_per_acre",
+    "worst_tenth_revenue_uninsured_per_acre",
+    "worst_twentieth_revenue_per_acre",
+    "worst_twentieth_revenue_uninsured_per_acre",
+    "implied_yield_variability",
     "best_within_budget",
     "note",
 };
@@ -64,9 +71,14 @@ std::string payment_tip(const coverage_cell& cell, const std::optional<coverage_
     std::string tip = "Expected payment $" + format_decimal_field(risk->expected_payment, 2) +
                       " (standard error $" + format_decimal_field(risk->expected_payment_se, 2) +
                       "), a model estimate";
-    if (risk->bad_year_revenue_uninsured_per_acre)
-        tip += "\n1-in-10 bad year without insurance: $" + money(risk->bad_year_revenue_uninsured_per_acre) +
-               "/acre";
+    if (risk->worst_tenth_revenue_per_acre)
+        tip += "\nIn the worst 1 season of 10, on average: $" + money(risk->worst_tenth_revenue_per_acre) +
+               "/acre with this coverage, $" + money(risk->worst_tenth_revenue_uninsured_per_acre) +
+               " uninsured; in the worst 1 of 20: $" + money(risk->worst_twentieth_revenue_per_acre) + ", $" +
+               money(risk->worst_twentieth_revenue_uninsured_per_acre);
+    if (risk->implied_yield_variability)
+        tip += "\nThe premium rates price a yield variability of about " +
+               format_decimal_field(*risk->implied_yield_variability * 100.0, 0) + "%";
     return tip;
 }
 
@@ -81,6 +93,39 @@ void mark_verdict(comparison_view_cell& cell, const budget_verdict& verdict) {
     cell.best = verdict.best;
     if (!verdict.reason.empty())
         cell.tip = cell.tip.empty() ? verdict.reason : cell.tip + "\n" + verdict.reason;
+}
+
+const crop_yield_figures* yields_of(int crop_number, const risk_assessment& payments) {
+    for (const crop_yield_figures& yields : payments.crop_yields)
+        if (yields.crop_number == crop_number)
+            return &yields;
+    return nullptr;
+}
+
+// What the draws took for the crop's yield, and what its history gave.
+std::vector<std::string> yield_notes(int crop_number, const risk_assessment& payments) {
+    const crop_yield_figures* yields = yields_of(crop_number, payments);
+    if (!yields)
+        return {};
+    std::vector<std::string> lines;
+    const std::string history = history_summary(yields->model, crop_number);
+    if (!history.empty())
+        lines.push_back("Yield history " + history + ".");
+    lines.push_back("Yield model: " + yield_model_summary(yields->model) + "; each unit varies " +
+                    format_decimal_field(yields->unit_variability * 100.0, 1) +
+                    "%, so the crop's farm yield varies as entered.");
+    return lines;
+}
+
+std::string implied_note(const coverage_record& record, double implied, const risk_assessment& payments) {
+    const crop_yield_figures* yields = yields_of(record.crop_number, payments);
+    std::string line = "At " + std::to_string(record.coverage_level) + "% " +
+                       std::string(unit_structure_title(record.structure)) +
+                       ", the premium rates price a yield variability of about " +
+                       format_decimal_field(implied * 100.0, 0) + "%";
+    if (yields)
+        line += "; you assume " + format_decimal_field(yields->model.yield_variability * 100.0, 0) + "%";
+    return line + ".";
 }
 
 struct table_source {
@@ -98,13 +143,19 @@ std::vector<std::string> notes_of(const table_source& source, const std::vector<
     for (std::size_t s = 0; s < source.structures.size(); ++s)
         for (const std::vector<const coverage_cell*>& row : source.cells)
             cells.push_back(row[s]);
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = yield_notes(source.crop_number, payments);
     for (const coverage_cell* cell : cells)
         if (const std::optional<coverage_risk>& risk = payments.figures[cell->record];
-            risk && risk->bad_year_revenue_uninsured_per_acre) {
-            lines.push_back("1-in-10 bad year without insurance: $" +
-                            money(risk->bad_year_revenue_uninsured_per_acre) + "/acre.");
+            risk && risk->worst_tenth_revenue_uninsured_per_acre) {
+            lines.push_back("Without insurance, revenue in the worst 1 season of 10 averages $" +
+                            money(risk->worst_tenth_revenue_uninsured_per_acre) + "/acre.");
             break;
+        }
+    for (const coverage_cell* cell : cells)
+        if (const std::optional<coverage_risk>& risk = payments.figures[cell->record];
+            risk && risk->implied_yield_variability) {
+            const coverage_record& record = records[cell->record];
+            lines.push_back(implied_note(record, *risk->implied_yield_variability, payments));
         }
     std::string passed;
     for (const coverage_cell* cell : cells) {

@@ -27,7 +27,7 @@ std::string_view budget_objective_key(budget_objective objective) {
 std::string_view budget_objective_title(budget_objective objective) {
     switch (objective) {
     case budget_objective::floor:
-        return "highest bad-year revenue";
+        return "highest revenue in the worst tenth of seasons";
     case budget_objective::guarantee:
         return "highest guarantee";
     case budget_objective::net_cost:
@@ -43,7 +43,7 @@ std::optional<double> score(const coverage_record& record, const std::optional<c
                             budget_objective objective) {
     switch (objective) {
     case budget_objective::floor:
-        return risk ? risk->bad_year_revenue_per_acre : std::nullopt;
+        return risk ? risk->worst_tenth_revenue_per_acre : std::nullopt;
     case budget_objective::guarantee:
         return record.cell.guarantee_per_acre;
     case budget_objective::net_cost:

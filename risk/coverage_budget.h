@@ -10,7 +10,7 @@
 
 // What "best" means within a budget.
 enum class budget_objective {
-    floor,     // highest bad-year revenue per acre
+    floor,     // highest average revenue per acre over the worst tenth of seasons
     guarantee, // highest guarantee per acre
     net_cost,  // lowest net cost per acre
 };
@@ -18,7 +18,7 @@ enum class budget_objective {
 // "floor", "guarantee", "net-cost"; nullopt for any other name.
 std::optional<budget_objective> budget_objective_named(std::string_view name);
 std::string_view budget_objective_key(budget_objective objective);
-// "highest bad-year revenue", "highest guarantee", "lowest net cost".
+// "highest revenue in the worst tenth of seasons", "highest guarantee", "lowest net cost".
 std::string_view budget_objective_title(budget_objective objective);
 
 // The producer premium per acre the farmer can spend: per crop and for the

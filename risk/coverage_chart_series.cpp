@@ -9,8 +9,8 @@ coverage_chart_point point_of(const coverage_record& record, const std::optional
         point.producer_premium_per_acre = record.cell.premiums->producer_premium_per_acre;
     if (risk) {
         point.expected_payment_per_acre = risk->expected_payment_per_acre;
-        point.bad_year_revenue_per_acre = risk->bad_year_revenue_per_acre;
-        point.bad_year_revenue_uninsured_per_acre = risk->bad_year_revenue_uninsured_per_acre;
+        point.worst_tenth_revenue_per_acre = risk->worst_tenth_revenue_per_acre;
+        point.worst_tenth_revenue_uninsured_per_acre = risk->worst_tenth_revenue_uninsured_per_acre;
     }
     return point;
 }
@@ -41,7 +41,7 @@ bool any_chart_figure(const std::vector<coverage_chart_series>& series) {
     for (const coverage_chart_series& line : series)
         for (const coverage_chart_point& point : line.points)
             if (point.producer_premium_per_acre || point.expected_payment_per_acre ||
-                point.bad_year_revenue_per_acre || point.bad_year_revenue_uninsured_per_acre)
+                point.worst_tenth_revenue_per_acre || point.worst_tenth_revenue_uninsured_per_acre)
                 return true;
     return false;
 }

@@ -13,8 +13,8 @@ struct coverage_chart_point {
     int coverage_level = 0;
     std::optional<double> producer_premium_per_acre;
     std::optional<double> expected_payment_per_acre;
-    std::optional<double> bad_year_revenue_per_acre;
-    std::optional<double> bad_year_revenue_uninsured_per_acre;
+    std::optional<double> worst_tenth_revenue_per_acre;
+    std::optional<double> worst_tenth_revenue_uninsured_per_acre;
 };
 
 struct coverage_chart_series {

@@ -14,66 +14,114 @@
 
 namespace {
 
-risk_farm farm_of(const policy_inputs& inputs, const crop_questions& questions, const risk_assumptions& a) {
+using per_draw = std::vector<double>;
+
+// The farm the draws are made for, with each rated crop's yield model; or
+// why a crop's model cannot be formed.
+struct modelled_farm {
     risk_farm farm;
+    std::vector<crop_yield_figures> crop_yields;
+    std::vector<std::string> problems;
+};
+
+modelled_farm farm_of(const policy_inputs& inputs, const crop_questions& questions,
+                      const risk_assumptions& a) {
+    modelled_farm modelled;
+    risk_farm& farm = modelled.farm;
     farm.unit_yield_correlation = a.unit_yield_correlation;
     farm.crop_price_correlation = a.crop_price_correlation;
     farm.crop_yield_correlation = a.crop_yield_correlation;
     for (const int crop : all_crops()) {
         if (!questions.rated[crop])
             continue;
+        const std::variant<crop_yield_model, std::string> model = crop_yield_model_of(a, crop);
+        if (const std::string* problem = std::get_if<std::string>(&model)) {
+            modelled.problems.push_back(*problem);
+            continue;
+        }
+        const crop_yield_model& m = std::get<crop_yield_model>(model);
         risk_farm_crop c;
         c.crop_number = crop;
         c.price = inputs.price[crop];
         c.price_volatility = inputs.price_volatility[crop];
-        c.yield_variability = a.yield_variability[crop];
+        c.yield_variability = m.yield_variability;
+        c.yield_skewness = m.yield_skewness;
         c.price_yield_correlation = a.price_yield_correlation[crop];
         for (const insurance_unit& unit : inputs.units(crop))
-            c.units.push_back({unit.aph_yield, unit.insured_acres()});
+            c.units.push_back(
+                {unit.aph_yield, unit.aph_yield * m.expected_yield_factor, unit.insured_acres()});
+        const double unit_variability =
+            m.yield_variability * unit_variability_factor(c, farm.unit_yield_correlation);
+        modelled.crop_yields.push_back({crop, m, unit_variability});
         farm.crops.push_back(std::move(c));
     }
-    return farm;
+    return modelled;
 }
 
-// The 10th percentile: the smallest value at least a tenth of the draws reach.
-double tenth_percentile(std::vector<double> values) {
-    const std::size_t rank = (values.size() + 9) / 10;
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(rank == 0 ? 0 : rank - 1);
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
-// The revenue a cell insures on every draw, in dollars, with its bad year
-// uninsured per acre; shared by every cell of a crop or of the whole farm.
-struct insured_revenue {
-    std::vector<double> dollars;
-    std::optional<double> bad_year_per_acre;
+// The bad-year figures of one set of per-acre revenues: the 10th percentile
+// (the smallest value at least a tenth of the draws reach) and the averages
+// of the worst tenth and the worst twentieth.
+struct bad_years {
+    double tenth_percentile = 0.0;
+    double worst_tenth = 0.0;
+    double worst_twentieth = 0.0;
 };
 
-insured_revenue revenue_of(std::vector<double> dollars, double acres) {
+bad_years bad_years_of(per_draw values) {
+    bad_years b;
+    if (values.empty())
+        return b;
+    const std::size_t tenth = (values.size() + 9) / 10;
+    const std::size_t twentieth = (values.size() + 19) / 20;
+    const auto end = values.begin() + static_cast<std::ptrdiff_t>(tenth);
+    std::nth_element(values.begin(), end - 1, values.end());
+    // Sorted, so the sums run in one order on every library.
+    std::sort(values.begin(), end);
+    double sum = 0.0;
+    for (std::size_t k = 0; k < tenth; ++k) {
+        sum += values[k];
+        if (k + 1 == twentieth)
+            b.worst_twentieth = sum / static_cast<double>(twentieth);
+    }
+    b.tenth_percentile = values[tenth - 1];
+    b.worst_tenth = sum / static_cast<double>(tenth);
+    return b;
+}
+
+// The revenue a cell insures on every draw, in dollars, with its bad years
+// uninsured per acre; shared by every cell of a crop or of the whole farm.
+struct insured_revenue {
+    per_draw dollars;
+    std::optional<bad_years> uninsured;
+};
+
+insured_revenue revenue_of(per_draw dollars, double acres) {
     insured_revenue revenue;
     revenue.dollars = std::move(dollars);
     if (acres == 0.0)
         return revenue;
-    std::vector<double> per_acre(revenue.dollars.size());
+    per_draw per_acre(revenue.dollars.size());
     for (std::size_t d = 0; d < per_acre.size(); ++d)
         per_acre[d] = revenue.dollars[d] / acres;
-    revenue.bad_year_per_acre = round_to_places(tenth_percentile(std::move(per_acre)), 2);
+    revenue.uninsured = bad_years_of(std::move(per_acre));
     return revenue;
 }
 
-coverage_risk figures_of(const std::vector<double>& payment, const insured_revenue& revenue,
-                         const coverage_cell& cell) {
+double mean_of(const per_draw& values) {
+    double sum = 0.0;
+    for (const double v : values)
+        sum += v;
+    return sum / static_cast<double>(values.size());
+}
+
+coverage_risk figures_of(const per_draw& payment, const insured_revenue& revenue, const coverage_cell& cell) {
     coverage_risk risk;
     const double n = static_cast<double>(payment.size());
-    double sum = 0.0;
     std::size_t paying = 0;
-    for (const double p : payment) {
-        sum += p;
+    for (const double p : payment)
         if (p > 0.0)
             ++paying;
-    }
-    const double mean = sum / n;
+    const double mean = mean_of(payment);
     double squares = 0.0;
     for (const double p : payment)
         squares += (p - mean) * (p - mean);
@@ -85,7 +133,12 @@ coverage_risk figures_of(const std::vector<double>& payment, const insured_reven
     if (acres == 0.0)
         return risk;
     risk.expected_payment_per_acre = round_to_places(mean / acres, 2);
-    risk.bad_year_revenue_uninsured_per_acre = revenue.bad_year_per_acre;
+    if (revenue.uninsured) {
+        risk.bad_year_revenue_uninsured_per_acre = round_to_places(revenue.uninsured->tenth_percentile, 2);
+        risk.worst_tenth_revenue_uninsured_per_acre = round_to_places(revenue.uninsured->worst_tenth, 2);
+        risk.worst_twentieth_revenue_uninsured_per_acre =
+            round_to_places(revenue.uninsured->worst_twentieth, 2);
+    }
 
     if (!cell.premiums || !cell.premiums->producer_premium_per_acre)
         return risk;
@@ -94,41 +147,38 @@ coverage_risk figures_of(const std::vector<double>& payment, const insured_reven
         round_to_places(*premiums.producer_premium_per_acre - *risk.expected_payment_per_acre, 2);
     if (premiums.premium > 0.0)
         risk.loss_ratio = round_to_places(mean / premiums.premium, 4);
-    std::vector<double> insured(payment.size());
+    per_draw insured(payment.size());
     for (std::size_t d = 0; d < payment.size(); ++d)
         insured[d] = (revenue.dollars[d] + payment[d] - premiums.producer_premium) / acres;
-    risk.bad_year_revenue_per_acre = round_to_places(tenth_percentile(std::move(insured)), 2);
+    const bad_years covered = bad_years_of(std::move(insured));
+    risk.bad_year_revenue_per_acre = round_to_places(covered.tenth_percentile, 2);
+    risk.worst_tenth_revenue_per_acre = round_to_places(covered.worst_tenth, 2);
+    risk.worst_twentieth_revenue_per_acre = round_to_places(covered.worst_twentieth, 2);
     return risk;
 }
 
 class payment_model {
 public:
     payment_model(const policy_inputs& inputs, const crop_questions& questions, const risk_farm& farm,
-                  const season_draws& seasons)
-        : inputs_(inputs), farm_(farm), seasons_(seasons), draws_(static_cast<std::size_t>(seasons.draws)) {
+                  const std::vector<crop_yield_figures>& crop_yields, const season_draws& seasons)
+        : inputs_(inputs), farm_(farm), crop_yields_(crop_yields), seasons_(seasons),
+          draws_(static_cast<std::size_t>(seasons.draws)) {
         // Revenue per acre of each unit, of each crop and of the whole farm,
         // formed once and read by every cell.
-        std::vector<double> farm_dollars(draws_, 0.0);
+        per_draw farm_dollars(draws_, 0.0);
         double farm_acres = 0.0;
         for (std::size_t c = 0; c < farm.crops.size(); ++c) {
             const risk_farm_crop& crop = farm.crops[c];
-            std::vector<std::vector<double>> units(crop.units.size(), std::vector<double>(draws_));
-            std::vector<double> dollars(draws_, 0.0);
+            std::vector<per_draw> units = unit_revenue(c, crop_yields[c].unit_variability);
+            per_draw dollars = crop_dollars(c, units);
             double acres = 0.0;
-            for (std::size_t u = 0; u < crop.units.size(); ++u) {
-                const double unit_acres = crop.units[u].insured_acres;
-                acres += unit_acres;
-                for (std::size_t d = 0; d < draws_; ++d) {
-                    units[u][d] = seasons.harvest_price[c][d] * seasons.unit_yield[c][u][d];
-                    dollars[d] += units[u][d] * unit_acres;
-                }
-            }
-            const bool in_whole_farm = questions.in_whole_farm[crop.crop_number];
-            double expected = 0.0;
-            if (in_whole_farm) {
+            for (const risk_farm_unit& unit : crop.units)
+                acres += unit.insured_acres;
+            if (questions.in_whole_farm[crop.crop_number]) {
                 farm_acres += acres;
                 for (std::size_t d = 0; d < draws_; ++d)
                     farm_dollars[d] += dollars[d];
+                double expected = 0.0;
                 for (const risk_farm_unit& unit : crop.units)
                     expected += unit.insured_acres * unit.aph_yield * crop.price;
                 whole_farm_members_.push_back({c, expected});
@@ -143,7 +193,7 @@ public:
     std::optional<coverage_risk> assess(const coverage_record& record) const {
         if (record.cell.refused || !record.cell.guarantee_per_acre)
             return std::nullopt;
-        std::vector<double> payment(draws_, 0.0);
+        per_draw payment(draws_, 0.0);
         if (record.structure == unit_structure::whole_farm) {
             whole_farm(*record.cell.guarantee_per_acre * record.cell.insured_acres, payment);
             return finite(record, figures_of(payment, farm_revenue_, record.cell));
@@ -151,11 +201,11 @@ public:
         const std::optional<std::size_t> c = crop_index(record.crop_number);
         if (!c)
             return std::nullopt;
-        if (record.structure == unit_structure::units)
-            units(*c, record.coverage_level, payment);
-        else
-            enterprise(*c, *record.cell.guarantee_per_acre, payment);
-        return finite(record, figures_of(payment, crop_revenue_[*c], record.cell));
+        crop_payment(*c, record, unit_revenue_[*c], crop_revenue_[*c].dollars, payment);
+        coverage_risk risk = figures_of(payment, crop_revenue_[*c], record.cell);
+        if (record.cell.chosen && record.cell.premiums && record.cell.premiums->premium > 0.0)
+            risk.implied_yield_variability = implied_variability(*c, record);
+        return finite(record, risk);
     }
 
 private:
@@ -178,6 +228,80 @@ private:
         return std::nullopt;
     }
 
+    // Revenue per acre of each unit of crop c on every draw, each unit's
+    // yield varying by `unit_variability`.
+    std::vector<per_draw> unit_revenue(std::size_t c, double unit_variability) const {
+        const risk_farm_crop& crop = farm_.crops[c];
+        std::vector<per_draw> units(crop.units.size(), per_draw(draws_));
+        for (std::size_t u = 0; u < crop.units.size(); ++u) {
+            const per_draw& shape = seasons_.unit_shape[c][u];
+            for (std::size_t d = 0; d < draws_; ++d)
+                units[u][d] =
+                    seasons_.harvest_price[c][d] * unit_yield(crop.units[u], unit_variability, shape[d]);
+        }
+        return units;
+    }
+
+    per_draw crop_dollars(std::size_t c, const std::vector<per_draw>& units) const {
+        per_draw dollars(draws_, 0.0);
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            const double acres = farm_.crops[c].units[u].insured_acres;
+            for (std::size_t d = 0; d < draws_; ++d)
+                dollars[d] += units[u][d] * acres;
+        }
+        return dollars;
+    }
+
+    void crop_payment(std::size_t c, const coverage_record& record, const std::vector<per_draw>& units,
+                      const per_draw& dollars, per_draw& payment) const {
+        if (record.structure == unit_structure::units)
+            units_payment(c, record.coverage_level, units, payment);
+        else
+            enterprise_payment(c, *record.cell.guarantee_per_acre, dollars, payment);
+    }
+
+    // The crop's farm-level yield variability at which the cell's expected
+    // payment equals its total premium, by regula falsi (the Illinois
+    // variant) on the same draws.
+    std::optional<double> implied_variability(std::size_t c, const coverage_record& record) const {
+        const double premium = record.cell.premiums->premium;
+        const double unit_factor = unit_variability_factor(farm_.crops[c], farm_.unit_yield_correlation);
+        const auto excess = [&](double variability) {
+            const std::vector<per_draw> units = unit_revenue(c, variability * unit_factor);
+            per_draw payment(draws_, 0.0);
+            crop_payment(c, record, units, crop_dollars(c, units), payment);
+            return mean_of(payment) - premium;
+        };
+        double low = 0.0;
+        double high = max_implied_variability;
+        double f_low = excess(low);
+        double f_high = excess(high);
+        if (!(f_low < 0.0) || !(f_high > 0.0))
+            return std::nullopt;
+        int side = 0;
+        double root = low;
+        for (int k = 0; k < 60 && high - low > 1e-7; ++k) {
+            root = (low * f_high - high * f_low) / (f_high - f_low);
+            const double f = excess(root);
+            if (f == 0.0)
+                break;
+            if (f < 0.0) {
+                low = root;
+                f_low = f;
+                if (side == -1)
+                    f_high /= 2.0;
+                side = -1;
+            } else {
+                high = root;
+                f_high = f;
+                if (side == 1)
+                    f_low /= 2.0;
+                side = 1;
+            }
+        }
+        return round_to_places(root, 4);
+    }
+
     // With the Harvest Guarantee Option a guarantee set at the entered price
     // rises with a higher harvest price.
     double guarantee_factor(std::size_t c, std::size_t d, bool harvest_option) const {
@@ -186,25 +310,25 @@ private:
         return harvest_option && harvest > price && price > 0.0 ? harvest / price : 1.0;
     }
 
-    void units(std::size_t c, int level, std::vector<double>& payment) const {
+    void units_payment(std::size_t c, int level, const std::vector<per_draw>& revenue,
+                       per_draw& payment) const {
         const risk_farm_crop& crop = farm_.crops[c];
         const bool option = inputs_.harvest_guarantee[crop.crop_number];
         for (std::size_t u = 0; u < crop.units.size(); ++u) {
             const double guarantee = unit_revenue_guarantee(level, crop.price, crop.units[u].aph_yield);
             const double acres = crop.units[u].insured_acres;
-            const std::vector<double>& revenue = unit_revenue_[c][u];
             for (std::size_t d = 0; d < draws_; ++d) {
-                const double shortfall = guarantee * guarantee_factor(c, d, option) - revenue[d];
+                const double shortfall = guarantee * guarantee_factor(c, d, option) - revenue[u][d];
                 if (shortfall > 0.0)
                     payment[d] += shortfall * acres;
             }
         }
     }
 
-    void enterprise(std::size_t c, double guarantee_per_acre, std::vector<double>& payment) const {
+    void enterprise_payment(std::size_t c, double guarantee_per_acre, const per_draw& revenue,
+                            per_draw& payment) const {
         const bool option = inputs_.harvest_guarantee[farm_.crops[c].crop_number];
         const double guarantee = guarantee_per_acre * crop_acres_[c];
-        const std::vector<double>& revenue = crop_revenue_[c].dollars;
         for (std::size_t d = 0; d < draws_; ++d) {
             const double shortfall = guarantee * guarantee_factor(c, d, option) - revenue[d];
             payment[d] = shortfall > 0.0 ? shortfall : 0.0;
@@ -213,7 +337,7 @@ private:
 
     // The whole-farm guarantee is a share of the crops' expected revenue; with
     // the option each crop's part is recomputed at its harvest price.
-    void whole_farm(double guarantee, std::vector<double>& payment) const {
+    void whole_farm(double guarantee, per_draw& payment) const {
         const bool option = inputs_.harvest_guarantee_whole_farm;
         double expected_total = 0.0;
         for (const whole_farm_member& member : whole_farm_members_)
@@ -233,9 +357,10 @@ private:
 
     const policy_inputs& inputs_;
     const risk_farm& farm_;
+    const std::vector<crop_yield_figures>& crop_yields_;
     const season_draws& seasons_;
     std::size_t draws_ = 0;
-    std::vector<std::vector<std::vector<double>>> unit_revenue_; // [crop][unit][draw], per acre
+    std::vector<std::vector<per_draw>> unit_revenue_; // [crop][unit][draw], per acre
     std::vector<double> crop_acres_;
     std::vector<insured_revenue> crop_revenue_;
     insured_revenue farm_revenue_;
@@ -254,14 +379,20 @@ risk_assessment assess_coverage_risk(const policy_inputs& inputs, const referenc
         return assessment;
     const crop_questions questions =
         ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
-    const risk_farm farm = farm_of(inputs, questions, assumptions);
+    const modelled_farm modelled = farm_of(inputs, questions, assumptions);
+    if (!modelled.problems.empty()) {
+        assessment.problems = modelled.problems;
+        return assessment;
+    }
     const std::variant<season_draws, std::string> drawn =
-        draw_seasons(farm, assumptions.draws, assumptions.seed);
+        draw_seasons(modelled.farm, assumptions.draws, assumptions.seed);
     if (const std::string* problem = std::get_if<std::string>(&drawn)) {
         assessment.problems.push_back(*problem);
         return assessment;
     }
-    const payment_model model(inputs, questions, farm, std::get<season_draws>(drawn));
+    assessment.crop_yields = modelled.crop_yields;
+    const payment_model model(inputs, questions, modelled.farm, modelled.crop_yields,
+                              std::get<season_draws>(drawn));
     for (std::size_t k = 0; k < records.size(); ++k) {
         assessment.figures[k] = model.assess(records[k]);
         const coverage_cell& cell = records[k].cell;

@@ -3,6 +3,7 @@
 #include "risk/inverse_normal.h"
 #include "risk/portable_math.h"
 #include "risk/random_stream.h"
+#include "risk/yield_shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,23 @@ double correlation_of(const risk_farm& farm, const variable& a, const variable& 
 
 } // namespace
 
+double unit_variability_factor(const risk_farm_crop& crop, double unit_yield_correlation) {
+    double total = 0.0;
+    for (const risk_farm_unit& unit : crop.units)
+        total += unit.insured_acres * unit.expected_yield;
+    if (!(total > 0.0))
+        return 1.0;
+    // Var(pooled) / Var(unit) = sum_ij q_i q_j rho_ij with q the production
+    // shares: rho + (1 - rho) sum q_i^2.
+    double squares = 0.0;
+    for (const risk_farm_unit& unit : crop.units) {
+        const double q = unit.insured_acres * unit.expected_yield / total;
+        squares += q * q;
+    }
+    const double pooled = unit_yield_correlation + (1.0 - unit_yield_correlation) * squares;
+    return pooled > 0.0 ? 1.0 / std::sqrt(pooled) : 1.0;
+}
+
 square_matrix correlation_matrix(const risk_farm& farm) {
     const std::vector<variable> variables = variables_of(farm);
     square_matrix matrix(variables.size());
@@ -58,9 +76,12 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
     season_draws seasons;
     seasons.draws = static_cast<int>(count);
     seasons.harvest_price.assign(farm.crops.size(), std::vector<double>(count));
-    seasons.unit_yield.resize(farm.crops.size());
-    for (std::size_t c = 0; c < farm.crops.size(); ++c)
-        seasons.unit_yield[c].assign(farm.crops[c].units.size(), std::vector<double>(count));
+    seasons.unit_shape.resize(farm.crops.size());
+    std::vector<yield_shape> shapes;
+    for (std::size_t c = 0; c < farm.crops.size(); ++c) {
+        seasons.unit_shape[c].assign(farm.crops[c].units.size(), std::vector<double>(count));
+        shapes.emplace_back(farm.crops[c].yield_skewness);
+    }
 
     std::vector<double> factor_by_column(n * n);
     for (std::size_t i = 0; i < n; ++i)
@@ -87,13 +108,9 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
             seasons.harvest_price[c][d] =
                 farm.crops[c].price * portable_exp(v * correlated[next++] - v * v / 2.0);
         }
-        for (std::size_t c = 0; c < farm.crops.size(); ++c) {
-            const risk_farm_crop& crop = farm.crops[c];
-            for (std::size_t u = 0; u < crop.units.size(); ++u) {
-                const double relative = 1.0 + crop.yield_variability * correlated[next++];
-                seasons.unit_yield[c][u][d] = crop.units[u].aph_yield * std::max(relative, 0.0);
-            }
-        }
+        for (std::size_t c = 0; c < farm.crops.size(); ++c)
+            for (std::size_t u = 0; u < farm.crops[c].units.size(); ++u)
+                seasons.unit_shape[c][u][d] = shapes[c](correlated[next++]);
     }
     return seasons;
 }

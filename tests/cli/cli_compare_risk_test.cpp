@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ZavoCompareRisk, EveryRecordGainsTheDocumentedPaymentFields) {
     const QSet<QString> payment_fields = documented_fields("### Payment record fields");
-    ASSERT_EQ(payment_fields.size(), 9);
+    ASSERT_EQ(payment_fields.size(), 14);
     const run_result plain = run("example.ini", {"compare", "--format", "json"});
     const run_result result = run(
         "example.ini", {"compare", "--risk", "--budget", "8", "--objective", "net-cost", "--format", "json"});

@@ -105,7 +105,7 @@ TEST(ZavoQuoteCoverageBuys, TheChosenCellsShowWhatCompareRiskGivesThem) {
         std::vector<double> expected;
         for (const char* field : {"coverage_level", "producer_premium_per_acre", "expected_payment_per_acre",
                                   "expected_payment", "payment_chance", "net_cost_per_acre",
-                                  "bad_year_revenue_per_acre", "bad_year_revenue_uninsured_per_acre"})
+                                  "worst_tenth_revenue_per_acre", "worst_tenth_revenue_uninsured_per_acre"})
             if (!value(field).isEmpty())
                 expected.push_back(value(field).toDouble() /
                                    (std::string(field) == "coverage_level" ? 100 : 1));

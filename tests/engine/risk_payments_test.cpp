@@ -150,12 +150,27 @@ TEST_F(RiskPayments, FiguresHangTogether) {
         EXPECT_NEAR(*risk.expected_payment_per_acre, risk.expected_payment / cell.insured_acres, 0.005);
         EXPECT_NEAR(*risk.net_cost_per_acre,
                     *cell.premiums->producer_premium_per_acre - *risk.expected_payment_per_acre, 1e-9);
-        EXPECT_NEAR(*risk.loss_ratio, risk.expected_payment / cell.premiums->premium, 0.00005);
+        // Both figures are rounded: the ratio to 4 places, the payment to cents.
+        EXPECT_NEAR(*risk.loss_ratio, risk.expected_payment / cell.premiums->premium,
+                    0.00005 + 0.005 / cell.premiums->premium);
         EXPECT_GE(risk.payment_chance, 0.0);
         EXPECT_LE(risk.payment_chance, 1.0);
         // Coverage lifts the bad year by at most what it pays at the guarantee.
         EXPECT_LE(*risk.bad_year_revenue_per_acre - *risk.bad_year_revenue_uninsured_per_acre,
                   *cell.guarantee_per_acre);
+        // Revenue and payment never fall below the guarantee, so no season
+        // does, and a cell that pays in a tenth of the seasons has exactly that
+        // at its 1-in-10 season.
+        const double floor = *cell.guarantee_per_acre - *cell.premiums->producer_premium_per_acre;
+        EXPECT_GE(*risk.bad_year_revenue_per_acre, floor - 0.01);
+        if (a.records[k].structure == unit_structure::enterprise && risk.payment_chance >= 0.1)
+            EXPECT_NEAR(*risk.bad_year_revenue_per_acre, floor, 0.01);
+        // Coverage costs the worst seasons at most its producer premium.
+        EXPECT_GE(*risk.worst_tenth_revenue_per_acre, *risk.worst_tenth_revenue_uninsured_per_acre -
+                                                          *cell.premiums->producer_premium_per_acre - 0.01);
+        EXPECT_GE(*risk.worst_twentieth_revenue_per_acre, floor - 0.01);
+        EXPECT_LE(*risk.worst_twentieth_revenue_per_acre, *risk.worst_tenth_revenue_per_acre);
+        EXPECT_LE(*risk.worst_tenth_revenue_uninsured_per_acre, *risk.bad_year_revenue_uninsured_per_acre);
     }
 }
 

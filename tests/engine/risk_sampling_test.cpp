@@ -83,8 +83,8 @@ risk_farm two_crop_farm() {
     farm.unit_yield_correlation = 0.8;
     farm.crop_price_correlation = 0.5;
     farm.crop_yield_correlation = 0.4;
-    farm.crops.push_back({1, 4.0, 0.2, 0.2, -0.3, {{150, 100}, {140, 50}}});
-    farm.crops.push_back({2, 10.0, 0.15, 0.15, -0.2, {{50, 80}}});
+    farm.crops.push_back({1, 4.0, 0.2, 0.2, 0.0, -0.3, {{150, 150, 100}, {140, 140, 50}}});
+    farm.crops.push_back({2, 10.0, 0.15, 0.15, -0.8, -0.2, {{50, 50, 80}}});
     return farm;
 }
 
@@ -119,14 +119,26 @@ TEST(RiskSampling, SeasonsHaveTheAssumedMeansAndCorrelations) {
         log_soy[k] = std::log(s.harvest_price[1][k]);
     }
     EXPECT_NEAR(sample_correlation(log_corn, log_soy), 0.5, 0.02);
-    EXPECT_NEAR(sample_correlation(s.unit_yield[0][0], s.unit_yield[0][1]), 0.8, 0.02);
-    EXPECT_NEAR(sample_correlation(s.unit_yield[0][0], s.unit_yield[1][0]), 0.4, 0.02);
-    EXPECT_NEAR(sample_correlation(log_corn, s.unit_yield[0][0]), -0.3, 0.02);
-    EXPECT_NEAR(sample_correlation(log_corn, s.unit_yield[1][0]), 0.5 * -0.2, 0.02);
+    // Skewness 0 is the normal itself; the skewed shape's rank correlations
+    // are the normals', its Pearson ones a little lower.
+    EXPECT_NEAR(sample_correlation(s.unit_shape[0][0], s.unit_shape[0][1]), 0.8, 0.02);
+    EXPECT_NEAR(sample_correlation(s.unit_shape[0][0], s.unit_shape[1][0]), 0.4, 0.03);
+    EXPECT_NEAR(sample_correlation(log_corn, s.unit_shape[0][0]), -0.3, 0.02);
+    EXPECT_NEAR(sample_correlation(log_corn, s.unit_shape[1][0]), 0.5 * -0.2, 0.02);
+
+    double mean = 0.0, second = 0.0, third = 0.0;
+    for (const double g : s.unit_shape[1][0]) {
+        mean += g / s.draws;
+        second += g * g / s.draws;
+        third += g * g * g / s.draws;
+    }
+    EXPECT_NEAR(mean, 0.0, 0.02);
+    EXPECT_NEAR(second, 1.0, 0.03);
+    EXPECT_NEAR(third, -0.8, 0.1);
 
     risk_farm impossible = farm;
     impossible.unit_yield_correlation = -0.9;
-    impossible.crops[0].units.push_back({130, 10});
+    impossible.crops[0].units.push_back({130, 130, 10});
     EXPECT_TRUE(std::holds_alternative<std::string>(draw_seasons(impossible, 100, 1)));
 }
 

@@ -19,9 +19,14 @@ TEST(RiskScenario, AFileWithoutTheGroupGivesTheDefaultsAndAStoredGroupReadsBack)
     chosen.crop_yield_correlation = 0.3;
     chosen.draws = 2500;
     chosen.seed = 18446744073709551615ULL;
+    chosen.yield_skewness[crop_soybeans] = -1.25;
+    chosen.expected_yield_factor[crop_corn] = 1.05;
+    chosen.yield_histories[crop_corn] = {{2019, 181.5}, {2020, 0.0}, {2021, 203.25}};
     memory_profile_store store;
     save_risk_assumptions(chosen, store);
     EXPECT_EQ(store.raw_text("Risk", "Yield Variability Corn"), "0.1234567");
+    EXPECT_EQ(store.raw_text("Risk", "Yield History Corn"), "2019:181.5 2020:0 2021:203.25");
+    EXPECT_EQ(store.raw_text("Risk", "Yield History Soybeans"), "");
     EXPECT_EQ(store.raw_text("Risk", "Price Yield Correlation Barley"), "-0.45");
     EXPECT_TRUE(store.section("Settings").empty()) << "the Settings values stay as they are";
     risk_assumptions back;
@@ -45,6 +50,18 @@ TEST(RiskScenario, ValuesNoOneCanMeanAreNamedAndKeepTheirField) {
              {"Draws", "10", "Draws must be a whole number from 100 to 1000000"},
              {"Draws", "2500.5", "Draws must be a whole number from 100 to 1000000"},
              {"Seed", "-3", "Seed must be a whole number from 0 to 18446744073709551615"},
+             {"Yield Skewness Corn", "-3.5", "Yield Skewness Corn must be from -3 to 3"},
+             {"Expected Yield Factor Barley", "0", "Expected Yield Factor Barley must be from 0.2 to 5"},
+             {"Yield History Corn", "2019:180,2020:190",
+              "Yield History Corn: \"2019:180,2020:190\" is not a year and its yield, as in \"2019:182.5\""},
+             {"Yield History Corn", "2019:-5",
+              "Yield History Corn: \"2019:-5\" is not a year and its yield, as in "
+              "\"2019:182.5\""},
+             {"Yield History Corn", "2019:180 2019:190", "Yield History Corn: the year 2019 is given twice"},
+             {"Yield History Corn", "1850:180", "Yield History Corn: the year 1850 is not from 1900 to 2200"},
+             {"Yield History Corn", "2019:0x10",
+              "Yield History Corn: \"2019:0x10\" is not a year and its yield, as "
+              "in \"2019:182.5\""},
          }) {
         SCOPED_TRACE(std::string(bad.key) + " = " + bad.text);
         memory_profile_store store;

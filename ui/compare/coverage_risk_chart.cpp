@@ -55,7 +55,7 @@ QChartView* new_risk_chart(const QString& title, const std::vector<coverage_char
     auto* money_axis = new QValueAxis;
     money_axis->setTitleText("Premium, payment $/acre");
     auto* bad_year_axis = new QValueAxis;
-    bad_year_axis->setTitleText("Bad-year revenue $/acre");
+    bad_year_axis->setTitleText("Worst-tenth revenue $/acre");
     chart->addAxis(level_axis, Qt::AlignBottom);
     chart->addAxis(money_axis, Qt::AlignLeft);
     chart->addAxis(bad_year_axis, Qt::AlignRight);
@@ -70,7 +70,7 @@ QChartView* new_risk_chart(const QString& title, const std::vector<coverage_char
         const QColor colour = colours[k % 3];
         QLineSeries* premium = add_series(*chart, name + " premium", Qt::SolidLine, colour);
         QLineSeries* payment = add_series(*chart, name + " expected payment", Qt::DashLine, colour);
-        QLineSeries* floor = add_series(*chart, name + " bad year", Qt::DotLine, colour);
+        QLineSeries* floor = add_series(*chart, name + " worst tenth", Qt::DotLine, colour);
         for (const coverage_chart_point& p : line.points) {
             levels.take(p.coverage_level);
             if (p.producer_premium_per_acre) {
@@ -81,9 +81,9 @@ QChartView* new_risk_chart(const QString& title, const std::vector<coverage_char
                 payment->append(p.coverage_level, *p.expected_payment_per_acre);
                 money.take(*p.expected_payment_per_acre);
             }
-            if (p.bad_year_revenue_per_acre) {
-                floor->append(p.coverage_level, *p.bad_year_revenue_per_acre);
-                bad_year.take(*p.bad_year_revenue_per_acre);
+            if (p.worst_tenth_revenue_per_acre) {
+                floor->append(p.coverage_level, *p.worst_tenth_revenue_per_acre);
+                bad_year.take(*p.worst_tenth_revenue_per_acre);
             }
         }
         money_series.insert(money_series.end(), {premium, payment});
@@ -92,11 +92,11 @@ QChartView* new_risk_chart(const QString& title, const std::vector<coverage_char
             uninsured = line.points;
     }
     if (uninsured) {
-        QLineSeries* without = add_series(*chart, "Bad year uninsured", Qt::DashDotLine, Qt::darkGray);
+        QLineSeries* without = add_series(*chart, "Worst tenth uninsured", Qt::DashDotLine, Qt::darkGray);
         for (const coverage_chart_point& p : *uninsured)
-            if (p.bad_year_revenue_uninsured_per_acre) {
-                without->append(p.coverage_level, *p.bad_year_revenue_uninsured_per_acre);
-                bad_year.take(*p.bad_year_revenue_uninsured_per_acre);
+            if (p.worst_tenth_revenue_uninsured_per_acre) {
+                without->append(p.coverage_level, *p.worst_tenth_revenue_uninsured_per_acre);
+                bad_year.take(*p.worst_tenth_revenue_uninsured_per_acre);
             }
         bad_year_series.push_back(without);
     }

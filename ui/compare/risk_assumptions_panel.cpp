@@ -18,7 +18,29 @@ namespace {
 
 // The shown range of a number, before its scale: variabilities up to 200%.
 std::pair<double, double> shown_range(risk_value_kind kind) {
-    return kind == risk_value_kind::variability ? std::pair{0.0, 2.0} : std::pair{-1.0, 1.0};
+    switch (kind) {
+    case risk_value_kind::variability:
+        return {0.0, 2.0};
+    case risk_value_kind::skewness:
+        return {-max_yield_skewness, max_yield_skewness};
+    case risk_value_kind::factor:
+        return {min_expected_yield_factor, max_expected_yield_factor};
+    default:
+        return {-1.0, 1.0};
+    }
+}
+
+double single_step(risk_value_kind kind, double scale) {
+    switch (kind) {
+    case risk_value_kind::variability:
+        return 0.01 * scale;
+    case risk_value_kind::skewness:
+        return 0.1;
+    case risk_value_kind::factor:
+        return 0.01;
+    default:
+        return 0.05;
+    }
 }
 
 QString words(std::string_view text) {
@@ -105,7 +127,7 @@ QDoubleSpinBox* risk_assumptions_panel::new_spin(const risk_key& key, const QStr
     const auto [low, high] = shown_range(key.kind);
     spin->setRange(low * key.shown_scale, high * key.shown_scale);
     spin->setDecimals(key.shown_decimals);
-    spin->setSingleStep(key.kind == risk_value_kind::variability ? 0.01 * key.shown_scale : 0.05);
+    spin->setSingleStep(single_step(key.kind, key.shown_scale));
     spin->setKeyboardTracking(false);
     connect(spin, &QDoubleSpinBox::valueChanged, this, [this] {
         if (!filling_)
@@ -126,7 +148,7 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
     crop_grid_->addWidget(new QLabel("Crop"), 0, 0);
     int column = 1;
     for (const risk_key& key : risk_keys())
-        if (key.per_crop_key())
+        if (key.per_crop_number)
             crop_grid_->addWidget(new QLabel(words(key.label)), 0, column++);
     int row = 1;
     for (const int crop : crops) {
@@ -134,7 +156,7 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
         crop_grid_->addWidget(new QLabel(QString::fromUtf8(crop_display_name(crop).data())), row, 0);
         column = 1;
         for (const risk_key& key : risk_keys())
-            if (key.per_crop_key()) {
+            if (key.per_crop_number) {
                 crop_numbers_.push_back({&key, crop, new_spin(key, words(key.object_name) + "_" + name)});
                 crop_grid_->addWidget(crop_numbers_.back().spin, row, column++);
             }
