@@ -217,3 +217,19 @@ std::string write_json(const record_table& table,
     }
     return out + json_records_end(!table.rows.empty(), extra_texts, notices);
 }
+
+std::string write_json(const record_table& table,
+                       const std::vector<std::pair<std::string, std::string>>& extra_texts,
+                       const std::vector<std::pair<std::string, record_table>>& extra_tables,
+                       const std::vector<std::string>& notices) {
+    std::string out = write_json(table, extra_texts, notices);
+    std::string tables;
+    for (const auto& [name, extra] : extra_tables) {
+        tables += "  " + json_quoted(name) + ": [";
+        for (std::size_t r = 0; r < extra.rows.size(); ++r)
+            tables += (r ? ",\n    " : "\n    ") + json_record(extra.fields, extra.rows[r]);
+        tables += extra.rows.empty() ? "],\n" : "\n  ],\n";
+    }
+    // The tables go just before the notices, which end every document.
+    return out.insert(out.rfind("  \"notices\": ["), tables);
+}

@@ -60,3 +60,10 @@ std::string json_record(const std::vector<std::string>& fields, const std::vecto
 std::string json_records_end(bool any_records,
                              const std::vector<std::pair<std::string, std::string>>& extra_texts,
                              const std::vector<std::string>& notices);
+
+// write_json with further tables after the extra texts, each as an array of
+// records under its name.
+std::string write_json(const record_table& table,
+                       const std::vector<std::pair<std::string, std::string>>& extra_texts,
+                       const std::vector<std::pair<std::string, record_table>>& extra_tables,
+                       const std::vector<std::string>& notices);

@@ -192,3 +192,34 @@ TEST_F(ZavoCompareRisk, UsageErrors) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZavoCompareRisk, TheJsonCarriesEachCropsYieldModelWithWhatItsHistoryGave) {
+    space.write("history.ini",
+                settings_file(whole_farm_example_values()) +
+                    "[Risk]\nYield History Corn=2019:150 2020:171.5 2021:162 2022:180 2023:130\n");
+    const run_result result = run("history.ini", {"compare", "--risk", "--format", "json"});
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    QJsonParseError error{};
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    const QJsonArray crops = json["crop_yields"].toArray();
+    ASSERT_EQ(crops.size(), 2);
+    const QJsonObject corn = crops[0].toObject();
+    EXPECT_EQ(corn["crop_name"].toString(), "Corn");
+    EXPECT_EQ(corn["history_years"].toInt(), 5);
+    EXPECT_EQ(corn["history_projected_year"].toInt(), 2024);
+    EXPECT_NEAR(corn["history_weight"].toDouble(), 0.5, 1e-12);
+    EXPECT_TRUE(crops[1].toObject()["history_years"].isNull()) << "Soybeans has no history";
+    EXPECT_NEAR(crops[1].toObject()["yield_variability"].toDouble(), 0.18, 1e-12);
+
+    // Corn's chosen cells carry the variability its rates price; the others none.
+    for (const QJsonValue value : json["records"].toArray()) {
+        const QJsonObject record = value.toObject();
+        const bool priced = !record["implied_yield_variability"].isNull();
+        EXPECT_TRUE(!priced || (record["chosen"].toBool() && record["structure"] != "whole-farm"));
+    }
+}
+
+} // namespace

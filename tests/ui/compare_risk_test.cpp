@@ -10,6 +10,7 @@
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/compare/coverage_compare_window.h"
 #include "ui/compare/risk_assumptions_panel.h"
+#include "ui/compare/yield_history_dialog.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/document/scenario_file.h"
 #include "ui/frame/child_frame.h"
@@ -20,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -204,6 +206,48 @@ private slots:
         QStringList warnings;
         QVERIFY2(read_scenario_file(read_back, path, error, warnings), qPrintable(error));
         QCOMPARE(warnings, QStringList{});
+        QVERIFY(read_back.risk == document().policy.risk);
+    }
+
+    void a_yield_history_is_entered_as_a_table_shown_in_words_and_saved() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        auto* button = window->findChild<QPushButton*>("yield_history_Corn");
+        QVERIFY(button);
+        QCOMPARE(button->text(), "None…");
+        button->click();
+        auto* dialog = window->findChild<yield_history_dialog*>("yield_history_dialog");
+        QVERIFY(dialog);
+        auto* table = dialog->findChild<QTableWidget*>("yield_history_table");
+        const QStringList rows{"2019 150", "2020 171.5", "2021 162", "2022 180", "2023 30"};
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            if (k >= table->rowCount())
+                table->insertRow(table->rowCount());
+            const QStringList cells = rows[k].split(' ');
+            table->setItem(static_cast<int>(k), 0, new QTableWidgetItem(cells[0]));
+            table->setItem(static_cast<int>(k), 1, new QTableWidgetItem(cells[1]));
+        }
+        // A yield that is not one keeps the dialog open and says why.
+        table->item(4, 1)->setText("30 bu");
+        dialog->accept();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QLabel*>("yield_history_problem")->text().contains("Row 5 is not taken"));
+        table->item(4, 1)->setText("130");
+        dialog->accept();
+        QCOMPARE(document().policy.risk.yield_histories[crop_corn],
+                 (yield_history{{2019, 150}, {2020, 171.5}, {2021, 162}, {2022, 180}, {2023, 130}}));
+        QCOMPARE(button->text(), "5 years…");
+        bool shown = false;
+        for (QLabel* notes : window->findChildren<QLabel*>("table_notes"))
+            shown = shown || notes->text().contains("Yield history from 5 years: expected");
+        QVERIFY(shown);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("farm.ini");
+        QString error;
+        QVERIFY2(document().on_save_document(path, error), qPrintable(error));
+        farm_policy read_back(*document().policy.data);
+        QStringList warnings;
+        QVERIFY2(read_scenario_file(read_back, path, error, warnings), qPrintable(error));
         QVERIFY(read_back.risk == document().policy.risk);
     }
 

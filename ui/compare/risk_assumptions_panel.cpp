@@ -1,6 +1,7 @@
 #include "ui/compare/risk_assumptions_panel.h"
 
 #include "county/crops.h"
+#include "ui/compare/yield_history_dialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
@@ -150,6 +152,12 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
     for (const risk_key& key : risk_keys())
         if (key.per_crop_number)
             crop_grid_->addWidget(new QLabel(words(key.label)), 0, column++);
+    const risk_key* history_key = nullptr;
+    for (const risk_key& key : risk_keys())
+        if (key.per_crop_history)
+            history_key = &key;
+    crop_grid_->addWidget(new QLabel(words(history_key->label)), 0, column);
+    history_buttons_.clear();
     int row = 1;
     for (const int crop : crops) {
         const QString name = QString::fromUtf8(crop_compact_name(crop).data());
@@ -160,6 +168,14 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
                 crop_numbers_.push_back({&key, crop, new_spin(key, words(key.object_name) + "_" + name)});
                 crop_grid_->addWidget(crop_numbers_.back().spin, row, column++);
             }
+        auto* history = new QPushButton;
+        history->setObjectName(words(history_key->object_name) + "_" + name);
+        history->setToolTip(
+            "The farm's actual yields by year: its trend, variability and skewness replace the "
+            "assumptions in proportion to how many years there are");
+        connect(history, &QPushButton::clicked, this, [this, crop] { edit_history(crop); });
+        crop_grid_->addWidget(history, row, column);
+        history_buttons_.push_back({crop, history});
         ++row;
     }
 }
@@ -173,9 +189,27 @@ void risk_assumptions_panel::show_assumptions(const risk_assumptions& assumption
         for (const number_control& control : *controls)
             control.spin->setValue(risk_number(assumptions, *control.key, control.crop_number) *
                                    control.key->shown_scale);
+    for (const auto& [crop, button] : history_buttons_) {
+        const std::size_t years = assumptions.yield_histories[crop].size();
+        button->setText(years == 0 ? QString("None…") : QString("%1 years…").arg(years));
+    }
     draws_->setValue(assumptions.draws);
     seed_->setText(QString::number(assumptions.seed));
     filling_ = false;
+}
+
+void risk_assumptions_panel::edit_history(int crop) {
+    auto* dialog = new yield_history_dialog(QString::fromUtf8(crop_display_name(crop).data()),
+                                            shown_.yield_histories[crop], this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, crop] {
+        // The other values as they stand in the panel, with the new history.
+        risk_assumptions edited = assumptions();
+        edited.yield_histories[crop] = dialog->history();
+        show_assumptions(edited, crops_);
+        emit changed();
+    });
+    dialog->open();
 }
 
 risk_assumptions risk_assumptions_panel::assumptions() const {

@@ -13,6 +13,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QGridLayout;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 // The payment model's assumptions as the user sees and changes them, with
@@ -42,6 +43,7 @@ private:
     };
 
     QDoubleSpinBox* new_spin(const risk_key& key, const QString& name);
+    void edit_history(int crop);
     void rebuild_crop_rows(const std::vector<int>& crops);
 
     risk_assumptions shown_;
@@ -49,6 +51,7 @@ private:
     QGridLayout* crop_grid_;
     std::vector<number_control> crop_numbers_;
     std::vector<number_control> farm_numbers_;
+    std::vector<std::pair<int, QPushButton*>> history_buttons_; // per shown crop
     QSpinBox* draws_;
     QLineEdit* seed_;
     QDoubleSpinBox* budget_;

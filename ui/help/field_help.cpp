@@ -33,9 +33,15 @@ constexpr std::array<std::pair<const char*, const char*>, 22> help_lines{{
      "The share of expected revenue insured; 80% and 85% only where the county offers them."},
     {"Zavo Price, per bushel",
      "The crop's projected price, per bushel (per pound for Canola and Sunflower)."},
-    {"Price Volatility", "The crop's price volatility, an input of its premium rates."},
+    {"Price Volatility",
+     "The crop's price volatility, an input of its premium rates: the season's, the published factor for the "
+     "time from now to harvest, not an annual figure. The payment figures of Compare Coverage draw the "
+     "harvest "
+     "price with it."},
     {"Number of Units", "How many insurance units the crop has, 0 to 7; each gets a row on its page."},
-    {"PP Factor +5%", "Premium factor for prevented-planting coverage raised by 5%."},
+    {"PP Factor +5%", "Premium factor for prevented-planting coverage raised by 5%. Its premium is rated, "
+                      "but Compare Coverage "
+                      "does not model prevented-planting payments, so its net cost there is overstated."},
     {"PP Factor +10%", "Premium factor for prevented-planting coverage raised by 10%."},
     {"Number of Sections Farmed",
      "How many sections the crop's enterprise unit spans; more sections lower its rate."},
