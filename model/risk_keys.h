@@ -38,6 +38,7 @@ struct risk_key {
     std::string_view object_name;
     double shown_scale = 1.0; // 100: shown as a percent
     int shown_decimals = 2;
+    std::string_view tip; // what the value means, where it is entered
     // A per-crop yield history, for the one key that holds text.
     per_crop<yield_history> risk_assumptions::*per_crop_history = nullptr;
 

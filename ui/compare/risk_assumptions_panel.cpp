@@ -81,9 +81,11 @@ risk_assumptions_panel::risk_assumptions_panel(QWidget* parent)
     draws_->setRange(min_draws, max_draws);
     draws_->setSingleStep(1000);
     draws_->setKeyboardTracking(false); // a run per finished number, not per keystroke
+    draws_->setToolTip(words(draws.tip));
     const risk_key& seed = key_of(risk_value_kind::seed);
     seed_ = new QLineEdit;
     seed_->setObjectName(words(seed.object_name));
+    seed_->setToolTip(words(seed.tip));
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), seed_));
     budget_ = new QDoubleSpinBox;
     budget_->setObjectName("budget");
@@ -131,6 +133,7 @@ QDoubleSpinBox* risk_assumptions_panel::new_spin(const risk_key& key, const QStr
     spin->setDecimals(key.shown_decimals);
     spin->setSingleStep(single_step(key.kind, key.shown_scale));
     spin->setKeyboardTracking(false);
+    spin->setToolTip(words(key.tip));
     connect(spin, &QDoubleSpinBox::valueChanged, this, [this] {
         if (!filling_)
             emit changed();
@@ -170,9 +173,7 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
             }
         auto* history = new QPushButton;
         history->setObjectName(words(history_key->object_name) + "_" + name);
-        history->setToolTip(
-            "The farm's actual yields by year: its trend, variability and skewness replace the "
-            "assumptions in proportion to how many years there are");
+        history->setToolTip(words(history_key->tip));
         connect(history, &QPushButton::clicked, this, [this, crop] { edit_history(crop); });
         crop_grid_->addWidget(history, row, column);
         history_buttons_.push_back({crop, history});
