@@ -9,13 +9,16 @@
 namespace {
 
 std::string written(const record_table& table, output_format format, const std::string& whole_farm_note,
-                    const record_table& crop_yields, const std::vector<std::string>& notices) {
+                    const std::vector<crop_yield_figures>& crop_yields,
+                    const std::vector<std::string>& notices) {
     switch (format) {
     case output_format::csv:
         return write_csv(table);
     case output_format::json:
-        return write_json(table, {{"whole_farm_note", whole_farm_note}}, {{"crop_yields", crop_yields}},
-                          notices);
+        return write_json(
+            table, {{"whole_farm_note", whole_farm_note}},
+            {{"crop_yields", crop_yield_table(crop_yields)}, {"unit_yields", unit_yield_table(crop_yields)}},
+            notices);
     case output_format::text:
         break;
     }
@@ -65,6 +68,5 @@ std::string comparison_risk_records_text(const risk_request& request, output_for
         risk_record_payments(request, policy, report.risk_refused, records, problems);
     const record_table table =
         comparison_record_table(records, &payments.assessment, request.budget ? &payments.verdicts : nullptr);
-    return written(table, format, comparison.whole_farm_note,
-                   crop_yield_table(payments.assessment.crop_yields), notices);
+    return written(table, format, comparison.whole_farm_note, payments.assessment.crop_yields, notices);
 }

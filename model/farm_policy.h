@@ -4,6 +4,7 @@
 #include "model/policy_inputs.h"
 #include "model/quote_details.h"
 #include "model/risk_assumptions.h"
+#include "model/unit_limit.h"
 
 class alert_sink;
 class profile_store;
@@ -35,7 +36,7 @@ struct farm_policy {
     // Adds default units at the tail or removes them from the tail; a crop
     // holds at most max_units_per_crop units.
     void set_unit_count(int crop_number, int n);
-    static constexpr int max_units_per_crop = 7;
+    static constexpr int max_units_per_crop = ::max_units_per_crop;
 
     // --- settings ---
     void load_settings(profile_store& store);

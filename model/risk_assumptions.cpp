@@ -8,7 +8,7 @@
 
 std::vector<std::string> check_risk_assumptions(const risk_assumptions& a) {
     std::vector<std::string> problems;
-    for_each_risk_value([&](const risk_key& key, int crop) {
+    for_each_risk_value([&](const risk_key& key, int crop, int) {
         const std::string name = risk_key_name(key, crop);
         switch (key.kind) {
         case risk_value_kind::variability: {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "county/crops.h"
+#include "model/unit_limit.h"
 #include "model/yield_history.h"
+
+#include <array>
 
 #include <cstdint>
 #include <string>
@@ -34,8 +37,10 @@ struct risk_assumptions {
     per_crop<double> price_yield_correlation = risk_defaults::price_yield_correlation;
     per_crop<double> yield_skewness = risk_defaults::yield_skewness;
     per_crop<double> expected_yield_factor = risk_defaults::expected_yield_factor;
-    // The farm's actual yields; empty: none entered.
+    // The farm's actual yields of the crop, and of each unit by its number
+    // (index 0 is unit 1); empty: none entered.
     per_crop<yield_history> yield_histories;
+    per_crop<std::array<yield_history, max_units_per_crop>> unit_yield_histories;
     double unit_yield_correlation = risk_defaults::unit_yield_correlation;
     double crop_price_correlation = risk_defaults::crop_price_correlation;
     double crop_yield_correlation = risk_defaults::crop_yield_correlation;

@@ -35,6 +35,11 @@ const std::array keys{
         "The farm's actual yields by year: its trend, variability and skewness replace the assumptions in "
         "proportion to how many years there are.",
         &r::yield_histories},
+    risk_key{"Yield History %s Unit %d", risk_value_kind::history, nullptr, nullptr, nullptr, nullptr,
+             "Unit yield history", "unit_yield_history", 1.0, 0,
+             "The unit's actual yields by year: its trend and variability replace the crop's for the unit in "
+             "proportion to how many years there are.",
+             nullptr, &r::unit_yield_histories},
     risk_key{"Unit Yield Correlation", risk_value_kind::correlation, nullptr, &r::unit_yield_correlation,
              nullptr, nullptr, "Unit yield correlation", "unit_yield_correlation", 1.0, 2,
              "How closely two units of one crop move together in a season: 1, always alike."},
@@ -57,21 +62,41 @@ std::span<const risk_key> risk_keys() {
     return keys;
 }
 
-std::string risk_key_name(const risk_key& key, int crop_number) {
+std::string risk_key_name(const risk_key& key, int crop_number, int unit_number) {
     if (!key.per_crop_key())
         return std::string(key.name);
     std::string name(key.name);
-    return name.replace(name.find("%s"), 2, crop_display_name(crop_number));
+    name.replace(name.find("%s"), 2, crop_display_name(crop_number));
+    if (key.per_unit_key())
+        name.replace(name.find("%d"), 2, std::to_string(unit_number));
+    return name;
 }
 
-void for_each_risk_value(const std::function<void(const risk_key&, int crop_number)>& visit) {
+void for_each_risk_value(
+    const std::function<void(const risk_key&, int crop_number, int unit_number)>& visit) {
     for (const int crop : all_crops())
-        for (const risk_key& key : keys)
-            if (key.per_crop_key())
-                visit(key, crop);
+        for (const risk_key& key : keys) {
+            if (key.per_unit_key())
+                for (int unit = 1; unit <= max_units_per_crop; ++unit)
+                    visit(key, crop, unit);
+            else if (key.per_crop_key())
+                visit(key, crop, 0);
+        }
     for (const risk_key& key : keys)
         if (!key.per_crop_key())
-            visit(key, 0);
+            visit(key, 0, 0);
+}
+
+yield_history& risk_history(risk_assumptions& assumptions, const risk_key& key, int crop_number,
+                            int unit_number) {
+    if (key.per_unit_history)
+        return (assumptions.*key.per_unit_history)[crop_number][static_cast<std::size_t>(unit_number - 1)];
+    return (assumptions.*key.per_crop_history)[crop_number];
+}
+
+const yield_history& risk_history(const risk_assumptions& assumptions, const risk_key& key, int crop_number,
+                                  int unit_number) {
+    return risk_history(const_cast<risk_assumptions&>(assumptions), key, crop_number, unit_number);
 }
 
 double risk_number(const risk_assumptions& assumptions, const risk_key& key, int crop_number) {

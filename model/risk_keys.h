@@ -39,21 +39,35 @@ struct risk_key {
     double shown_scale = 1.0; // 100: shown as a percent
     int shown_decimals = 2;
     std::string_view tip; // what the value means, where it is entered
-    // A per-crop yield history, for the one key that holds text.
+    // A yield history, of the crop or (with "%d" for the unit's number after
+    // the crop's name) of each of its units: the keys that hold text.
     per_crop<yield_history> risk_assumptions::*per_crop_history = nullptr;
+    per_crop<std::array<yield_history, max_units_per_crop>> risk_assumptions::*per_unit_history = nullptr;
 
-    bool per_crop_key() const { return per_crop_number != nullptr || per_crop_history != nullptr; }
+    bool per_unit_key() const { return per_unit_history != nullptr; }
+    bool per_crop_key() const {
+        return per_crop_number != nullptr || per_crop_history != nullptr || per_unit_key();
+    }
+    bool history_key() const { return per_crop_history != nullptr || per_unit_key(); }
 };
 
 // Every key, per-crop keys first, in the order the file lists them.
 std::span<const risk_key> risk_keys();
 
-// The key's name for a crop (per-crop keys) or as it stands (crop ignored).
-std::string risk_key_name(const risk_key& key, int crop_number = 0);
+// The key's name for a crop (per-crop keys) and unit (per-unit keys), or as
+// it stands.
+std::string risk_key_name(const risk_key& key, int crop_number = 0, int unit_number = 0);
 
-// Every value of the assumptions in file order: each crop's per-crop values,
-// then the farm's; `crop_number` is 0 for a farm value.
-void for_each_risk_value(const std::function<void(const risk_key&, int crop_number)>& visit);
+// Every value of the assumptions in file order: each crop's per-crop values
+// (a per-unit key once for each unit number), then the farm's; `crop_number`
+// is 0 for a farm value, `unit_number` 0 but for a per-unit key.
+void for_each_risk_value(const std::function<void(const risk_key&, int crop_number, int unit_number)>& visit);
+
+// The history a history key holds for that crop and unit.
+yield_history& risk_history(risk_assumptions& assumptions, const risk_key& key, int crop_number,
+                            int unit_number);
+const yield_history& risk_history(const risk_assumptions& assumptions, const risk_key& key, int crop_number,
+                                  int unit_number);
 
 // The value of a number key (per-crop or not) as a double, and its setter;
 // not for the history.

@@ -111,12 +111,12 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
     std::vector<std::string> problems;
     risk_assumptions read = assumptions;
     risk_reader reader(store, problems);
-    for_each_risk_value([&](const risk_key& key, int crop) {
-        const std::string name = risk_key_name(key, crop);
+    for_each_risk_value([&](const risk_key& key, int crop, int unit) {
+        const std::string name = risk_key_name(key, crop, unit);
         if (key.per_crop_number)
             reader.read(name, (read.*key.per_crop_number)[crop]);
-        else if (key.per_crop_history)
-            reader.read(name, (read.*key.per_crop_history)[crop]);
+        else if (key.history_key())
+            reader.read(name, risk_history(read, key, crop, unit));
         else if (key.number)
             reader.read(name, read.*key.number);
         else if (key.count)
@@ -132,10 +132,10 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
         return problems;
     }
     // A value no one can mean keeps its field as it was; the others load.
-    for_each_risk_value([&](const risk_key& key, int crop) {
+    for_each_risk_value([&](const risk_key& key, int crop, int unit) {
         risk_assumptions single = assumptions;
-        if (key.per_crop_history)
-            (single.*key.per_crop_history)[crop] = (read.*key.per_crop_history)[crop];
+        if (key.history_key())
+            risk_history(single, key, crop, unit) = risk_history(read, key, crop, unit);
         else if (key.count)
             single.*key.count = read.*key.count;
         else if (key.seed_value)
@@ -149,12 +149,13 @@ std::vector<std::string> load_risk_assumptions(profile_store& store, risk_assump
 }
 
 void save_risk_assumptions(const risk_assumptions& assumptions, profile_store& store) {
-    for_each_risk_value([&](const risk_key& key, int crop) {
-        const std::string name = risk_key_name(key, crop);
-        if (key.per_crop_history)
-            store.write_string(risk_section, name,
-                               yield_history_text((assumptions.*key.per_crop_history)[crop]));
-        else if (key.count)
+    for_each_risk_value([&](const risk_key& key, int crop, int unit) {
+        const std::string name = risk_key_name(key, crop, unit);
+        // A file is written whole, so a history left out is one not entered.
+        if (key.history_key()) {
+            if (const yield_history& history = risk_history(assumptions, key, crop, unit); !history.empty())
+                store.write_string(risk_section, name, yield_history_text(history));
+        } else if (key.count)
             store.write_string(risk_section, name, c_format("%d", assumptions.*key.count));
         else if (key.seed_value)
             store.write_string(risk_section, name, std::to_string(assumptions.*key.seed_value));
@@ -165,7 +166,8 @@ void save_risk_assumptions(const risk_assumptions& assumptions, profile_store& s
 
 std::vector<std::string> unknown_risk_keys(const std::vector<std::string>& stored_names) {
     std::vector<std::string> known;
-    for_each_risk_value([&](const risk_key& key, int crop) { known.push_back(risk_key_name(key, crop)); });
+    for_each_risk_value(
+        [&](const risk_key& key, int crop, int unit) { known.push_back(risk_key_name(key, crop, unit)); });
     std::vector<std::string> lines;
     for (const std::string& name : stored_names)
         if (std::find(known.begin(), known.end(), name) == known.end())

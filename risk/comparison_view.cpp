@@ -1,5 +1,6 @@
 #include "risk/comparison_view.h"
 
+#include "text/c_format.h"
 #include "text/field_text.h"
 
 #include <array>
@@ -114,6 +115,10 @@ std::vector<std::string> yield_notes(int crop_number, const risk_assessment& pay
     lines.push_back("Yield model: " + yield_model_summary(yields->model) + "; each unit varies " +
                     format_decimal_field(yields->unit_variability * 100.0, 1) +
                     "%, so the crop's farm yield varies as entered.");
+    for (const unit_yield_model& unit : yields->units)
+        lines.push_back(c_format("Unit %d's own yields %s; it is drawn at %.3f x its APH, varying %.1f%%.",
+                                 unit.unit_number, unit_history_summary(unit, crop_number),
+                                 unit.expected_yield_factor, unit.yield_variability * 100.0));
     return lines;
 }
 

@@ -49,10 +49,24 @@ modelled_farm farm_of(const policy_inputs& inputs, const crop_questions& questio
         c.price_yield_correlation = a.price_yield_correlation[crop];
         for (const insurance_unit& unit : inputs.units(crop))
             c.units.push_back(
-                {unit.aph_yield, unit.aph_yield * m.expected_yield_factor, unit.insured_acres()});
+                {unit.aph_yield, unit.aph_yield * m.expected_yield_factor, 0.0, unit.insured_acres()});
         const double unit_variability =
             m.yield_variability * unit_variability_factor(c, farm.unit_yield_correlation);
-        modelled.crop_yields.push_back({crop, m, unit_variability});
+        crop_yield_figures figures{crop, m, unit_variability, {}};
+        // A unit's own history moves its expected yield and variability.
+        for (std::size_t u = 0; u < c.units.size(); ++u) {
+            risk_farm_unit& unit = c.units[u];
+            unit.yield_variability = unit_variability;
+            const auto own = unit_yield_model_of(a, crop, static_cast<int>(u) + 1, m, unit_variability);
+            if (const std::string* problem = std::get_if<std::string>(&own)) {
+                modelled.problems.push_back(*problem);
+            } else if (const std::optional<unit_yield_model>& model = std::get<0>(own)) {
+                unit.expected_yield = unit.aph_yield * model->expected_yield_factor;
+                unit.yield_variability = model->yield_variability;
+                figures.units.push_back(*model);
+            }
+        }
+        modelled.crop_yields.push_back(std::move(figures));
         farm.crops.push_back(std::move(c));
     }
     return modelled;
@@ -169,7 +183,7 @@ public:
         double farm_acres = 0.0;
         for (std::size_t c = 0; c < farm.crops.size(); ++c) {
             const risk_farm_crop& crop = farm.crops[c];
-            std::vector<per_draw> units = unit_revenue(c, crop_yields[c].unit_variability);
+            std::vector<per_draw> units = unit_revenue(c, unit_variabilities(c, 1.0));
             per_draw dollars = crop_dollars(c, units);
             double acres = 0.0;
             for (const risk_farm_unit& unit : crop.units)
@@ -228,16 +242,24 @@ private:
         return std::nullopt;
     }
 
+    // Each unit's variability, scaled by `scale`.
+    std::vector<double> unit_variabilities(std::size_t c, double scale) const {
+        std::vector<double> variability;
+        for (const risk_farm_unit& unit : farm_.crops[c].units)
+            variability.push_back(unit.yield_variability * scale);
+        return variability;
+    }
+
     // Revenue per acre of each unit of crop c on every draw, each unit's
-    // yield varying by `unit_variability`.
-    std::vector<per_draw> unit_revenue(std::size_t c, double unit_variability) const {
+    // yield varying by its `variability`.
+    std::vector<per_draw> unit_revenue(std::size_t c, const std::vector<double>& variability) const {
         const risk_farm_crop& crop = farm_.crops[c];
         std::vector<per_draw> units(crop.units.size(), per_draw(draws_));
         for (std::size_t u = 0; u < crop.units.size(); ++u) {
             const per_draw& shape = seasons_.unit_shape[c][u];
             for (std::size_t d = 0; d < draws_; ++d)
                 units[u][d] =
-                    seasons_.harvest_price[c][d] * unit_yield(crop.units[u], unit_variability, shape[d]);
+                    seasons_.harvest_price[c][d] * unit_yield(crop.units[u], variability[u], shape[d]);
         }
         return units;
     }
@@ -265,9 +287,19 @@ private:
     // variant) on the same draws.
     std::optional<double> implied_variability(std::size_t c, const coverage_record& record) const {
         const double premium = record.cell.premiums->premium;
-        const double unit_factor = unit_variability_factor(farm_.crops[c], farm_.unit_yield_correlation);
+        // Every unit's variability moves in proportion to the crop's; from a
+        // crop variability of 0, as the units' derived from it would.
+        const double assumed = crop_yields_[c].model.yield_variability;
+        std::vector<double> per_crop_variability = unit_variabilities(c, assumed > 0.0 ? 1.0 / assumed : 0.0);
+        if (!(assumed > 0.0))
+            per_crop_variability.assign(
+                per_crop_variability.size(),
+                unit_variability_factor(farm_.crops[c], farm_.unit_yield_correlation));
         const auto excess = [&](double variability) {
-            const std::vector<per_draw> units = unit_revenue(c, variability * unit_factor);
+            std::vector<double> scaled = per_crop_variability;
+            for (double& v : scaled)
+                v *= variability;
+            const std::vector<per_draw> units = unit_revenue(c, scaled);
             per_draw payment(draws_, 0.0);
             crop_payment(c, record, units, crop_dollars(c, units), payment);
             return mean_of(payment) - premium;

@@ -49,7 +49,8 @@ inline constexpr double max_implied_variability = 3.0;
 struct crop_yield_figures {
     int crop_number = 0;
     crop_yield_model model;
-    double unit_variability = 0.0; // each unit's, so the crop's pooled yield varies as the model says
+    double unit_variability = 0.0;       // each unit's, so the crop's pooled yield varies as the model says
+    std::vector<unit_yield_model> units; // the units with a history of their own, by unit number
 
     bool operator==(const crop_yield_figures&) const = default;
 };

@@ -18,10 +18,10 @@ double credibility(int years, double k) {
     return years / (years + k);
 }
 
-std::string key_name(risk_value_kind kind, int crop) {
+std::string history_key_name(int crop, int unit = 0) {
     for (const risk_key& key : risk_keys())
-        if (key.kind == kind)
-            return risk_key_name(key, crop);
+        if (key.history_key() && key.per_unit_key() == (unit != 0))
+            return risk_key_name(key, crop, unit);
     return {};
 }
 
@@ -91,7 +91,7 @@ std::variant<crop_yield_model, std::string> crop_yield_model_of(const risk_assum
         return m;
     const std::variant<history_figures, std::string> fitted = fit_yield_history(history);
     if (const std::string* problem = std::get_if<std::string>(&fitted))
-        return key_name(risk_value_kind::history, crop) + " cannot be used: " + *problem;
+        return history_key_name(crop) + " cannot be used: " + *problem;
     const history_figures& f = std::get<history_figures>(fitted);
     m.history = f;
     m.history_weight = credibility(f.years, history_credibility_years);
@@ -110,10 +110,30 @@ std::variant<crop_yield_model, std::string> crop_yield_model_of(const risk_assum
     return m;
 }
 
-std::string history_summary(const crop_yield_model& m, int crop) {
-    if (!m.history)
-        return {};
-    const history_figures& f = *m.history;
+std::variant<std::optional<unit_yield_model>, std::string>
+unit_yield_model_of(const risk_assumptions& a, int crop, int unit_number, const crop_yield_model& crop_model,
+                    double unit_variability) {
+    const yield_history& history = a.unit_yield_histories[crop][static_cast<std::size_t>(unit_number - 1)];
+    if (history.empty())
+        return std::optional<unit_yield_model>();
+    const std::variant<history_figures, std::string> fitted = fit_yield_history(history);
+    if (const std::string* problem = std::get_if<std::string>(&fitted))
+        return history_key_name(crop, unit_number) + " cannot be used: " + *problem;
+    unit_yield_model m;
+    m.unit_number = unit_number;
+    m.history = std::get<history_figures>(fitted);
+    m.history_weight = credibility(m.history.years, history_credibility_years);
+    const double w = m.history_weight;
+    m.expected_yield_factor =
+        w * (m.history.expected_yield / m.history.mean_yield) + (1.0 - w) * crop_model.expected_yield_factor;
+    m.yield_variability =
+        m.history.variability ? w * *m.history.variability + (1.0 - w) * unit_variability : unit_variability;
+    return std::optional<unit_yield_model>(m);
+}
+
+namespace {
+
+std::string figures_summary(const history_figures& f, int crop) {
     const std::string unit(crop_yield_unit(crop));
     std::string text =
         c_format("from %d years: expected %.1f %s in %d", f.years, f.expected_yield, unit, f.projected_year);
@@ -124,6 +144,18 @@ std::string history_summary(const crop_yield_model& m, int crop) {
     if (f.skewness)
         text += c_format(", skewness %.2f", *f.skewness);
     return text;
+}
+
+} // namespace
+
+std::string history_summary(const crop_yield_model& m, int crop) {
+    return m.history ? figures_summary(*m.history, crop) : std::string();
+}
+
+std::string unit_history_summary(const unit_yield_model& unit, int crop) {
+    history_figures f = unit.history;
+    f.skewness.reset(); // a unit takes the crop's skewness
+    return figures_summary(f, crop);
 }
 
 std::string yield_model_summary(const crop_yield_model& m) {

@@ -50,8 +50,29 @@ struct crop_yield_model {
 std::variant<crop_yield_model, std::string> crop_yield_model_of(const risk_assumptions& assumptions,
                                                                 int crop_number);
 
+// A unit with a history of its own: its expected-yield factor and
+// variability, blended from the crop's (the unit variability derived from
+// the crop's) and its history's.
+struct unit_yield_model {
+    int unit_number = 0;
+    double expected_yield_factor = 1.0;
+    double yield_variability = 0.0;
+    history_figures history;
+    double history_weight = 0.0;
+
+    bool operator==(const unit_yield_model&) const = default;
+};
+
+// The unit's model, or why its history cannot be used (naming its key);
+// nullopt without a history.
+std::variant<std::optional<unit_yield_model>, std::string>
+unit_yield_model_of(const risk_assumptions& assumptions, int crop_number, int unit_number,
+                    const crop_yield_model& crop, double unit_variability);
+
 // "from 8 years: expected 196.2 bu, trend +1.9 bu a year, variability 17.0%, skewness -0.61";
 // empty without a history.
 std::string history_summary(const crop_yield_model& model, int crop_number);
+// "from 5 years: expected 171.2 bu in 2024, trend +2.1 bu a year, variability 8.1%".
+std::string unit_history_summary(const unit_yield_model& unit, int crop_number);
 // "expected yield 1.031 x APH, variability 18.4%, skewness -0.52".
 std::string yield_model_summary(const crop_yield_model& model);

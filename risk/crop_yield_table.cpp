@@ -54,3 +54,31 @@ record_table crop_yield_table(const std::vector<crop_yield_figures>& crop_yields
     }
     return table;
 }
+
+record_table unit_yield_table(const std::vector<crop_yield_figures>& crop_yields) {
+    record_table table;
+    table.fields = {"crop",
+                    "crop_name",
+                    "unit",
+                    "expected_yield_factor",
+                    "yield_variability",
+                    "history_years",
+                    "history_projected_year",
+                    "history_mean_yield",
+                    "history_trend_per_year",
+                    "history_expected_yield",
+                    "history_variability",
+                    "history_weight"};
+    for (const crop_yield_figures& yields : crop_yields)
+        for (const unit_yield_model& unit : yields.units) {
+            const history_figures& h = unit.history;
+            table.rows.push_back({number(yields.crop_number, 0),
+                                  table_value::of_text(std::string(crop_display_name(yields.crop_number))),
+                                  number(unit.unit_number, 0), number(unit.expected_yield_factor, 4),
+                                  number(unit.yield_variability, 4), number(h.years, 0),
+                                  number(h.projected_year, 0), number(h.mean_yield, 2),
+                                  number(h.trend_per_year, 3), number(h.expected_yield, 2),
+                                  optional_number(h.variability, 4), number(unit.history_weight, 4)});
+        }
+    return table;
+}

@@ -9,8 +9,9 @@
 // The farm as the payment model sees it: each crop's price and its units'
 // APH yields, with the assumptions that make them vary.
 struct risk_farm_unit {
-    double aph_yield = 0.0;      // what the guarantee is set on
-    double expected_yield = 0.0; // what the yield averages
+    double aph_yield = 0.0;         // what the guarantee is set on
+    double expected_yield = 0.0;    // what the yield averages
+    double yield_variability = 0.0; // its coefficient of variation
     double insured_acres = 0.0;
 };
 
@@ -54,8 +55,8 @@ struct season_draws {
     std::vector<std::vector<std::vector<double>>> unit_shape;
 };
 
-// A unit's yield per acre in a season of that shape, when each unit of the
-// crop has coefficient of variation `unit_variability`: never below 0.
+// A unit's yield per acre in a season of that shape, at coefficient of
+// variation `unit_variability`: never below 0.
 inline double unit_yield(const risk_farm_unit& unit, double unit_variability, double shape) {
     const double relative = 1.0 + unit_variability * shape;
     return relative > 0.0 ? unit.expected_yield * relative : 0.0;

@@ -83,8 +83,8 @@ risk_farm two_crop_farm() {
     farm.unit_yield_correlation = 0.8;
     farm.crop_price_correlation = 0.5;
     farm.crop_yield_correlation = 0.4;
-    farm.crops.push_back({1, 4.0, 0.2, 0.2, 0.0, -0.3, {{150, 150, 100}, {140, 140, 50}}});
-    farm.crops.push_back({2, 10.0, 0.15, 0.15, -0.8, -0.2, {{50, 50, 80}}});
+    farm.crops.push_back({1, 4.0, 0.2, 0.2, 0.0, -0.3, {{150, 150, 0.2, 100}, {140, 140, 0.2, 50}}});
+    farm.crops.push_back({2, 10.0, 0.15, 0.15, -0.8, -0.2, {{50, 50, 0.15, 80}}});
     return farm;
 }
 
@@ -138,7 +138,7 @@ TEST(RiskSampling, SeasonsHaveTheAssumedMeansAndCorrelations) {
 
     risk_farm impossible = farm;
     impossible.unit_yield_correlation = -0.9;
-    impossible.crops[0].units.push_back({130, 130, 10});
+    impossible.crops[0].units.push_back({130, 130, 0.2, 10});
     EXPECT_TRUE(std::holds_alternative<std::string>(draw_seasons(impossible, 100, 1)));
 }
 

@@ -22,11 +22,13 @@ TEST(RiskScenario, AFileWithoutTheGroupGivesTheDefaultsAndAStoredGroupReadsBack)
     chosen.yield_skewness[crop_soybeans] = -1.25;
     chosen.expected_yield_factor[crop_corn] = 1.05;
     chosen.yield_histories[crop_corn] = {{2019, 181.5}, {2020, 0.0}, {2021, 203.25}};
+    chosen.unit_yield_histories[crop_corn][1] = {{2020, 170.0}, {2021, 0.0}};
     memory_profile_store store;
     save_risk_assumptions(chosen, store);
     EXPECT_EQ(store.raw_text("Risk", "Yield Variability Corn"), "0.1234567");
     EXPECT_EQ(store.raw_text("Risk", "Yield History Corn"), "2019:181.5 2020:0 2021:203.25");
-    EXPECT_EQ(store.raw_text("Risk", "Yield History Soybeans"), "");
+    EXPECT_EQ(store.raw_text("Risk", "Yield History Corn Unit 2"), "2020:170 2021:0");
+    EXPECT_EQ(store.raw_text("Risk", "Yield History Soybeans"), std::nullopt) << "no history, no line";
     EXPECT_EQ(store.raw_text("Risk", "Price Yield Correlation Barley"), "-0.45");
     EXPECT_TRUE(store.section("Settings").empty()) << "the Settings values stay as they are";
     risk_assumptions back;

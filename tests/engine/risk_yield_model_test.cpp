@@ -233,3 +233,40 @@ TEST_F(RiskYieldModel, TheImpliedVariabilityPaysThePremium) {
 }
 
 } // namespace
+
+namespace {
+
+// A unit's own history moves that unit alone: its expected yield and
+// variability, blended with what the crop's model gives it.
+TEST(YieldHistoryFit, AUnitsOwnHistoryMovesThatUnitAlone) {
+    reference_data data = fixtures::illinois_fixture();
+    fixtures::recorded_alerts alerts;
+    farm_policy corn(data);
+    corn.alerts = &alerts;
+    corn.inputs.crop_selected[crop_soybeans] = false;
+    fixtures::add_unit(corn, crop_corn, 100, 1.0, 150, 116, 0.05);
+    fixtures::add_unit(corn, crop_corn, 100, 1.0, 150, 116, 0.05);
+    risk_assumptions a;
+    a.unit_yield_histories[crop_corn][1] = {{2018, 140}, {2019, 150}, {2020, 130}, {2021, 165}, {2022, 160}};
+    const std::vector<coverage_record> records = comparison_records(compare_coverage(corn.inputs, data));
+    const risk_assessment risk = assess_coverage_risk(corn.inputs, data, a, records);
+    ASSERT_TRUE(risk.problems.empty());
+    ASSERT_EQ(risk.crop_yields.size(), 1u);
+    const crop_yield_figures& yields = risk.crop_yields[0];
+    ASSERT_EQ(yields.units.size(), 1u);
+    const unit_yield_model& unit = yields.units[0];
+    EXPECT_EQ(unit.unit_number, 2);
+    EXPECT_EQ(unit.history.years, 5);
+    EXPECT_NEAR(unit.history_weight, 0.5, 1e-15);
+    EXPECT_NEAR(unit.expected_yield_factor, 0.5 * unit.history.expected_yield / unit.history.mean_yield + 0.5,
+                1e-12);
+    EXPECT_NEAR(unit.yield_variability, 0.5 * *unit.history.variability + 0.5 * yields.unit_variability,
+                1e-12);
+
+    a.unit_yield_histories[crop_corn][0] = {{2022, 0}};
+    EXPECT_EQ(
+        assess_coverage_risk(corn.inputs, data, a, records).problems,
+        std::vector<std::string>{"Yield History Corn Unit 1 cannot be used: it holds no yield above 0"});
+}
+
+} // namespace

@@ -236,6 +236,18 @@ private slots:
         QCOMPARE(document().policy.risk.yield_histories[crop_corn],
                  (yield_history{{2019, 150}, {2020, 171.5}, {2021, 162}, {2022, 180}, {2023, 130}}));
         QCOMPARE(button->text(), "5 years…");
+
+        // A unit's own yields go in its column.
+        button->click();
+        dialog = window->findChild<yield_history_dialog*>("yield_history_dialog");
+        table = dialog->findChild<QTableWidget*>("yield_history_table");
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), "Unit 2");
+        table->item(0, 3)->setText("140");
+        table->item(1, 3)->setText("155");
+        dialog->accept();
+        QCOMPARE(document().policy.risk.unit_yield_histories[crop_corn][1],
+                 (yield_history{{2019, 140}, {2020, 155}}));
+        QCOMPARE(button->text(), "5 years, 1 unit…");
         bool shown = false;
         for (QLabel* notes : window->findChildren<QLabel*>("table_notes"))
             shown = shown || notes->text().contains("Yield history from 5 years: expected");

@@ -153,9 +153,9 @@ void coverage_compare_window::recompute() {
     comparison_ = compare_coverage(snapshot.inputs, *snapshot.data);
     records_ = comparison_records(comparison_);
     risk_ = assess_coverage_risk(snapshot.inputs, *snapshot.data, document_->policy.risk, records_);
-    std::vector<int> crops;
+    std::vector<std::pair<int, int>> crops; // each rated crop and its units
     for (const crop_coverage_table& table : comparison_.crops)
-        crops.push_back(table.crop_number);
+        crops.emplace_back(table.crop_number, snapshot.inputs.units(table.crop_number).count());
     assumptions_->show_assumptions(document_->policy.risk, crops);
     coverage_budget budget;
     const std::optional<double> limit = assumptions_->budget();

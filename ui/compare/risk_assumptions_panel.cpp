@@ -141,7 +141,7 @@ QDoubleSpinBox* risk_assumptions_panel::new_spin(const risk_key& key, const QStr
     return spin;
 }
 
-void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
+void risk_assumptions_panel::rebuild_crop_rows(const std::vector<std::pair<int, int>>& crops) {
     if (crops == crops_ && !crop_numbers_.empty())
         return;
     while (QLayoutItem* item = crop_grid_->takeAt(0)) {
@@ -162,7 +162,7 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
     crop_grid_->addWidget(new QLabel(words(history_key->label)), 0, column);
     history_buttons_.clear();
     int row = 1;
-    for (const int crop : crops) {
+    for (const auto& [crop, units] : crops) {
         const QString name = QString::fromUtf8(crop_compact_name(crop).data());
         crop_grid_->addWidget(new QLabel(QString::fromUtf8(crop_display_name(crop).data())), row, 0);
         column = 1;
@@ -174,7 +174,7 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
         auto* history = new QPushButton;
         history->setObjectName(words(history_key->object_name) + "_" + name);
         history->setToolTip(words(history_key->tip));
-        connect(history, &QPushButton::clicked, this, [this, crop] { edit_history(crop); });
+        connect(history, &QPushButton::clicked, this, [this, crop, units] { edit_history(crop, units); });
         crop_grid_->addWidget(history, row, column);
         history_buttons_.push_back({crop, history});
         ++row;
@@ -182,7 +182,7 @@ void risk_assumptions_panel::rebuild_crop_rows(const std::vector<int>& crops) {
 }
 
 void risk_assumptions_panel::show_assumptions(const risk_assumptions& assumptions,
-                                              const std::vector<int>& crops) {
+                                              const std::vector<std::pair<int, int>>& crops) {
     filling_ = true;
     shown_ = assumptions;
     rebuild_crop_rows(crops);
@@ -192,21 +192,33 @@ void risk_assumptions_panel::show_assumptions(const risk_assumptions& assumption
                                    control.key->shown_scale);
     for (const auto& [crop, button] : history_buttons_) {
         const std::size_t years = assumptions.yield_histories[crop].size();
-        button->setText(years == 0 ? QString("None…") : QString("%1 years…").arg(years));
+        int unit_histories = 0;
+        for (const yield_history& unit : assumptions.unit_yield_histories[crop])
+            unit_histories += unit.empty() ? 0 : 1;
+        QString text = years == 0 ? QString("None") : QString("%1 years").arg(years);
+        if (unit_histories > 0)
+            text += QString(", %1 unit%2").arg(unit_histories).arg(unit_histories == 1 ? "" : "s");
+        button->setText(text + "…");
     }
     draws_->setValue(assumptions.draws);
     seed_->setText(QString::number(assumptions.seed));
     filling_ = false;
 }
 
-void risk_assumptions_panel::edit_history(int crop) {
-    auto* dialog = new yield_history_dialog(QString::fromUtf8(crop_display_name(crop).data()),
-                                            shown_.yield_histories[crop], this);
+void risk_assumptions_panel::edit_history(int crop, int units) {
+    std::vector<yield_history> histories{shown_.yield_histories[crop]};
+    for (int unit = 0; unit < units && unit < max_units_per_crop; ++unit)
+        histories.push_back(shown_.unit_yield_histories[crop][static_cast<std::size_t>(unit)]);
+    auto* dialog =
+        new yield_history_dialog(QString::fromUtf8(crop_display_name(crop).data()), histories, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, crop] {
         // The other values as they stand in the panel, with the new history.
         risk_assumptions edited = assumptions();
-        edited.yield_histories[crop] = dialog->history();
+        const std::vector<yield_history>& histories = dialog->histories();
+        edited.yield_histories[crop] = histories.front();
+        for (std::size_t unit = 1; unit < histories.size(); ++unit)
+            edited.unit_yield_histories[crop][unit - 1] = histories[unit];
         show_assumptions(edited, crops_);
         emit changed();
     });

@@ -23,8 +23,9 @@ class risk_assumptions_panel : public QGroupBox {
 public:
     explicit risk_assumptions_panel(QWidget* parent = nullptr);
 
-    // Shows `assumptions`, with a row per crop of `crops` (the rated ones).
-    void show_assumptions(const risk_assumptions& assumptions, const std::vector<int>& crops);
+    // Shows `assumptions`, with a row per crop of `crops` (the rated ones,
+    // each with its number of units).
+    void show_assumptions(const risk_assumptions& assumptions, const std::vector<std::pair<int, int>>& crops);
     // What the panel holds: the shown crops' values over the last assumptions shown.
     risk_assumptions assumptions() const;
     // Producer premium per acre the farmer can spend; none at 0.
@@ -43,11 +44,11 @@ private:
     };
 
     QDoubleSpinBox* new_spin(const risk_key& key, const QString& name);
-    void edit_history(int crop);
-    void rebuild_crop_rows(const std::vector<int>& crops);
+    void edit_history(int crop, int units);
+    void rebuild_crop_rows(const std::vector<std::pair<int, int>>& crops);
 
     risk_assumptions shown_;
-    std::vector<int> crops_;
+    std::vector<std::pair<int, int>> crops_;
     QGridLayout* crop_grid_;
     std::vector<number_control> crop_numbers_;
     std::vector<number_control> farm_numbers_;
