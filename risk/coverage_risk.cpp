@@ -295,25 +295,36 @@ private:
             per_crop_variability.assign(
                 per_crop_variability.size(),
                 unit_variability_factor(farm_.crops[c], farm_.unit_yield_correlation));
+        std::vector<double> scaled(per_crop_variability.size());
         const auto excess = [&](double variability) {
-            std::vector<double> scaled = per_crop_variability;
-            for (double& v : scaled)
-                v *= variability;
-            const std::vector<per_draw> units = unit_revenue(c, scaled);
-            per_draw payment(draws_, 0.0);
-            crop_payment(c, record, units, crop_dollars(c, units), payment);
-            return mean_of(payment) - premium;
+            for (std::size_t u = 0; u < scaled.size(); ++u)
+                scaled[u] = per_crop_variability[u] * variability;
+            return mean_payment_at(c, record, scaled) - premium;
         };
         double low = 0.0;
-        double high = max_implied_variability;
         double f_low = excess(low);
+        if (!(f_low < 0.0))
+            return std::nullopt;
+        // The root lies near the variability assumed: bracket it from there.
+        double high = assumed > 0.0 ? std::fmin(2.0 * assumed, max_implied_variability) : 0.5;
         double f_high = excess(high);
-        if (!(f_low < 0.0) || !(f_high > 0.0))
+        while (!(f_high > 0.0) && high < max_implied_variability) {
+            low = high;
+            f_low = f_high;
+            high = std::fmin(2.0 * high, max_implied_variability);
+            f_high = excess(high);
+        }
+        if (!(f_high > 0.0))
             return std::nullopt;
         int side = 0;
         double root = low;
-        for (int k = 0; k < 60 && high - low > 1e-7; ++k) {
-            root = (low * f_high - high * f_low) / (f_high - f_low);
+        // The figure is kept to 4 places: a step below a millionth settles it.
+        for (int k = 0; k < 40; ++k) {
+            const double next = (low * f_high - high * f_low) / (f_high - f_low);
+            const bool settled = std::fabs(next - root) < 1e-6;
+            root = next;
+            if (settled)
+                break;
             const double f = excess(root);
             if (f == 0.0)
                 break;
@@ -332,6 +343,45 @@ private:
             }
         }
         return round_to_places(root, 4);
+    }
+
+    // The cell's mean payment with each unit's yield varying by
+    // `variability`, summed as it goes: the root search runs it many times.
+    double mean_payment_at(std::size_t c, const coverage_record& record,
+                           const std::vector<double>& variability) const {
+        const risk_farm_crop& crop = farm_.crops[c];
+        const bool option = inputs_.harvest_guarantee[crop.crop_number];
+        const per_draw& price = seasons_.harvest_price[c];
+        double total = 0.0;
+        if (record.structure == unit_structure::units) {
+            for (std::size_t u = 0; u < crop.units.size(); ++u) {
+                const risk_farm_unit& unit = crop.units[u];
+                const double guarantee =
+                    unit_revenue_guarantee(record.coverage_level, crop.price, unit.aph_yield);
+                const per_draw& shape = seasons_.unit_shape[c][u];
+                double sum = 0.0;
+                for (std::size_t d = 0; d < draws_; ++d) {
+                    const double shortfall = guarantee * guarantee_factor(c, d, option) -
+                                             price[d] * unit_yield(unit, variability[u], shape[d]);
+                    if (shortfall > 0.0)
+                        sum += shortfall;
+                }
+                total += sum * unit.insured_acres;
+            }
+        } else {
+            const double guarantee = *record.cell.guarantee_per_acre * crop_acres_[c];
+            for (std::size_t d = 0; d < draws_; ++d) {
+                double revenue = 0.0;
+                for (std::size_t u = 0; u < crop.units.size(); ++u)
+                    revenue += price[d] *
+                               unit_yield(crop.units[u], variability[u], seasons_.unit_shape[c][u][d]) *
+                               crop.units[u].insured_acres;
+                const double shortfall = guarantee * guarantee_factor(c, d, option) - revenue;
+                if (shortfall > 0.0)
+                    total += shortfall;
+            }
+        }
+        return total / static_cast<double>(draws_);
     }
 
     // With the Harvest Guarantee Option a guarantee set at the entered price

@@ -163,8 +163,9 @@ TEST_F(RiskPayments, FiguresHangTogether) {
         // at its 1-in-10 season.
         const double floor = *cell.guarantee_per_acre - *cell.premiums->producer_premium_per_acre;
         EXPECT_GE(*risk.bad_year_revenue_per_acre, floor - 0.01);
-        if (a.records[k].structure == unit_structure::enterprise && risk.payment_chance >= 0.1)
+        if (a.records[k].structure == unit_structure::enterprise && risk.payment_chance >= 0.1) {
             EXPECT_NEAR(*risk.bad_year_revenue_per_acre, floor, 0.01);
+        }
         // Coverage costs the worst seasons at most its producer premium.
         EXPECT_GE(*risk.worst_tenth_revenue_per_acre, *risk.worst_tenth_revenue_uninsured_per_acre -
                                                           *cell.premiums->producer_premium_per_acre - 0.01);
