@@ -63,11 +63,12 @@ std::string rate_problem(double rate, double loaded_rate) {
     if (rate > 1.0)
         return rate_phrase(rate, "above 1") + ", a premium larger than the liability";
     if (loaded_rate > 1.0)
-        return c_format("the premium rate %.4f with its loads (prevented planting, unit factor, optional-unit "
-                        "load) is %s the liability, a premium larger than the liability",
-                        rate,
-                        loaded_rate < most_printed_rate ? c_format("%.4f of", loaded_rate)
-                                                        : c_format("%g or more times", most_printed_rate));
+        return c_format(
+            "the premium rate %.4f with its loads (prevented planting, unit factor, optional-unit "
+            "load) is %s the liability, a premium larger than the liability",
+            rate,
+            loaded_rate < most_printed_rate ? c_format("%.4f of", loaded_rate)
+                                            : c_format("%g or more times", most_printed_rate));
     return {};
 }
 
@@ -148,17 +149,18 @@ checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_num
         for (std::size_t f = 0; f < figures.size(); ++f) {
             if (is_shown_figure(figures[f]))
                 continue;
-            page.problems.push_back(figure_problem(
-                what, figure_names[f], figures[f], unit_inputs_outside_read_range(inputs, crop_number, unit_number)));
+            page.problems.push_back(
+                figure_problem(what, figure_names[f], figures[f],
+                               unit_inputs_outside_read_range(inputs, crop_number, unit_number)));
             row.reset();
             break;
         }
         if (!row || !page.results.premiums_rated())
             continue;
         if (const std::string problem = rate_problem(row->premium_rate, row->loaded_rate); !problem.empty()) {
-            page.problems.push_back(rate_fault(what, problem, row->premium_rate,
-                                               unit_inputs_outside_read_range(inputs, crop_number, unit_number),
-                                               inputs.state_fips, false));
+            page.problems.push_back(rate_fault(
+                what, problem, row->premium_rate,
+                unit_inputs_outside_read_range(inputs, crop_number, unit_number), inputs.state_fips, false));
             row.reset();
             rate_refused = true;
         }

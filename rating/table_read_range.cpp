@@ -23,7 +23,8 @@ void add_price_volatility(const policy_inputs& inputs, int crop, std::vector<std
     const double v = inputs.price_volatility[crop];
     if (v > most_read_price_volatility)
         out.push_back(given(crop_keys(crop).price_volatility, v) + " is above " +
-                      format_exact(most_read_price_volatility) + " (a price that moves more than 100% a year)");
+                      format_exact(most_read_price_volatility) +
+                      " (a price that moves more than 100% a year)");
 }
 
 void add_unit(const policy_inputs& inputs, int crop, int number, std::vector<std::string>& out) {
@@ -41,8 +42,8 @@ void add_unit(const policy_inputs& inputs, int crop, int number, std::vector<std
     // Without a reference yield the yield terms are 0.
     if (unit->county_yield > 0.0) {
         const double ratio = unit->aph_yield / unit->county_yield;
-        const std::string yields = given(keys.aph_yield, unit->aph_yield) + " is %s " +
-                                   given(keys.county_yield, unit->county_yield);
+        const std::string yields =
+            given(keys.aph_yield, unit->aph_yield) + " is %s " + given(keys.county_yield, unit->county_yield);
         if (ratio > read_yield_ratio_factor)
             out.push_back(c_format(yields.c_str(), "more than ten times"));
         else if (ratio < 1.0 / read_yield_ratio_factor)

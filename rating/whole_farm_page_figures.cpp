@@ -50,8 +50,7 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
         // The line compares the limited rate with the regression rate, which
         // is rated afresh here (and so may alert a second time).
         figures.regression_rate = rate_whole_farm_regression(frame, d).rate;
-        figures.limited_line =
-            c_format("Limited %.3f->%.3f", results.premium_rate, figures.regression_rate);
+        figures.limited_line = c_format("Limited %.3f->%.3f", results.premium_rate, figures.regression_rate);
     }
 
     for (const int c : all_crops()) {

@@ -20,7 +20,7 @@ struct enterprise_premiums {
     per_crop<double> acres{};          // insured acres
     per_crop<double> mean_aph_yield{}; // acre-weighted
     per_crop<double> rate{};
-    per_crop<double> loaded_rate{}; // rate times its largest load
+    per_crop<double> loaded_rate{};      // rate times its largest load
     per_crop<double> premium{};          // unit by unit, whole dollars
     per_crop<double> premium_per_acre{}; // to cents
     double whole_farm_acres = 0.0;       // insured acres of the whole-farm unit's crops

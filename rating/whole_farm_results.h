@@ -13,7 +13,7 @@ struct whole_farm_results {
     // A rate times the largest load on it (prevented planting, unit factor):
     // the largest share of a unit's liability its premium takes.
     double loaded_rate = 0.0;
-    bool rate_limited = false;         // the minimum-rate rule raised it
+    bool rate_limited = false; // the minimum-rate rule raised it
     double total_premium = 0.0;
     double subsidy = 0.0;
     double producer_premium = 0.0;
