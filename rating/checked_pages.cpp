@@ -31,17 +31,15 @@ std::string line_fault(const std::string& line) {
     if (line.find("inf") != std::string::npos || line.find("nan") != std::string::npos)
         return "not finite numbers";
     // More whole digits than a figure below largest_shown_figure has.
+    const auto most_digits = static_cast<std::size_t>(std::log10(largest_shown_figure));
     std::size_t run = 0;
     for (const char c : line) {
         run = c >= '0' && c <= '9' ? run + 1 : 0;
-        if (run > 13)
+        if (run > most_digits)
             return "too large to show";
     }
     return {};
 }
-
-// A rate is printed with its four places only while it has the digits a rate has.
-constexpr double most_printed_rate = 10.0;
 
 // "the premium rate 1.2345 is above 1", or past the digits a rate has "the
 // premium rate is 10 or more".
@@ -215,6 +213,14 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
         if (crops.in_whole_farm[c])
             farm_crops.push_back(c);
     whole_farm_page_row& farm = page.figures.farm_row();
+    // A row without units has no premium whatever its rate: only rows with units are judged by it.
+    const auto has_units = [&](const whole_farm_page_row& row) {
+        for (const int c : all_crops())
+            if ((&row == &farm ? crops.in_whole_farm[c] : &row == &page.figures.crop_row(c)) &&
+                !inputs.units(c).empty())
+                return true;
+        return false;
+    };
     const auto outside_of = [&](const whole_farm_page_row& row) {
         if (&row == &farm)
             return whole_farm_inputs_outside_read_range(inputs, farm_crops);
@@ -235,7 +241,7 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
             row.blank = true;
             break;
         }
-        if (row.blank || !row.premiums_rated)
+        if (row.blank || !row.premiums_rated || !has_units(row))
             continue;
         if (const std::string problem = rate_problem(row.premium_rate, row.loaded_rate); !problem.empty()) {
             // A rate the minimum-rate rule raised comes from the crops' single-crop rates.

@@ -6,6 +6,7 @@
 #include "county/state_table.h"
 #include "model/county_questions.h"
 #include "model/policy_inputs.h"
+#include "rating/checked_pages.h"
 #include "rating/rate.h"
 #include "text/c_format.h"
 
@@ -53,7 +54,7 @@ void check_county(const reference_data& data, const rated_state& state, int coun
                             crop_display_name(crop), option ? "with" : "without", level, unit.aph_rate,
                             county_name(data, state.state_fips, county_fips), county_fips,
                             // past the digits a rate has, in short
-                            c_format(std::fabs(rate) < 10.0 ? "%.4f" : "%.4g", rate));
+                            c_format(std::fabs(rate) < most_printed_rate ? "%.4f" : "%.4g", rate));
                 }
             }
         }
