@@ -4,6 +4,9 @@
 #include "model/settings_keys.h"
 #include "text/number_text.h"
 
+// The warning's words say the factor.
+static_assert(aph_yield_warning_factor == 2.0);
+
 std::vector<std::string> aph_yield_warnings(const policy_inputs& inputs, int crop_number) {
     std::vector<std::string> warnings;
     int number = 0;

@@ -53,7 +53,7 @@ std::string rate_phrase(double rate, std::string_view bound) {
 // Why a premium cannot be shown for its rate, empty when it can: a rate below
 // 0 gives a negative premium, a rate above 1 asks more than the liability,
 // and so does a premium above the liability after every load on it.
-std::string rate_problem(double rate, double loaded_rate) {
+std::string rate_problem(double rate, double loaded_rate, std::string_view loads) {
     if (!std::isfinite(rate))
         return "the premium rate is not a finite number";
     if (rate < 0.0)
@@ -61,14 +61,15 @@ std::string rate_problem(double rate, double loaded_rate) {
     if (rate > 1.0)
         return rate_phrase(rate, "above 1") + ", a premium larger than the liability";
     if (loaded_rate > 1.0)
-        return c_format(
-            "the premium rate %.4f with its loads (prevented planting, unit factor, optional-unit "
-            "load) is %s the liability, a premium larger than the liability",
-            rate,
-            loaded_rate < most_printed_rate ? c_format("%.4f of", loaded_rate)
-                                            : c_format("%g or more times", most_printed_rate));
+        return c_format("the premium rate %.4f with its loads (%s) is %s the liability, a premium larger "
+                        "than the liability",
+                        rate, loads,
+                        loaded_rate < most_printed_rate ? c_format("%.4f of", loaded_rate)
+                                                        : c_format("%g or more times", most_printed_rate));
     return {};
 }
+
+constexpr std::string_view unit_loads = "prevented planting, unit factor, optional-unit load";
 
 std::string table_label(int state_fips, bool whole_farm) {
     const rated_state* state = find_rated_state(state_fips);
@@ -155,7 +156,8 @@ checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_num
         }
         if (!row || !page.results.premiums_rated())
             continue;
-        if (const std::string problem = rate_problem(row->premium_rate, row->loaded_rate); !problem.empty()) {
+        if (const std::string problem = rate_problem(row->premium_rate, row->loaded_rate, unit_loads);
+            !problem.empty()) {
             page.problems.push_back(rate_fault(
                 what, problem, row->premium_rate,
                 unit_inputs_outside_read_range(inputs, crop_number, unit_number), inputs.state_fips, false));
@@ -166,7 +168,7 @@ checked_crop_page checked_crop_page_of(const policy_inputs& inputs, int crop_num
     if (page.results.enterprise_premium_rate && page.results.premiums_rated()) {
         const double enterprise = *page.results.enterprise_premium_rate;
         // The crop page shows no enterprise premium, so its loads do not count here.
-        if (const std::string problem = rate_problem(enterprise, 0.0); !problem.empty()) {
+        if (const std::string problem = rate_problem(enterprise, 0.0, {}); !problem.empty()) {
             page.problems.push_back(rate_fault(crop + " enterprise unit", problem, enterprise,
                                                enterprise_inputs_outside_read_range(inputs, crop_number),
                                                inputs.state_fips, false));
@@ -243,7 +245,9 @@ checked_whole_farm_page checked_whole_farm_page_of(const policy_inputs& inputs, 
         }
         if (row.blank || !row.premiums_rated || !has_units(row))
             continue;
-        if (const std::string problem = rate_problem(row.premium_rate, row.loaded_rate); !problem.empty()) {
+        if (const std::string problem =
+                rate_problem(row.premium_rate, row.loaded_rate, "prevented planting, unit factor");
+            !problem.empty()) {
             // A rate the minimum-rate rule raised comes from the crops' single-crop rates.
             const bool whole_farm_table = &row == &farm && !page.figures.results.rate_limited;
             page.problems.push_back(rate_fault(row.label, problem, row.premium_rate, outside_of(row),

@@ -27,6 +27,9 @@ void add_price_volatility(const policy_inputs& inputs, int crop, std::vector<std
                       " (a price that moves more than 100% a year)");
 }
 
+// The texts' words say the factors.
+static_assert(read_yield_ratio_factor == 10.0 && most_read_price_volatility == 1.0);
+
 void add_unit(const policy_inputs& inputs, int crop, int number, std::vector<std::string>& out) {
     const insurance_unit* unit = inputs.units(crop).at(number - 1);
     if (!unit)
@@ -42,12 +45,12 @@ void add_unit(const policy_inputs& inputs, int crop, int number, std::vector<std
     // Without a reference yield the yield terms are 0.
     if (unit->county_yield > 0.0) {
         const double ratio = unit->aph_yield / unit->county_yield;
-        const std::string yields =
-            given(keys.aph_yield, unit->aph_yield) + " is %s " + given(keys.county_yield, unit->county_yield);
-        if (ratio > read_yield_ratio_factor)
-            out.push_back(c_format(yields.c_str(), "more than ten times"));
-        else if (ratio < 1.0 / read_yield_ratio_factor)
-            out.push_back(c_format(yields.c_str(), "less than a tenth of"));
+        const char* how = ratio > read_yield_ratio_factor         ? " is more than ten times "
+                          : ratio < 1.0 / read_yield_ratio_factor ? " is less than a tenth of "
+                                                                  : nullptr;
+        if (how)
+            out.push_back(given(keys.aph_yield, unit->aph_yield) + how +
+                          given(keys.county_yield, unit->county_yield));
     }
 }
 

@@ -135,6 +135,8 @@ private slots:
         f.policy.set_unit_count(crop_corn, 3);
         for (int k = 0; k < 3; ++k) {
             f.policy.inputs.units(crop_corn).at(k)->aph_yield = 100 + k;
+            // Without a 65% rate the table rates 65% coverage below 0, which is refused.
+            f.policy.inputs.units(crop_corn).at(k)->aph_rate = 0.05;
         }
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);
