@@ -26,6 +26,7 @@
 #include "rating/checked_listings.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
+#include "rating/table_rate_check.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -183,6 +184,7 @@ int data_check_command(const cli_request& request, const reference_data& data) {
     if (request.state.empty()) {
         print(data_check_text(data, request.data_dir ? *request.data_dir : std::string("built-in tables")));
         print_warnings(coefficient_range_warnings(data, shipped_illinois_single_crop_table()));
+        print_warnings(table_rate_warnings(data));
         return exit_done;
     }
     const int state_fips = rated_state_named(request.state);
@@ -192,6 +194,7 @@ int data_check_command(const cli_request& request, const reference_data& data) {
     }
     print(state_layout_text(data, state_fips));
     print_warnings(coefficient_range_warnings(data, shipped_illinois_single_crop_table(), state_fips));
+    print_warnings(table_rate_warnings(data, state_fips));
     return exit_done;
 }
 

@@ -22,6 +22,13 @@ void check_shown(double value, const char* what) {
     FUZZ_CHECK(is_shown_figure(value), "%s %g shown", what, value);
 }
 
+// A shown premium is one someone can pay: its rate within 0..1 and within
+// the liability once every load is on it.
+void check_payable(double rate, double loaded_rate, const char* what) {
+    FUZZ_CHECK(rate >= 0.0 && rate <= 1.0 && loaded_rate <= 1.0, "%s premium rate %g (loaded %g) shown", what,
+               rate, loaded_rate);
+}
+
 bool has_non_finite_text(std::string_view line) {
     return line.find("inf") != std::string_view::npos || line.find("nan") != std::string_view::npos;
 }
@@ -89,6 +96,8 @@ void check_every_rated_figure(farm_policy& policy, output_depth depth) {
             check_shown(row->total_premium, "total premium");
             check_shown(row->subsidy, "subsidy");
             check_shown(row->producer_premium, "producer premium");
+            if (page.results.premiums_rated())
+                check_payable(row->premium_rate, row->loaded_rate, "unit");
         }
         FUZZ_CHECK(!has_non_finite_text(page.results.rate_summary_line.value_or("")), "crop %d", crop);
         FUZZ_CHECK(!has_non_finite_text(page.results.averages_line), "crop %d", crop);
@@ -112,6 +121,9 @@ void check_every_rated_figure(farm_policy& policy, output_depth depth) {
         check_shown(row.total_premium.value_or(0.0), "total premium");
         check_shown(row.subsidy, "subsidy");
         check_shown(row.producer_premium, "producer premium");
+        // A row without units shows a premium of 0 whatever its rate.
+        if (row.premiums_rated && row.total_premium.value_or(0.0) != 0.0)
+            check_payable(row.premium_rate, row.loaded_rate, row.label.c_str());
     }
     FUZZ_CHECK(!has_non_finite_text(page.figures.limited_line), "%s", page.figures.limited_line.c_str());
     FUZZ_CHECK(!has_non_finite_text(page.figures.status_line), "%s", page.figures.status_line.c_str());

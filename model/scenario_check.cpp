@@ -4,6 +4,7 @@
 #include "county/crops.h"
 #include "county/reference_data.h"
 #include "county/state_table.h"
+#include "model/aph_yield_check.h"
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
@@ -263,5 +264,8 @@ std::vector<std::string> scenario_warnings(const farm_policy& policy,
                 out.push_back(given(value) + ": " + unoffered);
         }
     }
+    for (const int crop : all_crops())
+        for (std::string& warning : aph_yield_warnings(policy.inputs, crop))
+            out.push_back(std::move(warning));
     return out;
 }

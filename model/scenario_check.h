@@ -30,6 +30,7 @@ struct stored_value {
 // order given: a name the program does not read (a misspelled key), a state
 // code that is not a rated state's, a county code not in its state's form or
 // not in its table, a crop the county does not offer, a coverage level not
-// offered for the crop. `policy` is the policy the values were loaded into.
+// offered for the crop; then every unit's APH yield far from its reference
+// yield (aph_yield_warnings). `policy` is the policy the values were loaded into.
 std::vector<std::string> scenario_warnings(const farm_policy& policy,
                                            const std::vector<stored_value>& values);

@@ -19,6 +19,9 @@ struct reference_data;
 // Below this a double still holds every cent of an amount.
 inline constexpr double largest_shown_figure = 1e13;
 bool is_shown_figure(double value);
+// A rate is printed with its four places only while it has the digits a rate
+// has; one further from 0 is named as past this.
+inline constexpr double most_printed_rate = 10.0;
 
 struct checked_crop_page {
     crop_page_results results; // rows of a refused crop or unit are empty

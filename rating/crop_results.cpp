@@ -27,6 +27,9 @@ row_results unit_results(const rating_frame& frame, int crop_number, const insur
     // The optional-unit load acts on the unrounded total, after the per-acre figure is rounded.
     double total = row.premium_per_acre * unit.acres * unit.share;
     unit.apply_optional_load(crop_number, total);
+    double load = factor;
+    unit.apply_optional_load(crop_number, load);
+    row.loaded_rate = row.premium_rate * load;
     row.total_premium = round_to_places(total, 0);
     row.subsidy = round_to_places(row.total_premium * subsidy_rate(coverage), 0);
     row.producer_premium = row.total_premium - row.subsidy;

@@ -18,6 +18,9 @@ struct row_results {
     double subsidy = 0.0;           // whole dollars
     double producer_premium = 0.0;  // total_premium - subsidy
     double premium_rate = 0.0;      // the unit's rate, a share of its liability
+    // The rate times every load on it (prevented planting, unit factor,
+    // optional-unit load): the premium's share of the liability.
+    double loaded_rate = 0.0;
 };
 
 // Everything a crop page shows as computed: rows 1..7 (empty past the last

@@ -49,8 +49,8 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
     if (results.rate_limited && whole_farm_premium) {
         // The line compares the limited rate with the regression rate, which
         // is rated afresh here (and so may alert a second time).
-        const double regression_rate = rate_whole_farm_regression(frame, d).rate;
-        figures.limited_line = c_format("Limited %.3f->%.3f", results.premium_rate, regression_rate);
+        figures.regression_rate = rate_whole_farm_regression(frame, d).rate;
+        figures.limited_line = c_format("Limited %.3f->%.3f", results.premium_rate, figures.regression_rate);
     }
 
     for (const int c : all_crops()) {
@@ -59,6 +59,7 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
         row.guarantee_per_acre = d.enterprise_guarantee_per_acre[c];
         row.premium_per_acre = d.enterprise_premium_per_acre[c];
         row.premium_rate = results.enterprise_premium_rate[c];
+        row.loaded_rate = results.enterprise_loaded_rate[c];
         if (frame.place.crops.rated[c])
             row.total_premium = d.enterprise_premium[c];
         row.subsidy = results.enterprise_subsidy[c];
@@ -70,6 +71,7 @@ whole_farm_page_figures rate_whole_farm_page(const rating_frame& frame, const po
     farm.guarantee_per_acre = d.whole_farm_guarantee_per_acre;
     farm.premium_per_acre = d.whole_farm_premium_per_acre;
     farm.premium_rate = results.premium_rate;
+    farm.loaded_rate = results.loaded_rate;
     farm.total_premium = results.total_premium;
     farm.subsidy = results.subsidy;
     farm.producer_premium = results.producer_premium;

@@ -24,6 +24,7 @@ struct whole_farm_page_row {
     double subsidy = 0.0;
     double producer_premium = 0.0;
     double premium_rate = 0.0; // the rate its premium is formed from, a share of the liability
+    double loaded_rate = 0.0;  // the rate times its largest load
     bool blank = false;        // a figure that cannot be shown: all five cells stay empty
     // False when the data in use lacks a table the row's premiums need: the
     // premium, subsidy and producer premium cells are then empty.
@@ -41,8 +42,9 @@ struct whole_farm_page_figures {
     const whole_farm_page_row& crop_row(int crop_number) const { return rows[crop_slot(crop_number)]; }
     whole_farm_page_row& farm_row() { return rows[crop_count]; }
     const whole_farm_page_row& farm_row() const { return rows[crop_count]; }
-    std::string limited_line; // "Limited %.3f->%.3f", or empty
-    std::string status_line;  // "%d covwf=%d subwf=%lf aph=... per=... net=..."
+    std::string limited_line;     // "Limited %.3f->%.3f", or empty
+    double regression_rate = 0.0; // the rate the limited line shows limited, when it shows
+    std::string status_line;      // "%d covwf=%d subwf=%lf aph=... per=... net=..."
     whole_farm_results results;
     rating_availability availability;
     std::vector<missing_rating_data> missing_data; // what keeps premiums from being rated

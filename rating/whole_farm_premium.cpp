@@ -9,6 +9,7 @@
 #include "rating/whole_farm_rate.h"
 #include "text/rounding.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -92,8 +93,8 @@ enterprise_premiums enterprise_premiums_of(const rating_frame& frame) {
         const enterprise_unit& unit_of_crop = e.units[crop] = build_enterprise_unit(inputs, crop);
         e.r[crop] = aph_bar_sections(crop, unit_of_crop.aph_bar, inputs.sections[crop]);
         const double rate = e.rate[crop] = enterprise_premium_rate(frame, crop, unit_of_crop, e.r[crop]);
-        const double per_acre =
-            round_to_places(rate * unit_of_crop.guarantee_per_acre * pp_factor_enterprise(inputs, crop), 2);
+        const double pp = pp_factor_enterprise(inputs, crop);
+        const double per_acre = round_to_places(rate * unit_of_crop.guarantee_per_acre * pp, 2);
         const bool in_whole_farm = frame.place.crops.in_whole_farm[crop];
         for (const insurance_unit& unit : inputs.units(crop)) {
             const double w = unit.insured_acres();
@@ -102,6 +103,7 @@ enterprise_premiums enterprise_premiums_of(const rating_frame& frame) {
                 e.whole_farm_acres += w;
             e.mean_aph_yield[crop] += w * unit.aph_yield;
             e.premium[crop] += round_to_places(unit.unit_factor(crop) * per_acre * w, 0);
+            e.loaded_rate[crop] = std::max(e.loaded_rate[crop], rate * pp * unit.unit_factor(crop));
         }
         // A crop whose units carry no acres has no premium per acre: 0.
         if (!inputs.units(crop).empty())
@@ -158,9 +160,8 @@ whole_farm_premium whole_farm_premium_of(const rating_frame& frame, const policy
     const policy_inputs& inputs = frame.inputs;
     const per_crop<bool>& in_whole_farm = frame.place.crops.in_whole_farm;
     whole_farm_premium premium;
-    const double per_acre = round_to_places(whole_farm_pp_factor(inputs, in_whole_farm, enterprise.acres) *
-                                                (record.whole_farm_guarantee_per_acre * rate),
-                                            2);
+    const double pp = whole_farm_pp_factor(inputs, in_whole_farm, enterprise.acres);
+    const double per_acre = round_to_places(pp * (record.whole_farm_guarantee_per_acre * rate), 2);
     const double share = subsidy_rate(inputs.whole_farm_coverage_level);
     for (const int crop : all_crops()) {
         if (!in_whole_farm[crop])
@@ -168,6 +169,7 @@ whole_farm_premium whole_farm_premium_of(const rating_frame& frame, const policy
         for (const insurance_unit& unit : inputs.units(crop)) {
             const double w = unit.insured_acres();
             const double unit_premium = round_to_places(per_acre * unit.unit_factor(crop) * w, 0);
+            premium.loaded_rate = std::max(premium.loaded_rate, rate * pp * unit.unit_factor(crop));
             premium.total += unit_premium;
             premium.subsidy += round_to_places(unit_premium * share, 0);
         }
@@ -195,11 +197,13 @@ whole_farm_rating rate_whole_farm_unit(const rating_frame& frame, const policy_d
     results.arg_minimum = subsidies.arg_minimum;
     results.arg_maximum = subsidies.arg_maximum;
     results.premium_rate = limited.rate;
+    results.loaded_rate = premium.loaded_rate;
     results.rate_limited = limited.limited;
     results.total_premium = premium.total;
     results.subsidy = premium.subsidy;
     results.producer_premium = premium.producer_premium;
     results.enterprise_premium_rate = enterprise.rate;
+    results.enterprise_loaded_rate = enterprise.loaded_rate;
     results.enterprise_subsidy = subsidies.subsidy;
     results.enterprise_producer_premium = subsidies.producer_premium;
     rating.derived = std::move(premium.derived);

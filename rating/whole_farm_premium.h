@@ -20,6 +20,7 @@ struct enterprise_premiums {
     per_crop<double> acres{};          // insured acres
     per_crop<double> mean_aph_yield{}; // acre-weighted
     per_crop<double> rate{};
+    per_crop<double> loaded_rate{};      // rate times its largest load
     per_crop<double> premium{};          // unit by unit, whole dollars
     per_crop<double> premium_per_acre{}; // to cents
     double whole_farm_acres = 0.0;       // insured acres of the whole-farm unit's crops
@@ -47,6 +48,7 @@ limited_rate limited_rate_of(const rating_frame& frame, const policy_derived& re
                              const enterprise_premiums& enterprise);
 
 struct whole_farm_premium {
+    double loaded_rate = 0.0; // the rate times its largest load
     double total = 0.0;
     double subsidy = 0.0;
     double producer_premium = 0.0;

@@ -10,11 +10,15 @@ struct whole_farm_results {
     double arg_minimum = 0.0;          // guarantee per acre at 65%, to cents
     double arg_maximum = 0.0;          // guarantee per acre at 85%, unrounded
     double premium_rate = 0.0;         // after the minimum-rate rule
-    bool rate_limited = false;         // the minimum-rate rule raised it
+    // A rate times the largest load on it (prevented planting, unit factor):
+    // the largest share of a unit's liability its premium takes.
+    double loaded_rate = 0.0;
+    bool rate_limited = false; // the minimum-rate rule raised it
     double total_premium = 0.0;
     double subsidy = 0.0;
     double producer_premium = 0.0;
     per_crop<double> enterprise_premium_rate{};
+    per_crop<double> enterprise_loaded_rate{};
     per_crop<double> enterprise_subsidy{};
     per_crop<double> enterprise_producer_premium{};
 };

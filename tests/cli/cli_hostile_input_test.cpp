@@ -50,8 +50,17 @@ TEST(ZavoHostileInput, FiguresFromInputsThatCannotBeMeantAreEmptyWithOneMessageE
          "zavo: Prevented Planting Select 1 = 7 is not a prevented-planting choice (0 standard, 1 plus 5%, 2 "
          "plus 10%)\n"},
         {{"Crop Acres 1 01=1e300", "APH Yield 1 01=1e300"},
-         "zavo: Corn unit 1: the revenue guarantee is too large to show\n"},
-        {{"County Yield 1 01=1e-320"}, "zavo: Corn unit 1: the premium per acre is not a finite number\n"},
+         "zavo: warning: APH Yield 1 01 = 1e+300 is more than twice County Yield 1 01 = 116, the county's "
+         "reference yield: check it for a slip of a key\nzavo: Corn unit 1: the revenue guarantee is too "
+         "large "
+         "to show; it is rated from inputs outside those the tables are read at: APH Yield 1 01 = 1e+300 is "
+         "more than ten times County Yield 1 01 = 116\n"},
+        {{"County Yield 1 01=1e-320"},
+         "zavo: warning: APH Yield 1 01 = 120 is more than twice County Yield 1 01 = 1e-320, the county's "
+         "reference yield: check it for a slip of a key\nzavo: Corn unit 1: the premium per acre is not a "
+         "finite number; it is rated from inputs outside those the tables are read at: APH Yield 1 01 = 120 "
+         "is "
+         "more than ten times County Yield 1 01 = 1e-320\n"},
     };
     for (const refused& r : cases) {
         workspace space;
@@ -63,6 +72,50 @@ TEST(ZavoHostileInput, FiguresFromInputsThatCannotBeMeantAreEmptyWithOneMessageE
         EXPECT_EQ(result.out.find("nan"), std::string::npos) << result.out;
         EXPECT_EQ(result.err.substr(0, r.message.size()), r.message);
     }
+}
+
+// Inputs far outside those the tables are read at: the refusal names them,
+// never the table, and prints no rate past the digits a rate has.
+TEST(ZavoHostileInput, RatesFromInputsFarOutsideTheTablesNameTheInputs) {
+    struct far_case {
+        std::vector<std::string> changes;
+        std::string named; // the input the refusal names
+    };
+    const far_case cases[] = {
+        {{"Price Volatility Corn=5"}, "Price Volatility Corn = 5 is above 1"},
+        {{"APH Yield 1 01=1e30"}, "APH Yield 1 01 = 1e+30 is more than ten times County Yield 1 01 = 116"},
+        {{"APH Yield 1 01=1e300"}, "APH Yield 1 01 = 1e+300 is more than ten times County Yield 1 01 = 116"},
+        {{"APH Rate 1 01=40"},
+         "APH Rate 1 01 = 40 is not a rate the tables are read at (above 0, at most 1)"},
+    };
+    const std::regex long_number("[0-9]{14}|inf|nan");
+    for (const far_case& c : cases) {
+        workspace space;
+        space.write("s.ini", settings_file(worked_with(c.changes)));
+        const run_result result = space.run({"--scenario", "s.ini", "crop", "1"});
+        EXPECT_EQ(result.exit_status, 1) << c.named;
+        EXPECT_EQ(lines_of(result.out).at(0), empty_row) << c.named;
+        EXPECT_NE(result.err.find("zavo: Corn unit 1: "), std::string::npos) << result.err;
+        EXPECT_NE(
+            result.err.find("; it is rated from inputs outside those the tables are read at: " + c.named),
+            std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.err.find("table of Illinois"), std::string::npos) << result.err;
+        EXPECT_FALSE(std::regex_search(result.out + result.err, long_number)) << result.out << result.err;
+    }
+}
+
+// An APH yield far from the county's reference yield is likely a slip: it is
+// warned of on stderr and rated all the same.
+TEST(ZavoHostileInput, AnAphYieldFarFromTheReferenceYieldIsWarnedOfAndRated) {
+    workspace space;
+    space.write("s.ini", settings_file(worked_with({"APH Yield 1 01=999"})));
+    const run_result result = space.run({"--scenario", "s.ini", "crop", "1"});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.err,
+              "zavo: warning: APH Yield 1 01 = 999 is more than twice County Yield 1 01 = 116, the "
+              "county's reference yield: check it for a slip of a key\n");
+    EXPECT_EQ(lines_of(result.out).at(0).rfind("1\t2,097.90\t", 0), 0u) << result.out;
 }
 
 TEST(ZavoHostileInput, ListingsAndTheWholeFarmPageRefuseTheSameInputs) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -19,6 +20,19 @@ bool has_line(const std::string& text, const std::string& line) {
         if (each == line)
             return true;
     return false;
+}
+
+// Exports the data in use to `directory` with the Illinois Corn coefficient
+// of X index 0 (without the option) replaced by `value`.
+void export_with_corn_constant(const workspace& space, const std::string& directory,
+                               const std::string& value) {
+    ASSERT_EQ(space.run({"data-export", directory}).exit_status, 0);
+    std::ifstream file(space.path() / directory / "single_crop_b_values.tsv");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t row = text.find("\n17\t0\t") + 1;
+    const std::size_t field = text.find('\t', text.find('\t', row) + 1) + 1;
+    text.replace(field, text.find('\t', field) - field, value);
+    space.write(directory + "/single_crop_b_values.tsv", text);
 }
 
 } // namespace
@@ -54,13 +68,7 @@ TEST(ZavoRatingData, DataCheckOfAStatePrintsItsColumnLayout) {
 // premiums it would rate, far above their liability, are refused by name.
 TEST(ZavoRatingData, ACoefficientFarOffIsWarnedOfAndItsPremiumsRefused) {
     workspace space;
-    ASSERT_EQ(space.run({"data-export", "far"}).exit_status, 0);
-    std::ifstream file(space.path() / "far" / "single_crop_b_values.tsv");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::size_t row = text.find("\n17\t0\t") + 1;
-    const std::size_t value = text.find('\t', text.find('\t', row) + 1) + 1;
-    text.replace(value, text.find('\t', value) - value, "1e3");
-    space.write("far/single_crop_b_values.tsv", text);
+    export_with_corn_constant(space, "far", "1e3");
 
     const run_result check = space.run({"--data", "far", "data-check", "IL"});
     EXPECT_EQ(check.exit_status, 0);
@@ -78,6 +86,70 @@ TEST(ZavoRatingData, ACoefficientFarOffIsWarnedOfAndItsPremiumsRefused) {
     EXPECT_NE(crop.err.find("the single-crop table of Illinois (17) in use cannot give it"),
               std::string::npos);
     EXPECT_EQ(lines_of(crop.out).at(0), "1\t\t\t\t\t");
+}
+
+// A table whose Corn constant is -0.2 rates the worked example below 0:
+// data-check warns of it (the data built in draws no such warning), and every
+// surface refuses the negative premium, the budget marking none of it best.
+TEST(ZavoRatingData, ATableThatRatesBelowZeroIsWarnedOfAndItsPremiumsRefused) {
+    workspace space;
+    EXPECT_EQ(space.run({"data-check"}).err, "");
+    export_with_corn_constant(space, "negative", "-0.2");
+    const run_result check = space.run({"--data", "negative", "data-check", "IL"});
+    EXPECT_EQ(check.exit_status, 0);
+    EXPECT_NE(check.err.find("zavo: warning: single-crop B values of Illinois (17) give "), std::string::npos)
+        << check.err;
+    EXPECT_NE(check.err.find("below 0 or above 1 on the state's own counties, which the programs refuse to "
+                             "show; first Corn without the option, 65% coverage, 65% rate 0.01, at the "
+                             "reference yield of Adams (1): -0.1166\n"),
+              std::string::npos)
+        << check.err;
+
+    const std::string refused = "zavo: Corn unit 1: the premium rate -0.0579 is below 0, a negative premium; "
+                                "the single-crop table of Illinois (17) in use cannot give it (check it with "
+                                "zavo data-check)\n";
+    space.write("worked.ini", settings_file(worked_unit_values()));
+    const run_result crop = space.run({"--data", "negative", "--scenario", "worked.ini", "crop", "1"});
+    EXPECT_EQ(crop.exit_status, 1);
+    EXPECT_EQ(crop.err.substr(0, refused.size()), refused);
+    EXPECT_EQ(lines_of(crop.out).at(0), "1\t\t\t\t\t");
+
+    const run_result compare = space.run({"--data", "negative", "--scenario", "worked.ini", "compare",
+                                          "--risk", "--budget", "0", "--draws", "1000"});
+    EXPECT_EQ(compare.exit_status, 1);
+    EXPECT_NE(compare.err.find(refused.substr(6)), std::string::npos) << compare.err;
+    const std::vector<std::string> records = lines_of(compare.out);
+    ASSERT_FALSE(records.empty());
+    const std::vector<std::string> header = test_text::fields(records[0]);
+    const auto best = static_cast<std::size_t>(std::find(header.begin(), header.end(), "best_within_budget") -
+                                               header.begin());
+    ASSERT_LT(best, header.size());
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        EXPECT_EQ(records[k].find("\t-"), std::string::npos) << records[k];
+        EXPECT_EQ(test_text::fields(records[k]).at(best), "") << records[k];
+    }
+}
+
+// A rate of 0.95 is a premium; with the optional-unit load of 10% it asks
+// more than the liability (26,334 on 25,200) and is refused.
+TEST(ZavoRatingData, APremiumAboveItsLiabilityAfterTheOptionalUnitLoadIsRefused) {
+    workspace space;
+    export_with_corn_constant(space, "high", "0.80793"); // the worked unit's rate 0.0648 raised to 0.9500
+    std::vector<std::string> values = worked_unit_values();
+    space.write("basic.ini", settings_file(values));
+    values.push_back("Optional Units 1 01=1");
+    space.write("optional.ini", settings_file(values));
+
+    const run_result basic = space.run({"--data", "high", "--scenario", "basic.ini", "crop", "1"});
+    EXPECT_EQ(basic.exit_status, 0) << basic.err;
+    EXPECT_EQ(lines_of(basic.out).at(0), "1\t252.00\t239.40\t23,940\t13,167\t10,773");
+    const run_result optional = space.run({"--data", "high", "--scenario", "optional.ini", "crop", "1"});
+    EXPECT_EQ(optional.exit_status, 1);
+    EXPECT_EQ(lines_of(optional.out).at(0), "1\t\t\t\t\t");
+    EXPECT_EQ(optional.err,
+              "zavo: Corn unit 1: the premium rate 0.9500 with its loads (prevented planting, unit "
+              "factor, optional-unit load) is 1.0450 of the liability, a premium larger than the "
+              "liability\n");
 }
 
 TEST(ZavoRatingData, ExportedDataReadsBackAsTheDataInUse) {

@@ -110,11 +110,33 @@ private slots:
         QCOMPARE(unit_row_figures(page, 1), QStringList({"252.00", "16.33", "1,796", "988", "808"}));
     }
 
+    // An APH yield far from its reference yield is rated as typed and named
+    // in the page's rate line, where the inputs' other warnings go.
+    void an_aph_yield_far_from_the_reference_yield_is_named_and_rated() {
+        fixture_policy f(fixtures::illinois_fixture());
+        fixtures::add_corn_example_units(f.policy);
+        property_page_crop page(f.policy, nullptr, crop_corn);
+        show_active(page);
+        page.load_inputs();
+        const QString warning("APH Yield 1 01 = 999 is more than twice County Yield 1 01 = 116, the county's "
+                              "reference yield: check it for a slip of a key");
+        enter_text(page, aph_yield_edit[0], "999");
+        QVERIFY2(text_at(page, rate_summary_line).startsWith("CtyYld=116.000000"),
+                 qPrintable(text_at(page, rate_summary_line)));
+        QVERIFY2(text_at(page, rate_summary_line).endsWith("\n" + warning),
+                 qPrintable(text_at(page, rate_summary_line)));
+        QVERIFY(!unit_row_figures(page, 1).front().isEmpty());
+        enter_text(page, aph_yield_edit[0], "120");
+        QVERIFY(!text_at(page, rate_summary_line).contains("APH Yield"));
+    }
+
     void three_units_fill_three_rows_and_disable_the_rest() {
         fixture_policy f(fixtures::illinois_fixture());
         f.policy.set_unit_count(crop_corn, 3);
         for (int k = 0; k < 3; ++k) {
             f.policy.inputs.units(crop_corn).at(k)->aph_yield = 100 + k;
+            // Without a 65% rate the table rates 65% coverage below 0, which is refused.
+            f.policy.inputs.units(crop_corn).at(k)->aph_rate = 0.05;
         }
         property_page_crop page(f.policy, nullptr, crop_corn);
         show_active(page);

@@ -3,6 +3,7 @@
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "model/alert_batch.h"
+#include "model/aph_yield_check.h"
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/prevented_planting.h"
@@ -352,6 +353,8 @@ void crop_unit_page::show_results() {
     for (const QString& line : {status_text_, QString::fromStdString(unoffered)})
         if (!line.isEmpty())
             lines << line;
+    for (const std::string& warning : aph_yield_warnings(policy_.inputs, crop_number_))
+        lines << QString::fromStdString(warning);
     rate_summary_->setText(lines.join(QLatin1Char('\n')));
     averages_->setText(QString::fromStdString(results.averages_line));
     notice_->show_missing(*policy_.data, results.availability, results.missing_data);
