@@ -73,18 +73,22 @@ const char* const reading_guide =
     "<p><b>How to read it.</b> <i>Expected payment</i> is what the coverage pays on average over all the "
     "simulated seasons, the many that pay nothing included. <i>Chance of a payment</i> is the share of "
     "seasons in which it pays anything. <i>Net cost</i> is the producer premium less the expected payment: "
-    "what the coverage costs on average; below zero it is expected to pay back more than it costs. A "
+    "what the coverage costs on average; below zero it is expected to pay back more than it costs. "
     "<i>Worst tenth</i> is the revenue per acre in the worst 1 season of 10, on average: with the coverage "
     "(revenue plus payment less premium) and without insurance; the gap between the two is what the "
     "coverage does for the farm when it is needed.</p>";
+
+std::string whole_percent(double share) {
+    return format_decimal_field(share * 100.0, 0) + "%";
+}
 
 // How the crop's yield was modelled, in words.
 std::string yield_words(const crop_yield_figures& yields) {
     const crop_yield_model& m = yields.model;
     std::string out = "The farm's yield averages " + format_decimal_field(m.expected_yield_factor, 2) +
                       " times the APH yields and varies from year to year by about " +
-                      percent(m.yield_variability) + " (each unit by about " +
-                      percent(yields.unit_variability) + ")";
+                      whole_percent(m.yield_variability) + " (each unit by about " +
+                      whole_percent(yields.unit_variability) + ")";
     if (m.yield_skewness < 0.0)
         out += "; a bad year falls further below the average than a good year rises above it (skewness " +
                format_decimal_field(m.yield_skewness, 2) + ")";

@@ -282,6 +282,11 @@ private slots:
 
         // The README's picture of the window: ZAVO_PICTURES=DIR writes it there.
         if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            // The farm's own Corn yields, as an agent would enter them.
+            document().policy.risk.yield_histories[crop_corn] = {{2016, 118}, {2017, 131}, {2018, 109},
+                                                                 {2019, 125}, {2020, 134}, {2021, 138},
+                                                                 {2022, 112}, {2023, 141}};
+            document().notify_inputs_changed();
             window->resize(1500, 1000);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));

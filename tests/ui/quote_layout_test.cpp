@@ -139,6 +139,9 @@ private slots:
         QFETCH(int, most_pages);
         farm_policy policy = farm == 0 ? worked_farm(data_) : six_crop_farm(data_);
         policy.quote.insured = "Ada Lindqvist";
+        // The farm's own Corn yields: the assumptions say what they gave.
+        policy.risk.yield_histories[crop_corn] = {{2016, 118}, {2017, 131}, {2018, 109}, {2019, 125},
+                                                  {2020, 134}, {2021, 138}, {2022, 112}, {2023, 141}};
         const printed_quote quote(policy, context());
         const auto paper_id = static_cast<QPageSize::PageSizeId>(paper);
 
