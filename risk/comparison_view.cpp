@@ -111,7 +111,8 @@ std::vector<std::string> yield_notes(int crop_number, const risk_assessment& pay
     std::vector<std::string> lines;
     const std::string history = history_summary(yields->model, crop_number);
     if (!history.empty())
-        lines.push_back("Yield history " + history + ".");
+        lines.push_back("Yield history " + history + "; it replaces, in part, the values entered: " +
+                        entered_values_summary(yields->model) + ".");
     lines.push_back("Yield model: " + yield_model_summary(yields->model) + "; each unit varies " +
                     format_decimal_field(yields->unit_variability * 100.0, 1) +
                     "%, so the crop's farm yield varies as entered.");

@@ -86,6 +86,9 @@ std::variant<crop_yield_model, std::string> crop_yield_model_of(const risk_assum
     m.expected_yield_factor = a.expected_yield_factor[crop];
     m.yield_variability = a.yield_variability[crop];
     m.yield_skewness = a.yield_skewness[crop];
+    m.entered_expected_yield_factor = m.expected_yield_factor;
+    m.entered_yield_variability = m.yield_variability;
+    m.entered_yield_skewness = m.yield_skewness;
     const yield_history& history = a.yield_histories[crop];
     if (history.empty())
         return m;
@@ -156,6 +159,14 @@ std::string unit_history_summary(const unit_yield_model& unit, int crop) {
     history_figures f = unit.history;
     f.skewness.reset(); // a unit takes the crop's skewness
     return figures_summary(f, crop);
+}
+
+std::string entered_values_summary(const crop_yield_model& m) {
+    crop_yield_model entered;
+    entered.expected_yield_factor = m.entered_expected_yield_factor;
+    entered.yield_variability = m.entered_yield_variability;
+    entered.yield_skewness = m.entered_yield_skewness;
+    return yield_model_summary(entered);
 }
 
 std::string yield_model_summary(const crop_yield_model& m) {

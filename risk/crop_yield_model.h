@@ -39,6 +39,10 @@ struct crop_yield_model {
     double expected_yield_factor = 1.0; // expected yield over APH
     double yield_variability = 0.0;     // the crop's farm-level coefficient of variation
     double yield_skewness = 0.0;
+    // The values entered (or the defaults), before any history.
+    double entered_expected_yield_factor = 1.0;
+    double entered_yield_variability = 0.0;
+    double entered_yield_skewness = 0.0;
     std::optional<history_figures> history;
     double history_weight = 0.0;  // of the expected yield and the variability
     double skewness_weight = 0.0; // of the skewness
@@ -76,3 +80,5 @@ std::string history_summary(const crop_yield_model& model, int crop_number);
 std::string unit_history_summary(const unit_yield_model& unit, int crop_number);
 // "expected yield 1.031 x APH, variability 18.4%, skewness -0.52".
 std::string yield_model_summary(const crop_yield_model& model);
+// The same of the values entered: "expected yield 1.000 x APH, variability 20.0%, skewness -0.50".
+std::string entered_values_summary(const crop_yield_model& model);
