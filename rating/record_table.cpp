@@ -3,6 +3,7 @@
 #include "text/c_format.h"
 #include "text/field_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -18,8 +19,16 @@ std::string plain_number(const table_value& value) {
     return out;
 }
 
+bool is_control(unsigned char ch) {
+    return ch < 0x20 || ch == 0x7f;
+}
+
+// Quoted when a separator, quote or line break would split it, and when it
+// holds any other control character, which a reader may take for one.
 std::string csv_quoted(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    if (text.find_first_of(",\"") == std::string::npos && std::none_of(text.begin(), text.end(), [](char ch) {
+            return is_control(static_cast<unsigned char>(ch));
+        }))
         return text;
     std::string quoted = "\"";
     for (char ch : text) {
@@ -85,13 +94,46 @@ std::string csv_cell(const table_value& value) {
     return {};
 }
 
-} // namespace
+// The length of the well-formed UTF-8 sequence at `at` (1 to 4), or 0 when
+// the bytes there are not one: a stray continuation byte, a sequence cut
+// short, an overlong form, a surrogate or a code point above U+10FFFF.
+std::size_t utf8_sequence_length(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80; // the bounds of the second byte
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xbf)
+            return 0;
+    return length;
+}
 
-namespace {
-
+// JSON text is UTF-8 with every control character (DEL too) escaped; a byte that is
+// not UTF-8 (a file name in another encoding) becomes U+FFFD, as a JSON
+// reader may refuse the document otherwise.
 void append_json_quoted(std::string& quoted, const std::string& text) {
+    static constexpr char hex_digits[] = "0123456789abcdef";
     quoted += '"';
-    for (unsigned char ch : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto ch = static_cast<unsigned char>(text[at]);
         switch (ch) {
         case '"':
             quoted += "\\\"";
@@ -109,11 +151,19 @@ void append_json_quoted(std::string& quoted, const std::string& text) {
             quoted += "\\t";
             break;
         default:
-            if (ch < 0x20)
-                quoted += c_format("\\u%04x", static_cast<int>(ch));
-            else
-                quoted += static_cast<char>(ch);
+            if (is_control(ch)) {
+                quoted += "\\u00";
+                quoted += hex_digits[ch >> 4];
+                quoted += hex_digits[ch & 0xf];
+            } else if (const std::size_t length = utf8_sequence_length(text, at); length == 0) {
+                quoted += "\\ufffd";
+            } else {
+                quoted.append(text, at, length);
+                at += length;
+                continue;
+            }
         }
+        ++at;
     }
     quoted += '"';
 }
