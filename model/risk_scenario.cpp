@@ -6,9 +6,6 @@
 #include "text/number_text.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -24,35 +21,6 @@ std::optional<std::string> stored_text(profile_store& store, const std::string& 
     return first;
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The whole text is one finite decimal number.
-std::optional<double> whole_number(const std::string& text) {
-    const std::string t = trimmed(text);
-    if (t.empty() || double_prefix_end(t) != t.size())
-        return std::nullopt;
-    const double value = parse_double_prefix(t);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<std::uint64_t> whole_unsigned(const std::string& text) {
-    const std::string t = trimmed(text);
-    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 20)
-        return std::nullopt;
-    errno = 0;
-    const unsigned long long value = std::strtoull(t.c_str(), nullptr, 10);
-    if (errno == ERANGE)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(value);
-}
-
 class risk_reader {
 public:
     risk_reader(profile_store& store, std::vector<std::string>& problems)
@@ -62,7 +30,7 @@ public:
         const std::optional<std::string> text = stored_text(store_, key);
         if (!text)
             return;
-        if (const std::optional<double> value = whole_number(*text))
+        if (const std::optional<double> value = parse_decimal_number(*text))
             field = *value;
         else
             problems_.push_back(c_format("%s is not a number: \"%s\"", key, *text));
@@ -71,19 +39,19 @@ public:
         const std::optional<std::string> text = stored_text(store_, key);
         if (!text)
             return;
-        const std::optional<double> value = whole_number(*text);
-        if (!value || *value != std::floor(*value) || *value < min_draws || *value > max_draws) {
+        const std::optional<int> value = parse_whole_int32(*text);
+        if (!value || *value < min_draws || *value > max_draws) {
             problems_.push_back(
                 c_format("%s must be a whole number from %d to %d", key, min_draws, max_draws));
             return;
         }
-        field = static_cast<int>(*value);
+        field = *value;
     }
     void read(const std::string& key, std::uint64_t& field) {
         const std::optional<std::string> text = stored_text(store_, key);
         if (!text)
             return;
-        if (const std::optional<std::uint64_t> value = whole_unsigned(*text))
+        if (const std::optional<std::uint64_t> value = parse_whole_uint64(*text))
             field = *value;
         else
             problems_.push_back(c_format("%s must be a whole number from 0 to 18446744073709551615", key));

@@ -162,11 +162,11 @@ std::optional<std::string> reading_warning(const stored_value& value, const scen
         return std::nullopt;
     }
     case value_reading::leading_decimal: {
-        const std::size_t end = double_prefix_end(text);
-        const std::string figure = format_exact(parse_finite_double_prefix(text));
+        const std::size_t end = decimal_prefix_end(text);
+        const std::string figure = format_exact(parse_finite_decimal_prefix(text));
         if (end == 0)
             return read_as(figure, "it is not a number");
-        if (!std::isfinite(parse_double_prefix(text)))
+        if (!std::isfinite(parse_decimal_prefix(text)))
             return read_as(figure, "it is not a finite number");
         if (unread_rest(text, end))
             return read_as(figure,

@@ -12,7 +12,7 @@
 double read_settings_double(profile_store& store, const std::string& name, double current) {
     // The current value's text is formed only when the value is absent.
     const std::optional<std::string> text = store.read_text(settings_section, name);
-    return parse_finite_double_prefix(text ? *text : format_lf(current));
+    return parse_finite_decimal_prefix(text ? *text : format_lf(current));
 }
 
 void write_settings_double(profile_store& store, const std::string& name, double value) {

@@ -39,6 +39,13 @@ std::string_view skip_blanks(std::string_view text) {
     return text.substr(i);
 }
 
+std::string_view trim_blanks(std::string_view text) {
+    text = skip_blanks(text);
+    while (!text.empty() && is_blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Where the number at the start of a text ends, as strtod sees it: digits
 // with at most one point and at least one digit, then an exponent only when
 // it is complete ("1e" and "0x1p+-5" end before the e or p).
@@ -146,7 +153,7 @@ std::size_t special_length(std::string_view text) {
     return length;
 }
 
-prefix_number read_double(std::string_view whole) {
+prefix_number read_double(std::string_view whole, bool hex_allowed) {
     std::string_view text = skip_blanks(whole);
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -162,7 +169,7 @@ prefix_number read_double(std::string_view whole) {
         number.value = std::numeric_limits<double>::quiet_NaN();
         number.end = start + special_length(text);
     } else {
-        const bool hex = text.size() >= 2 && text[0] == '0' && lower(text[1]) == 'x';
+        const bool hex = hex_allowed && text.size() >= 2 && text[0] == '0' && lower(text[1]) == 'x';
         const std::string_view digits = hex ? text.substr(2) : text;
         // "0x" without a hex digit after it reads as the 0 before the x.
         std::optional<number_span> span = scan_number(digits, hex);
@@ -183,11 +190,34 @@ prefix_number read_double(std::string_view whole) {
 } // namespace
 
 double parse_double_prefix(std::string_view text) {
-    return read_double(text).value;
+    return read_double(text, true).value;
 }
 
 std::size_t double_prefix_end(std::string_view text) {
-    return read_double(text).end;
+    return read_double(text, true).end;
+}
+
+double parse_decimal_prefix(std::string_view text) {
+    return read_double(text, false).value;
+}
+
+std::size_t decimal_prefix_end(std::string_view text) {
+    return read_double(text, false).end;
+}
+
+double parse_finite_decimal_prefix(std::string_view text) {
+    const double value = parse_decimal_prefix(text);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+std::optional<double> parse_decimal_number(std::string_view text) {
+    text = trim_blanks(text);
+    if (text.empty() || decimal_prefix_end(text) != text.size())
+        return std::nullopt;
+    const double value = parse_decimal_prefix(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 std::size_t int_prefix_end(std::string_view text) {
@@ -230,9 +260,7 @@ int parse_int_prefix(std::string_view text) {
 }
 
 std::optional<int> parse_whole_int32(std::string_view text) {
-    text = skip_blanks(text);
-    while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
+    text = trim_blanks(text);
     if (!text.empty() && text[0] == '+')
         text.remove_prefix(1);
     if (text.empty())
@@ -240,6 +268,21 @@ std::optional<int> parse_whole_int32(std::string_view text) {
     int value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (result.ec != std::errc{} || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> parse_whole_uint64(std::string_view text) {
+    text = trim_blanks(text);
+    // A sign as a whole int32 takes it: "+7" is 7 and "-0" is 0.
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || negative))
+        text.remove_prefix(1);
+    if (text.empty() || !is_digit(text[0]))
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || (negative && value != 0))
         return std::nullopt;
     return value;
 }

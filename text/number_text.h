@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,23 @@ int parse_int_prefix(std::string_view text);
 std::size_t double_prefix_end(std::string_view text);
 std::size_t int_prefix_end(std::string_view text);
 
-// The whole text, blanks trimmed, is a whole decimal number within 32 bits.
+// As the readers above, decimal only: "0x10" is read as the 0 before the x.
+// Scenario numbers are decimal.
+double parse_decimal_prefix(std::string_view text);
+double parse_finite_decimal_prefix(std::string_view text);
+std::size_t decimal_prefix_end(std::string_view text);
+
+// The one rule for a number read whole (a number the user types for the
+// payment model or an option of the tool): blanks around it trimmed, an
+// optional sign, decimal digits with an optional point and exponent, finite;
+// no hexadecimal, "inf" or "nan", and nothing after it.
+std::optional<double> parse_decimal_number(std::string_view text);
+
+// The whole text, blanks trimmed, is a whole decimal number within 32 bits,
+// with an optional sign.
 std::optional<int> parse_whole_int32(std::string_view text);
+// The same within 64 bits unsigned ("-0" is 0).
+std::optional<std::uint64_t> parse_whole_uint64(std::string_view text);
 
 // "%lf": six decimals with a point, whatever the locale says.
 std::string format_lf(double value);

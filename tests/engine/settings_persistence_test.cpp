@@ -232,9 +232,10 @@ TEST(Settings, StringsReadByPrefixAndNonFiniteAsZero) {
         const char* text;
         double expected;
     };
+    // Scenario numbers are decimal: "0x10" reads by the 0 it starts with.
     const double_case doubles[] = {
-        {"3.5", 3.5}, {"  3.5xyz", 3.5}, {"1,5", 1.0},   {"abc", 0.0},     {"", 0.0},      {"nan", 0.0},
-        {"inf", 0.0}, {"-inf", 0.0},     {"1e400", 0.0}, {"-0.25", -0.25}, {"0x10", 16.0},
+        {"3.5", 3.5}, {"  3.5xyz", 3.5}, {"1,5", 1.0},   {"abc", 0.0},     {"", 0.0},     {"nan", 0.0},
+        {"inf", 0.0}, {"-inf", 0.0},     {"1e400", 0.0}, {"-0.25", -0.25}, {"0x10", 0.0},
     };
     for (const auto& c : doubles) {
         memory_profile_store store;
