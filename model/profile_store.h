@@ -26,6 +26,12 @@ public:
             return std::nullopt;
         return first;
     }
+    // A free text (a quote detail) as the user wrote it: a store whose file
+    // format would change a hand-written text reads it as it stands.
+    virtual std::optional<std::string> read_text_as_written(const std::string& section,
+                                                            const std::string& name) {
+        return read_text(section, name);
+    }
     // Writes out what is pending; false when it could not be written (a full
     // disk, a read-only folder), so the caller can tell the user.
     virtual bool flush() { return true; }

@@ -16,7 +16,7 @@ namespace {
 // text, as the settings do, would turn a factor of 1.0199999809265137 into 1.02.
 double read_extra_double(profile_store& store, const std::string& name, double current) {
     const std::optional<std::string> text = store.read_text(settings_section, name);
-    return text ? parse_finite_double_prefix(*text) : current;
+    return text ? parse_finite_decimal_prefix(*text) : current;
 }
 
 } // namespace
@@ -39,7 +39,8 @@ std::vector<std::string> load_scenario(farm_policy& policy, profile_store& store
         read_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
 
     for (const quote_detail_field& field : quote_detail_fields)
-        policy.quote.*field.member = store.read_string(quote_section, std::string(field.key), "");
+        policy.quote.*field.member =
+            store.read_text_as_written(quote_section, std::string(field.key)).value_or("");
     return load_risk_assumptions(store, policy.risk);
 }
 

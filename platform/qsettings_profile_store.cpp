@@ -1,18 +1,29 @@
 #include "platform/qsettings_profile_store.h"
 
+#include "platform/ini_text.h"
 #include "text/file_check.h"
 #include "text/number_text.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// The name Qt gives the file `path` names (its bytes, as the system takes them).
+QString qt_file_name(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 QString key_of(const std::string& section, const std::string& name) {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(name);
@@ -86,19 +97,35 @@ qsettings_profile_store::qsettings_profile_store(user_access access) {
 }
 
 qsettings_profile_store::qsettings_profile_store(const std::string& ini_path, ini_access access) {
-    QString path = QString::fromStdString(ini_path);
+    QString path = qt_file_name(ini_path);
     path_ = ini_path;
     if (access == ini_access::read) {
-        const QFileInfo info(path);
-        if (!info.exists())
+        struct stat info {};
+        if (::stat(ini_path.c_str(), &info) != 0)
             open_status_ = store_status::missing;
         // A FIFO or a device would block or flood the reader: such a path is
         // never opened, and the store reads as empty.
         else if (const std::optional<std::string> problem = regular_file_problem(ini_path)) {
             open_status_ = store_status::unreadable;
             open_problem_ = *problem;
-        } else if (!info.isReadable())
+        } else if (::access(ini_path.c_str(), R_OK) != 0)
             open_status_ = store_status::unreadable;
+        else if (QFile::encodeName(path).toStdString() != ini_path) {
+            const file_read_result read = read_regular_file(ini_path, max_scenario_file_bytes);
+            copy_ = std::make_unique<QTemporaryFile>();
+            if (!read.text) {
+                open_status_ = store_status::unreadable;
+                open_problem_ = read.problem;
+            } else if (!copy_->open() ||
+                       copy_->write(read.text->data(), static_cast<qint64>(read.text->size())) !=
+                           static_cast<qint64>(read.text->size()) ||
+                       !copy_->flush()) {
+                open_status_ = store_status::unreadable;
+                open_problem_ = copy_->errorString().toStdString();
+            } else {
+                path = copy_->fileName();
+            }
+        }
         if (open_status_ != store_status::ok)
             path.clear();
         writable_ = false;
@@ -108,7 +135,9 @@ qsettings_profile_store::qsettings_profile_store(const std::string& ini_path, in
         settings_->clear();
 }
 
-qsettings_profile_store::~qsettings_profile_store() = default;
+qsettings_profile_store::~qsettings_profile_store() {
+    settings_.reset(); // before its copy goes
+}
 
 qsettings_profile_store::store_status qsettings_profile_store::status() const {
     if (open_status_ != store_status::ok)
@@ -151,6 +180,20 @@ std::vector<stored_value> qsettings_profile_store::section_values(const std::str
         values.push_back({name, raw_text(section, name).value_or("")});
     }
     return values;
+}
+
+std::vector<std::string> qsettings_profile_store::group_names() const {
+    std::vector<std::string> names;
+    for (const QString& group : settings_->childGroups())
+        names.push_back(group.toStdString());
+    return names;
+}
+
+std::vector<std::string> qsettings_profile_store::ungrouped_names() const {
+    std::vector<std::string> names;
+    for (const QString& key : settings_->childKeys())
+        names.push_back(key.toStdString());
+    return names;
 }
 
 bool qsettings_profile_store::flush() {
@@ -226,6 +269,23 @@ std::string qsettings_profile_store::read_string(const std::string& section, con
 std::optional<std::string> qsettings_profile_store::read_text(const std::string& section,
                                                               const std::string& name) {
     return raw_text(section, name);
+}
+
+std::optional<std::string> qsettings_profile_store::read_text_as_written(const std::string& section,
+                                                                         const std::string& name) {
+    const std::optional<std::string> read = raw_text(section, name);
+    // Only a file read here, and only a value QSettings found: the file is read again for its lines.
+    if (writable_ || path_.empty() || !is_plain_key(section) || !read_only_section(section).contains(name))
+        return read;
+    auto lines = written_lines_.find(section);
+    if (lines == written_lines_.end()) {
+        const file_read_result file = read_regular_file(path_, max_scenario_file_bytes);
+        lines = written_lines_.emplace(section, ini_group_lines(file.text.value_or(""), section)).first;
+    }
+    const auto written = lines->second.find(name);
+    if (written == lines->second.end() || (read && qsettings_ini_form(*read) == written->second))
+        return read;
+    return written->second;
 }
 
 void qsettings_profile_store::write_string(const std::string& section, const std::string& name,

@@ -3,6 +3,7 @@
 #include "model/profile_store.h"
 #include "model/scenario_check.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QSettings;
+class QTemporaryFile;
 
 // The profile store on QSettings: either the current user's own store of the
 // application (the registry key Software\Tolvan\Zavo Calculator 2002 on
@@ -49,6 +51,9 @@ public:
     std::string location() const;
     // Every value of the section, in the store's order.
     std::vector<stored_value> section_values(const std::string& section) const;
+    // The groups the store holds, and the names of values outside any group.
+    std::vector<std::string> group_names() const;
+    std::vector<std::string> ungrouped_names() const;
     // Why a file opened for reading could not be read; empty otherwise.
     const std::string& open_problem() const { return open_problem_; }
     // The user's store: why its settings file was not read and what became of
@@ -72,6 +77,10 @@ public:
                             const std::string& default_value) override;
     void write_string(const std::string& section, const std::string& name, const std::string& value) override;
     std::optional<std::string> read_text(const std::string& section, const std::string& name) override;
+    // A file read here gives a value's text as the file writes it whenever
+    // QSettings would read it otherwise (qsettings_ini_form tells).
+    std::optional<std::string> read_text_as_written(const std::string& section,
+                                                    const std::string& name) override;
 
 private:
     std::optional<std::string> raw_text(const std::string& section, const std::string& name) const;
@@ -83,6 +92,12 @@ private:
     // absent values) are lookups.
     mutable std::unordered_map<std::string, section_texts> read_only_sections_;
 
+    // The file's values as written, by group, read when first asked for.
+    mutable std::unordered_map<std::string, std::map<std::string, std::string>> written_lines_;
+
+    // Qt spells file names in UTF-8: a file whose name is not is read from a
+    // copy, taken on the name's own bytes.
+    std::unique_ptr<QTemporaryFile> copy_;
     std::unique_ptr<QSettings> settings_;
     store_status open_status_ = store_status::ok;
     std::string path_;

@@ -11,6 +11,8 @@ enum class existing_file {
     keep,        // nothing is replaced
 };
 
+// Paths are the system's bytes, so a name in any encoding is written as given.
+
 // Writes `bytes` to `path` whole or not at all: into a temporary file beside
 // it that takes the path's place only once every byte was written and synced,
 // so a full disk or a cut-off run leaves what was there as it was. A path that

@@ -14,6 +14,7 @@
 
 #include <QChartView>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -313,7 +314,7 @@ std::string coverage_compare_window::csv_text() const {
 bool coverage_compare_window::export_csv(const QString& path, QString& error) const {
     // The save dialog has asked before a file is replaced.
     if (const std::optional<std::string> problem =
-            write_file_safely(path.toStdString(), csv_text(), existing_file::replace)) {
+            write_file_safely(QFile::encodeName(path).toStdString(), csv_text(), existing_file::replace)) {
         error = QString("Could not write %1: %2.").arg(path, QString::fromStdString(*problem));
         return false;
     }

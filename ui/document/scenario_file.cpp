@@ -13,7 +13,8 @@
 
 bool read_scenario_file(farm_policy& policy, const QString& path, QString& error, QStringList& warnings) {
     scenario_report report;
-    if (const std::optional<std::string> problem = read_scenario(policy, path.toStdString(), report)) {
+    if (const std::optional<std::string> problem =
+            read_scenario(policy, QFile::encodeName(path).toStdString(), report)) {
         error = QStringLiteral("The scenario could not be opened: %1.").arg(QString::fromStdString(*problem));
         return false;
     }
@@ -55,7 +56,7 @@ bool write_scenario_file(const farm_policy& policy, const QString& path, QString
     }
 
     if (const std::optional<std::string> problem =
-            write_file_safely(path.toStdString(),
+            write_file_safely(QFile::encodeName(path).toStdString(),
                               std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
                               existing_file::replace)) {
         error = failed.arg(path, QString::fromStdString(*problem));

@@ -7,6 +7,7 @@
 #include "ui/document/document_snapshot.h"
 
 #include <QDate>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -47,9 +48,10 @@ bool export_document_quote_pdf(const doc_zavo_calc& document, const QString& pat
     const std::unique_ptr<printed_quote> quote = document_quote(document);
     const QByteArray pdf = quote_pdf(*quote, paper);
     // A file the user picked by mistake (a scenario, say) is never replaced by the quote.
-    if (const std::optional<std::string> problem = write_file_safely(
-            path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-            existing_file::replace_pdf)) {
+    if (const std::optional<std::string> problem =
+            write_file_safely(QFile::encodeName(path).toStdString(),
+                              std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                              existing_file::replace_pdf)) {
         error = QStringLiteral("Cannot write %1: %2.").arg(path, QString::fromStdString(*problem));
         return false;
     }
