@@ -10,6 +10,9 @@
 #include "text/c_format.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +32,33 @@ std::vector<std::string> unknown_quote_keys(const std::vector<std::string>& name
     return lines;
 }
 
+// The groups a scenario file may hold; a name of another spelling is most
+// likely one of them mistyped.
+std::vector<std::string> unknown_groups(const qsettings_profile_store& store) {
+    constexpr std::array<const char*, 3> known{settings_section, quote_section, risk_section};
+    const auto same_letters = [](const std::string& a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    std::vector<std::string> lines;
+    for (const std::string& group : store.group_names()) {
+        if (std::find(known.begin(), known.end(), group) != known.end())
+            continue;
+        const auto meant = std::find_if(known.begin(), known.end(),
+                                        [&](std::string_view name) { return same_letters(group, name); });
+        lines.push_back(
+            meant == known.end()
+                ? c_format("[%s] is not a group the program reads; it is ignored", group)
+                : c_format("[%s] is not a group the program reads; it is ignored (group names are "
+                           "written as [%s])",
+                           group, *meant));
+    }
+    for (const std::string& name : store.ungrouped_names())
+        lines.push_back(c_format("%s stands before any group; it is ignored", name));
+    return lines;
+}
+
 void add(std::vector<std::string>& to, const std::vector<std::string>& lines) {
     to.insert(to.end(), lines.begin(), lines.end());
 }
@@ -36,23 +66,29 @@ void add(std::vector<std::string>& to, const std::vector<std::string>& lines) {
 } // namespace
 
 std::optional<std::string> read_scenario(farm_policy& policy, const std::string& path,
-                                         scenario_report& report) {
+                                         scenario_report& report,
+                                         const std::vector<value_override>& overrides) {
     if (const std::optional<std::string> problem = scenario_file_problem(path))
         return problem;
     qsettings_profile_store store(path, qsettings_profile_store::ini_access::read);
     if (!store.ok())
         return describe_status(store);
-    report.risk_refused = load_scenario(policy, store);
+    overlaid_profile_store read(store, overrides);
+    report.risk_refused = load_scenario(policy, read);
     add(report.warnings, scenario_warnings(policy, store.section_values(settings_section)));
     add(report.warnings, unknown_risk_keys(names_in(store, risk_section)));
     add(report.warnings, unknown_quote_keys(names_in(store, quote_section)));
+    add(report.warnings, fit_quote_details(policy.quote));
+    add(report.warnings, unknown_groups(store));
     return std::nullopt;
 }
 
-scenario_report read_stored_settings(farm_policy& policy, qsettings_profile_store& store) {
+scenario_report read_stored_settings(farm_policy& policy, qsettings_profile_store& store,
+                                     const std::vector<value_override>& overrides) {
     scenario_report report;
-    policy.load_settings(store);
-    report.risk_refused = load_risk_assumptions(store, policy.risk);
+    overlaid_profile_store read(store, overrides);
+    policy.load_settings(read);
+    report.risk_refused = load_risk_assumptions(read, policy.risk);
     add(report.warnings, scenario_warnings(policy, store.section_values(settings_section)));
     add(report.warnings, unknown_risk_keys(names_in(store, risk_section)));
     return report;

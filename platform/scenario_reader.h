@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/overlaid_profile_store.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +25,12 @@ struct scenario_report {
 // Checks the file, opens it once and loads it into the policy (meant to hold
 // its defaults). The reason when it is not read (not a scenario: plain text,
 // a picture, a broken INI file; or unreadable); the policy is then as it was.
+// `overrides` (the tool's options) are read in place of the file's values.
+// The path is the system's bytes, whatever their encoding.
 std::optional<std::string> read_scenario(farm_policy& policy, const std::string& path,
-                                         scenario_report& report);
+                                         scenario_report& report,
+                                         const std::vector<value_override>& overrides = {});
 
 // The user's stored settings over the policy's: [Settings] and [Risk].
-scenario_report read_stored_settings(farm_policy& policy, qsettings_profile_store& store);
+scenario_report read_stored_settings(farm_policy& policy, qsettings_profile_store& store,
+                                     const std::vector<value_override>& overrides = {});

@@ -110,10 +110,13 @@ void paint_margins(QPainter& painter, QPagedPaintDevice& device, const printed_q
         QStringLiteral("Rating data: ") + QString::fromStdString(quote.context().rating_data);
     const QString page_text = QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 
-    painter.drawText(QRectF(0, 0, width, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(quote.header()));
-    painter.drawText(QRectF(0, 0, width, line), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromStdString(quote.context().date));
+    // Who the quote is for never runs into the date: a name too long for the room left is cut short.
+    const QString date = QString::fromStdString(quote.context().date);
+    const double header_width = width - metrics.horizontalAdvance(date) - line;
+    painter.drawText(
+        QRectF(0, 0, header_width, line), Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(QString::fromStdString(quote.header()), Qt::ElideRight, header_width));
+    painter.drawText(QRectF(0, 0, width, line), Qt::AlignRight | Qt::AlignVCenter, date);
     painter.drawLine(QPointF(0, 1.3 * line), QPointF(width, 1.3 * line));
 
     const double footer = device.height() - band;

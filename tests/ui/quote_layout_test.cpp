@@ -4,6 +4,7 @@
 
 #include "county/crops.h"
 #include "model/farm_policy.h"
+#include "model/quote_details.h"
 #include "quote/quote_document.h"
 #include "tests/engine/fixtures.h"
 
@@ -186,6 +187,37 @@ private slots:
             QVERIFY2(
                 text.contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(figure) + "(\\s|$)")),
                 qPrintable(figure));
+    }
+
+    // Every detail at its most, of the widest letter: the quote keeps its full type and
+    // portrait, and the header's name stops short of the date.
+    void the_longest_details_fit_their_lines_and_leave_the_date_whole_data() {
+        QTest::addColumn<int>("paper");
+        QTest::newRow("Letter") << int(QPageSize::Letter);
+        QTest::newRow("A4") << int(QPageSize::A4);
+    }
+    void the_longest_details_fit_their_lines_and_leave_the_date_whole() {
+        QFETCH(int, paper);
+        farm_policy policy = worked_farm(data_);
+        for (const quote_detail_field& field : quote_detail_fields)
+            policy.quote.*field.member = std::string(field.max_length, 'W');
+        const printed_quote quote(policy, context());
+        const auto paper_id = static_cast<QPageSize::PageSizeId>(paper);
+        quote_fit fit;
+        const QString text = pdf_text(quote_pdf(quote, paper_id, &fit));
+        QCOMPARE(fit.orientation, QPageLayout::Portrait);
+        QCOMPARE(fit.type_scale, 1.0);
+        laid_out_quote laid;
+        lay_out(laid, quote, paper_id, fit);
+        const QStringList broken = broken_cells(*laid.document);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(" | ")));
+        const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), fit.pages);
+        for (const QString& page : pages) {
+            const QString header = page.trimmed().section('\n', 0, 0).trimmed();
+            QVERIFY2(header.contains(QRegularExpression("^Premium quote for W+\\S*\\s+2026-12-16$")),
+                     qPrintable(header));
+        }
     }
 
     void details_print_when_given_and_crops_without_units_are_named_once() {

@@ -13,6 +13,7 @@ quote_details_dialog::quote_details_dialog(const quote_details& details, QWidget
         const QString key = QString::fromUtf8(field.key.data(), static_cast<qsizetype>(field.key.size()));
         auto* edit = new QLineEdit(QString::fromStdString(details.*field.member));
         edit->setObjectName(key);
+        edit->setMaxLength(static_cast<int>(field.max_length));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
         edit->setToolTip(QStringLiteral("Printed on the quote; left out when empty"));
         form->addRow(key + ":", edit);
