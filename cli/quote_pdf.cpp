@@ -1,5 +1,6 @@
 #include "cli/quote_pdf.h"
 
+#include "cli/standard_output.h"
 #include "platform/safe_file_write.h"
 #include "quote/quote_document.h"
 
@@ -30,6 +31,9 @@ bool write_quote_pdf_file(const farm_policy& policy, const quote_context& given,
     quote_context context = given;
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const printed_quote quote(policy, context);
+    // The quote is whole without them; its payment page says why they are missing.
+    for (const std::string& problem : quote.payment_model_problems())
+        print_error("warning: no payment figures in the quote: " + problem);
     const QByteArray pdf = quote_pdf(quote, a4_paper ? QPageSize::A4 : QPageSize::Letter);
     // Whatever else is at the path (the scenario being quoted, say) is kept.
     if (const std::optional<std::string> problem =

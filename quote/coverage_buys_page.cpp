@@ -182,8 +182,10 @@ coverage_buys_page coverage_buys_section(const farm_policy& policy, const covera
 
     const std::vector<coverage_record> records = comparison_records(comparison);
     const risk_assessment assessment = assess_coverage_risk(inputs, data, policy.risk, records);
-    if (!assessment.problems.empty())
+    if (!assessment.problems.empty()) {
+        page.model_problems = assessment.problems;
         return without_figures(assessment.problems);
+    }
 
     std::vector<comparison_cell_view> rows;
     std::vector<std::string> reasons;

@@ -15,6 +15,10 @@ struct farm_policy;
 struct coverage_buys_page {
     std::string html;
     std::optional<coverage_chart> chart;
+    // Why the payment model could not price the coverage (correlations that
+    // cannot hold together): the page says so in place of figures, and the
+    // tool on stderr too.
+    std::vector<std::string> model_problems;
 };
 
 // The page for the policy's chosen coverage (each quoted crop's units and

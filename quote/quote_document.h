@@ -38,6 +38,8 @@ public:
 
     const quote_context& context() const { return context_; }
     const std::string& html() const { return body_.html; }
+    // Why the page of what the coverage buys shows no figures, when the payment model is the cause.
+    const std::vector<std::string>& payment_model_problems() const { return body_.payment_model_problems; }
     // The first line of every page: who the quote is for.
     const std::string& header() const { return header_; }
 

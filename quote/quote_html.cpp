@@ -289,7 +289,7 @@ quote_body quote_html(const farm_policy& policy, const quote_context& context) {
     coverage_buys_page buys = coverage_buys_section(policy, comparison, quoted, context.risk_refused);
     out += buys.html;
     out += "</body></html>";
-    return {std::move(out), std::move(buys.chart)};
+    return {std::move(out), std::move(buys.chart), std::move(buys.model_problems)};
 }
 
 std::string scaled_quote_html(const std::string& html, double scale) {

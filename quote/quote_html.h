@@ -23,6 +23,7 @@ struct quote_context {
 struct quote_body {
     std::string html;
     std::optional<coverage_chart> chart;
+    std::vector<std::string> payment_model_problems; // coverage_buys_page::model_problems
 };
 
 // The quote's body as HTML for QTextDocument: title, the quote details that

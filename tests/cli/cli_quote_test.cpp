@@ -139,6 +139,10 @@ TEST(ZavoQuoteCoverageBuys, RefusedAssumptionsLeaveTheReasonInPlaceOfFigures) {
             space.run({"--data", data_dir, "--scenario", "farm.ini", "quote", "--pdf", "q.pdf"},
                       {"ASAN_OPTIONS=detect_leaks=0"});
         ASSERT_EQ(quote.exit_status, 0) << quote.err;
+        // Said on stderr too, whether the file or the payment model refused them.
+        const std::string told = "zavo: warning: no payment figures in the quote: ";
+        EXPECT_NE(quote.err.find(told), std::string::npos) << c.risk_group << quote.err;
+        EXPECT_NE(quote.err.find(c.reason, quote.err.find(told)), std::string::npos) << quote.err;
         const QString page = coverage_buys_page(pdf_text(space, "q.pdf"));
         EXPECT_TRUE(page.contains("The payment figures cannot be shown"))
             << c.risk_group << page.toStdString();
