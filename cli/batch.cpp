@@ -26,7 +26,8 @@ batch_result rate_batch(const reference_data& data, const std::vector<std::strin
         // The checks of --scenario: a file that is no scenario is skipped, not rated as defaults.
         policy.reset_defaults();
         scenario_report report;
-        if (const std::optional<std::string> problem = read_scenario(policy, file, report)) {
+        if (const std::optional<std::string> problem =
+                read_scenario(policy, file, report, risk_option_overrides(risk))) {
             result.errors.push_back(*problem);
             continue;
         }

@@ -12,6 +12,7 @@
 #include "cli/page_texts.h"
 #include "cli/quote_companion.h"
 #include "cli/risk_fields.h"
+#include "cli/risk_options.h"
 #include "cli/stderr_alert_sink.h"
 #include "county/coefficient_range.h"
 #include "model/alert_batch.h"
@@ -44,9 +45,9 @@ bool load_policy(farm_policy& policy, const cli_request& request, scenario_repor
         qsettings_profile_store store(qsettings_profile_store::user_access::read);
         if (!store.set_aside_notice().empty())
             print_error("warning: " + store.set_aside_notice());
-        report = read_stored_settings(policy, store);
-    } else if (const std::optional<std::string> problem =
-                   read_scenario(policy, *request.scenario_file, report)) {
+        report = read_stored_settings(policy, store, risk_option_overrides(request.risk));
+    } else if (const std::optional<std::string> problem = read_scenario(
+                   policy, *request.scenario_file, report, risk_option_overrides(request.risk))) {
         print_error(*problem);
         return false;
     }

@@ -23,6 +23,11 @@ std::optional<int> number_in(const std::string& text, int lowest, int highest) {
     return value;
 }
 
+// An option takes one value: given again, which one was meant is not known.
+std::string given_twice(const std::string& option) {
+    return option + " is given more than once";
+}
+
 // "a", "a and b", "a, b and c" (with `last` "and").
 std::string listed(const std::vector<std::string>& items, std::string_view last) {
     std::string text;
@@ -233,7 +238,10 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
             break;
         if (next + 1 >= arguments.size())
             return usage_error(option + " needs a value");
-        (option == "--data" ? request.data_dir : request.scenario_file) = arguments[next + 1];
+        std::optional<std::string>& value = option == "--data" ? request.data_dir : request.scenario_file;
+        if (value)
+            return usage_error(given_twice(option));
+        value = arguments[next + 1];
         next += 2;
     }
     if (next >= arguments.size())
@@ -246,6 +254,7 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
     // Options after the command, wherever they stand, for the commands whose
     // rows take them.
     unsigned options_given = no_option;
+    std::vector<std::string_view> values_given;
     for (std::size_t k = 1; k < words.size();) {
         const std::string& option = words[k];
         if (option == risk_flag.name) {
@@ -265,6 +274,9 @@ cli_parse_result parse_command_line(const std::vector<std::string>& arguments) {
         }
         if (k + 1 >= words.size())
             return usage_error(option + " needs a value");
+        if (std::find(values_given.begin(), values_given.end(), value_option->name) != values_given.end())
+            return usage_error(given_twice(option));
+        values_given.push_back(value_option->name);
         if (std::none_of(named.begin(), named.end(),
                          [&](const command_row* row) { return takes(*row, value_option->option); }))
             return usage_error(option_applies(*value_option));

@@ -31,11 +31,8 @@ record_payments risk_record_payments(const risk_request& request, const farm_pol
                                      const std::vector<std::string>& refused,
                                      const std::vector<coverage_record>& records,
                                      std::vector<std::string>& problems) {
-    risk_assumptions assumptions = policy.risk;
-    if (request.draws)
-        assumptions.draws = *request.draws;
-    if (request.seed)
-        assumptions.seed = *request.seed;
+    // --draws and --seed were read into the policy in place of its file's values.
+    const risk_assumptions& assumptions = policy.risk;
 
     // A stored assumption no one can mean refuses the figures, as other inputs do.
     record_payments payments;

@@ -14,8 +14,8 @@ struct farm_policy;
 struct risk_request;
 struct scenario_report;
 
-// What each record buys, on the policy's assumptions with --draws and --seed
-// over them, and with --budget the budget's verdicts. An assumption read for
+// What each record buys, on the policy's assumptions (--draws and --seed read
+// over the file's), and with --budget the budget's verdicts. An assumption read for
 // the policy that no one can mean (`refused`) leaves every figure empty and
 // goes to `problems`, as refused cells do; so do correlations that cannot
 // hold together.

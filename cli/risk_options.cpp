@@ -1,10 +1,34 @@
 #include "cli/risk_options.h"
 
 #include "model/risk_assumptions.h"
+#include "model/risk_keys.h"
+#include "model/risk_scenario.h"
 #include "text/c_format.h"
 #include "text/number_text.h"
 
-#include <cmath>
+#include <algorithm>
+
+namespace {
+
+std::string key_name_of(risk_value_kind kind) {
+    const auto keys = risk_keys();
+    const auto key =
+        std::find_if(keys.begin(), keys.end(), [kind](const risk_key& k) { return k.kind == kind; });
+    return risk_key_name(*key);
+}
+
+} // namespace
+
+std::vector<value_override> risk_option_overrides(const risk_request& request) {
+    std::vector<value_override> overrides;
+    if (request.draws)
+        overrides.push_back(
+            {risk_section, key_name_of(risk_value_kind::draws), std::to_string(*request.draws)});
+    if (request.seed)
+        overrides.push_back(
+            {risk_section, key_name_of(risk_value_kind::seed), std::to_string(*request.seed)});
+    return overrides;
+}
 
 std::optional<std::string> read_risk_option(const std::string& option, const std::string& value,
                                             risk_request& request) {
@@ -15,20 +39,13 @@ std::optional<std::string> read_risk_option(const std::string& option, const std
                             value);
         request.draws = draws;
     } else if (option == "--seed") {
-        if (value.empty() || value.size() > 20 ||
-            value.find_first_not_of("0123456789") != std::string::npos ||
-            (value.size() == 20 && value > "18446744073709551615"))
+        request.seed = parse_whole_uint64(value);
+        if (!request.seed)
             return "--seed must be a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
-        std::uint64_t seed = 0;
-        for (const char digit : value)
-            seed = seed * 10 + static_cast<std::uint64_t>(digit - '0');
-        request.seed = seed;
     } else if (option == "--budget") {
-        const double budget = parse_double_prefix(value);
-        if (value.empty() || double_prefix_end(value) != value.size() || !std::isfinite(budget) ||
-            budget < 0.0)
+        request.budget = parse_decimal_number(value);
+        if (!request.budget || *request.budget < 0.0)
             return "--budget must be dollars per acre, 0 or more, not \"" + value + "\"";
-        request.budget = budget;
     } else if (option == "--objective") {
         request.objective = budget_objective_named(value);
         if (!request.objective)

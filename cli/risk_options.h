@@ -1,14 +1,15 @@
 #pragma once
 
+#include "model/overlaid_profile_store.h"
 #include "risk/coverage_budget.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What `--risk [--draws N] [--seed S] [--budget DOLLARS_PER_ACRE]
-// [--objective floor|guarantee|net-cost]` ask for. Draws and seed given here
-// override the scenario's [Risk] values.
+// [--objective floor|guarantee|net-cost]` ask for.
 struct risk_request {
     bool on = false;
     std::optional<int> draws;
@@ -16,6 +17,10 @@ struct risk_request {
     std::optional<double> budget;
     std::optional<budget_objective> objective;
 };
+
+// --draws and --seed as the [Risk] values they replace, read in place of the
+// scenario's (or the stored settings') whatever those hold.
+std::vector<value_override> risk_option_overrides(const risk_request& request);
 
 // Reads the value of one of --draws, --seed, --budget and --objective;
 // the usage error when it is not one the option takes.
