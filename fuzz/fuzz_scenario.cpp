@@ -15,6 +15,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (read_scenario(policy, path, report))
         return 0;
 
-    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size));
+    std::vector<std::string> messages = report.warnings;
+    messages.insert(messages.end(), report.risk_refused.begin(), report.risk_refused.end());
+    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size), messages);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "fuzz/loaded_scenario_check.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
+#include "model/quote_details.h"
+#include "model/risk_scenario.h"
 #include "model/scenario.h"
 #include "model/scenario_check.h"
 #include "model/settings.h"
@@ -21,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::string_view input(reinterpret_cast<const char*>(bytes), size);
     memory_profile_store store;
     std::vector<stored_value> values;
+    std::vector<std::string> risk_names;
     // A "[Group]" line starts a group, so [Quote] and [Risk] reach their readers.
     std::string section = settings_section;
     while (!input.empty()) {
@@ -39,12 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         store.set_raw(section, name, text);
         if (section == settings_section)
             values.push_back({name, text});
+        else if (section == risk_section)
+            risk_names.push_back(name);
     }
 
     farm_policy policy;
-    load_scenario(policy, store);
-    scenario_warnings(policy, values);
+    std::vector<std::string> messages = load_scenario(policy, store);
+    for (const std::vector<std::string>& more :
+         {scenario_warnings(policy, values), unknown_risk_keys(risk_names), fit_quote_details(policy.quote)})
+        messages.insert(messages.end(), more.begin(), more.end());
 
-    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size));
+    check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size), messages);
     return 0;
 }

@@ -94,6 +94,8 @@ private:
                 return true;
             if (c < 0x20)
                 return fail("a control character inside a string");
+            if (c >= 0x80 && !utf8_rest(c))
+                return fail("a string that is not UTF-8");
             if (c != '\\')
                 continue;
             if (at_ == text_.size())
@@ -108,6 +110,35 @@ private:
             }
         }
         return fail("a string is not closed");
+    }
+
+    // The continuation bytes after a lead byte `c`, just read; RFC 8259 text
+    // is UTF-8, without overlong forms, surrogates or code points past U+10FFFF.
+    bool utf8_rest(unsigned char c) {
+        int more = 0;
+        unsigned first_low = 0x80;
+        unsigned first_high = 0xbf;
+        if (c >= 0xc2 && c <= 0xdf) {
+            more = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            first_low = c == 0xe0 ? 0xa0 : 0x80;
+            first_high = c == 0xed ? 0x9f : 0xbf;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            first_low = c == 0xf0 ? 0x90 : 0x80;
+            first_high = c == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        for (int k = 0; k < more; ++k, ++at_) {
+            if (at_ == text_.size())
+                return false;
+            const auto next = static_cast<unsigned char>(text_[at_]);
+            if (next < (k == 0 ? first_low : 0x80) || next > (k == 0 ? first_high : 0xbf))
+                return false;
+        }
+        return true;
     }
 
     bool number() {

@@ -3,9 +3,11 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/output_depth.h"
 #include "fuzz/rated_figures_check.h"
+#include "fuzz/written_texts_check.h"
 #include "model/farm_policy.h"
 #include "model/memory_profile_store.h"
 #include "model/policy_input_check.h"
+#include "model/quote_details.h"
 #include "model/risk_scenario.h"
 #include "model/scenario.h"
 #include "model/settings.h"
@@ -23,7 +25,8 @@ std::string problem_names(const farm_policy& policy) {
 
 } // namespace
 
-void check_loaded_scenario(farm_policy& policy, std::string_view input) {
+void check_loaded_scenario(farm_policy& policy, std::string_view input,
+                           const std::vector<std::string>& messages) {
     memory_profile_store first;
     save_scenario(policy, first);
     farm_policy reloaded;
@@ -36,6 +39,11 @@ void check_loaded_scenario(farm_policy& policy, std::string_view input) {
     FUZZ_CHECK(reloaded.quote == policy.quote, "[Quote] read back");
     FUZZ_CHECK(problem_names(policy) == problem_names(reloaded), "before:\n%safter:\n%s",
                problem_names(policy).c_str(), problem_names(reloaded).c_str());
+
+    std::vector<std::string> texts = messages;
+    for (const quote_detail_field& field : quote_detail_fields)
+        texts.push_back(policy.quote.*field.member);
+    check_written_texts(texts);
 
     check_every_rated_figure(policy, depth_for_input(input));
 }
