@@ -218,6 +218,11 @@ private slots:
             QVERIFY2(header.contains(QRegularExpression("^Premium quote for W+\\S*\\s+2026-12-16$")),
                      qPrintable(header));
         }
+        // A name longer than any detail keeps (set by hand, not read) is cut short before the date.
+        policy.quote.insured = std::string(125, 'W');
+        const QString long_name = pdf_text(quote_pdf(printed_quote(policy, context()), paper_id));
+        QVERIFY2(long_name.contains(QRegularExpression("^Premium quote for W+\u2026\\s+2026-12-16\n")),
+                 qPrintable(long_name.section('\n', 0, 0)));
     }
 
     void details_print_when_given_and_crops_without_units_are_named_once() {
