@@ -1,5 +1,6 @@
 #include "risk/risk_farm.h"
 
+#include "model/risk_keys.h"
 #include "risk/inverse_normal.h"
 #include "risk/portable_math.h"
 #include "risk/random_stream.h"
@@ -36,6 +37,32 @@ double correlation_of(const risk_farm& farm, const variable& a, const variable& 
     return same_crop ? own : farm.crop_price_correlation * own;
 }
 
+// The correlation keys that enter this farm's matrix: the unit correlation
+// with two units of a crop, the crop correlations with two crops, each
+// crop's price-yield correlation.
+std::string correlation_keys_in_play(const risk_farm& farm) {
+    bool several_units = false;
+    for (const risk_farm_crop& crop : farm.crops)
+        several_units = several_units || crop.units.size() > 1;
+    const bool several_crops = farm.crops.size() > 1;
+    std::vector<std::string> names;
+    for (const risk_key& key : risk_keys()) {
+        if (key.kind != risk_value_kind::correlation)
+            continue;
+        if (key.per_crop_key()) {
+            for (const risk_farm_crop& crop : farm.crops)
+                if (!crop.units.empty())
+                    names.push_back(risk_key_name(key, crop.crop_number));
+        } else if (key.number == &risk_assumptions::unit_yield_correlation ? several_units : several_crops) {
+            names.push_back(risk_key_name(key));
+        }
+    }
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + names[k];
+    return text;
+}
+
 } // namespace
 
 double unit_variability_factor(const risk_farm_crop& crop, double unit_yield_correlation) {
@@ -68,8 +95,10 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
     const square_matrix matrix = correlation_matrix(farm);
     const std::optional<square_matrix> factor = cholesky_factor(matrix);
     if (!factor)
-        return std::string("The risk assumptions' correlations cannot hold together (their matrix is not "
-                           "positive definite): lower the unit, crop or price-yield correlations");
+        return "The risk assumptions' correlations cannot hold together (their matrix is not positive "
+               "definite): "
+               "bring one or more of them closer to 0: " +
+               correlation_keys_in_play(farm);
     const std::size_t n = matrix.n;
     const std::size_t count = static_cast<std::size_t>(std::max(draws, 0));
 

@@ -210,7 +210,11 @@ TEST_F(RiskPayments, AssumptionsNoOneCanMeanAreRefusedWithTheirKey) {
     fixtures::add_unit(policy, crop_corn, 10, 1.0, 100, 116, 0.05);
     const assessed refused = assess(policy, impossible);
     ASSERT_EQ(refused.risk.problems.size(), 1u);
-    EXPECT_NE(refused.risk.problems[0].find("not positive definite"), std::string::npos);
+    EXPECT_EQ(
+        refused.risk.problems[0],
+        "The risk assumptions' correlations cannot hold together (their matrix is not positive definite): "
+        "bring one or more of them closer to 0: Price Yield Correlation Corn, Price Yield Correlation "
+        "Soybeans, Unit Yield Correlation, Crop Price Correlation or Crop Yield Correlation");
 }
 
 TEST_F(RiskPayments, TheBudgetMarksTheBestCellItAffordsInEachTable) {
