@@ -5,6 +5,7 @@
 #include "model/policy_inputs.h"
 #include "rating/revenue_guarantee.h"
 #include "risk/comparison_fields.h"
+#include "risk/payment_rules.h"
 #include "risk/risk_farm.h"
 #include "text/rounding.h"
 
@@ -360,12 +361,9 @@ private:
                     unit_revenue_guarantee(record.coverage_level, crop.price, unit.aph_yield);
                 const per_draw& shape = seasons_.unit_shape[c][u];
                 double sum = 0.0;
-                for (std::size_t d = 0; d < draws_; ++d) {
-                    const double shortfall = guarantee * guarantee_factor(c, d, option) -
-                                             price[d] * unit_yield(unit, variability[u], shape[d]);
-                    if (shortfall > 0.0)
-                        sum += shortfall;
-                }
+                for (std::size_t d = 0; d < draws_; ++d)
+                    sum += revenue_shortfall(guarantee * guarantee_factor(c, d, option),
+                                             price[d] * unit_yield(unit, variability[u], shape[d]));
                 total += sum * unit.insured_acres;
             }
         } else {
@@ -376,20 +374,14 @@ private:
                     revenue += price[d] *
                                unit_yield(crop.units[u], variability[u], seasons_.unit_shape[c][u][d]) *
                                crop.units[u].insured_acres;
-                const double shortfall = guarantee * guarantee_factor(c, d, option) - revenue;
-                if (shortfall > 0.0)
-                    total += shortfall;
+                total += revenue_shortfall(guarantee * guarantee_factor(c, d, option), revenue);
             }
         }
         return total / static_cast<double>(draws_);
     }
 
-    // With the Harvest Guarantee Option a guarantee set at the entered price
-    // rises with a higher harvest price.
     double guarantee_factor(std::size_t c, std::size_t d, bool harvest_option) const {
-        const double price = farm_.crops[c].price;
-        const double harvest = seasons_.harvest_price[c][d];
-        return harvest_option && harvest > price && price > 0.0 ? harvest / price : 1.0;
+        return harvest_guarantee_factor(farm_.crops[c].price, seasons_.harvest_price[c][d], harvest_option);
     }
 
     void units_payment(std::size_t c, int level, const std::vector<per_draw>& revenue,
@@ -400,7 +392,8 @@ private:
             const double guarantee = unit_revenue_guarantee(level, crop.price, crop.units[u].aph_yield);
             const double acres = crop.units[u].insured_acres;
             for (std::size_t d = 0; d < draws_; ++d) {
-                const double shortfall = guarantee * guarantee_factor(c, d, option) - revenue[u][d];
+                const double shortfall =
+                    revenue_shortfall(guarantee * guarantee_factor(c, d, option), revenue[u][d]);
                 if (shortfall > 0.0)
                     payment[d] += shortfall * acres;
             }
@@ -411,29 +404,24 @@ private:
                             per_draw& payment) const {
         const bool option = inputs_.harvest_guarantee[farm_.crops[c].crop_number];
         const double guarantee = guarantee_per_acre * crop_acres_[c];
-        for (std::size_t d = 0; d < draws_; ++d) {
-            const double shortfall = guarantee * guarantee_factor(c, d, option) - revenue[d];
-            payment[d] = shortfall > 0.0 ? shortfall : 0.0;
-        }
+        for (std::size_t d = 0; d < draws_; ++d)
+            payment[d] = revenue_shortfall(guarantee * guarantee_factor(c, d, option), revenue[d]);
     }
 
-    // The whole-farm guarantee is a share of the crops' expected revenue; with
-    // the option each crop's part is recomputed at its harvest price.
     void whole_farm(double guarantee, per_draw& payment) const {
         const bool option = inputs_.harvest_guarantee_whole_farm;
-        double expected_total = 0.0;
+        std::vector<double> expected;
         for (const whole_farm_member& member : whole_farm_members_)
-            expected_total += member.expected_revenue;
+            expected.push_back(member.expected_revenue);
+        std::vector<double> harvest_factor(expected.size(), 1.0);
         for (std::size_t d = 0; d < draws_; ++d) {
             double factor = 1.0;
-            if (option && expected_total > 0.0) {
-                double raised = 0.0;
-                for (const whole_farm_member& member : whole_farm_members_)
-                    raised += member.expected_revenue * guarantee_factor(member.crop, d, option);
-                factor = raised / expected_total;
+            if (option) {
+                for (std::size_t m = 0; m < whole_farm_members_.size(); ++m)
+                    harvest_factor[m] = guarantee_factor(whole_farm_members_[m].crop, d, option);
+                factor = whole_farm_guarantee_factor(expected, harvest_factor);
             }
-            const double shortfall = guarantee * factor - farm_revenue_.dollars[d];
-            payment[d] = shortfall > 0.0 ? shortfall : 0.0;
+            payment[d] = revenue_shortfall(guarantee * factor, farm_revenue_.dollars[d]);
         }
     }
 
