@@ -19,6 +19,12 @@ inline double revenue_shortfall(double guarantee, double revenue) {
     return shortfall > 0.0 ? shortfall : 0.0;
 }
 
+// A unit's part of its crop's expected revenue, by which the whole-farm
+// factor below weighs the crop: its APH yield at the entered price.
+inline double expected_unit_revenue(double insured_acres, double aph_yield, double price) {
+    return insured_acres * aph_yield * price;
+}
+
 // The whole-farm guarantee is a share of its crops' expected revenue; with
 // the option each crop's part is recomputed at its harvest price: the factor
 // on the guarantee, from each crop's expected revenue and harvest factor.
