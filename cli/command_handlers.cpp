@@ -15,7 +15,9 @@
 #include "cli/risk_options.h"
 #include "cli/stderr_alert_sink.h"
 #include "county/coefficient_range.h"
+#include "county/county_lookup.h"
 #include "model/alert_batch.h"
+#include "model/county_questions.h"
 #include "model/farm_policy.h"
 #include "model/policy_input_check.h"
 #include "model/scenario.h"
@@ -148,6 +150,21 @@ std::string comparison_output(const cli_request& request, const farm_policy& pol
         request.risk.on
             ? comparison_risk_records_text(request.risk, request.format, policy, report, notices, problems)
             : comparison_records_text(inputs, data, request.format, notices, problems);
+    print_warnings(notices);
+    return text;
+}
+
+std::string what_if_output(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                           alert_batch&, std::vector<std::string>& problems) {
+    const policy_inputs& inputs = policy.inputs;
+    const reference_data& data = *policy.data;
+    // A crop named that the scenario does not rate is named back, not passed over.
+    const crop_questions questions =
+        ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
+    take(problems, unrated_what_if_crops(request.what_if, questions.rated));
+    std::vector<std::string> notices;
+    std::string text = what_if_records_text(inputs, data, what_if_season_of(request.what_if, inputs),
+                                            request.format, notices, problems);
     print_warnings(notices);
     return text;
 }

@@ -51,6 +51,8 @@ std::string b_values_output(const cli_request& request, const farm_policy& polic
 std::string comparison_output(const cli_request& request, const farm_policy& policy,
                               const scenario_report& report, alert_batch& alerts,
                               std::vector<std::string>& problems);
+std::string what_if_output(const cli_request& request, const farm_policy& policy, const scenario_report&,
+                           alert_batch& alerts, std::vector<std::string>& problems);
 
 // The rating data itself, many scenario files, the printed quote.
 int data_check_command(const cli_request& request, const reference_data& data);

@@ -119,6 +119,11 @@ std::optional<std::string> read_risk_value(const std::string& option, const std:
     return read_risk_option(option, value, request.risk);
 }
 
+std::optional<std::string> read_what_if_value(const std::string& option, const std::string& value,
+                                              const std::vector<const command_row*>&, cli_request& request) {
+    return read_what_if_option(option, value, request.what_if);
+}
+
 // The options that take a value, by name: the rows that take each, and how
 // its value is read.
 struct named_option {
@@ -126,13 +131,15 @@ struct named_option {
     command_option option;
     option_reader read = nullptr;
 };
-constexpr std::array<named_option, 7> value_options{{{"--format", format_option, read_format},
+constexpr std::array<named_option, 9> value_options{{{"--format", format_option, read_format},
                                                      {"--pdf", pdf_file_option, read_pdf_file},
                                                      {"--paper", paper_option, read_paper},
                                                      {"--draws", risk_option, read_risk_value},
                                                      {"--seed", risk_option, read_risk_value},
                                                      {"--budget", risk_option, read_risk_value},
-                                                     {"--objective", risk_option, read_risk_value}}};
+                                                     {"--objective", risk_option, read_risk_value},
+                                                     {"--price", what_if_option, read_what_if_value},
+                                                     {"--yield", what_if_option, read_what_if_value}}};
 constexpr named_option risk_flag{"--risk", risk_option};
 
 // "--format applies to crop, whole-farm, compare and batch".

@@ -2,6 +2,7 @@
 
 #include "cli/output_format.h"
 #include "cli/risk_options.h"
+#include "cli/what_if_options.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct cli_request {
     std::string state;                          // data-check STATE: FIPS code, postal abbreviation or name
     std::string export_dir;                     // data-export
     risk_request risk;                          // compare: what coverage buys
+    what_if_request what_if;                    // whatif: the season named
 };
 
 // Either a request or a usage error to report (exit status 2).

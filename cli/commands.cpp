@@ -38,6 +38,12 @@ constexpr std::array command_rows{
                 "and the whole-farm unit at each level: one record a line; --risk adds\n"
                 "what each buys (--draws N, --seed S, --budget D, --objective O)",
                 comparison_output},
+    command_row{"whatif", argument_kind::none, every_format, what_if_option,
+                "the comparison's cells in one season: what each pays and leaves per acre\n"
+                "at the harvest prices and yields named (--price CROP=PRICE,...,\n"
+                "--yield CROP=YIELD,... as 80% of APH or 150 an acre; a crop not named\n"
+                "at its entered price and APH yield), and the yields below which it pays",
+                what_if_output},
     command_row{"batch", argument_kind::files, every_format, risk_option,
                 "each scenario file as it stands: one record per scenario, crop and\n"
                 "unit structure; a file that is not a scenario is skipped with its reason;\n"

@@ -35,6 +35,7 @@ enum command_option : unsigned {
     paper_option = 1u << 1,    // --paper letter|a4: a4_paper
     risk_option = 1u << 2,     // --risk [--draws N] [--seed S] [--budget D] [--objective O]: risk
     format_option = 1u << 3,   // --format FORMAT, one of the row's formats: format
+    what_if_option = 1u << 4,  // --price CROP=PRICE,... --yield CROP=YIELD,...: what_if
 };
 
 // Runs a parsed request on the rating data in use; returns the exit status.

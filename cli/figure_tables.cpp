@@ -6,6 +6,7 @@
 #include "rating/record_table.h"
 #include "rating/whole_farm_page_figures.h"
 #include "risk/comparison_fields.h"
+#include "risk/what_if_fields.h"
 
 namespace {
 
@@ -69,5 +70,18 @@ std::string comparison_records_text(const policy_inputs& inputs, const reference
     notices = comparison.notices;
     problems.insert(problems.end(), comparison.problems.begin(), comparison.problems.end());
     return written(comparison_record_table(comparison_records(comparison)), format,
+                   {{"whole_farm_note", comparison.whole_farm_note}}, notices);
+}
+
+std::string what_if_records_text(const policy_inputs& inputs, const reference_data& data,
+                                 const what_if_season& season, output_format format,
+                                 std::vector<std::string>& notices, std::vector<std::string>& problems) {
+    const coverage_comparison comparison = compare_coverage(inputs, data);
+    notices = comparison.notices;
+    problems.insert(problems.end(), comparison.problems.begin(), comparison.problems.end());
+    const std::vector<coverage_record> records = comparison_records(comparison);
+    const what_if_result result = assess_what_if(inputs, data, records, season);
+    problems.insert(problems.end(), result.problems.begin(), result.problems.end());
+    return written(what_if_record_table(inputs, season, records, result), format,
                    {{"whole_farm_note", comparison.whole_farm_note}}, notices);
 }

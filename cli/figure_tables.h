@@ -9,6 +9,7 @@ struct crop_page_results;
 struct policy_inputs;
 struct reference_data;
 struct whole_farm_page_figures;
+struct what_if_season;
 
 // A rated crop page, the rated whole-farm page and the coverage comparison as
 // records, in the requested format. The comparison's notices (missing tables,
@@ -22,3 +23,9 @@ std::string whole_farm_page_records(const whole_farm_page_figures& page, output_
 std::string comparison_records_text(const policy_inputs& inputs, const reference_data& data,
                                     output_format format, std::vector<std::string>& notices,
                                     std::vector<std::string>& problems);
+// The comparison's records in the season: what each cell pays and leaves,
+// and the yields below which it pays. A season no one can mean leaves every
+// figure empty, its reasons in `problems`.
+std::string what_if_records_text(const policy_inputs& inputs, const reference_data& data,
+                                 const what_if_season& season, output_format format,
+                                 std::vector<std::string>& notices, std::vector<std::string>& problems);
