@@ -74,13 +74,13 @@ std::optional<std::string> read_what_if_option(const std::string& option, const 
         if (price) {
             const std::optional<double> harvest_price = parse_decimal_number(figure);
             if (!harvest_price || !(*harvest_price > 0.0))
-                return option + ": " + name + "'s harvest price must be a number above 0, not \"" + figure +
-                       "\"";
+                return option + ": the harvest price of " + name + " must be a number above 0, not \"" +
+                       figure + "\"";
             request.harvest_price[crop] = harvest_price;
         } else {
             const std::optional<what_if_yield> yield = yield_named(figure);
             if (!yield)
-                return option + ": " + name + "'s yield must be a percentage of APH (80%) or " +
+                return option + ": the yield of " + name + " must be a percentage of APH (80%) or " +
                        std::string(crop_yield_unit(crop)) + "/acre (150), 0 or more, not \"" + figure + "\"";
             request.yield[crop] = yield;
         }

@@ -254,7 +254,7 @@ TEST(ZavoCommandTable, UsageErrorsNameTheCommandsAndFormatsOfTheTable) {
     } cases[] = {
         {{"compare", "--format", "xml"}, "zavo: --format must be text, csv or json, not \"xml\"\n"},
         {{"copy", "crop", "1", "--format", "csv"},
-         "zavo: --format applies to crop, whole-farm, compare and batch\n"},
+         "zavo: --format applies to crop, whole-farm, compare, whatif and batch\n"},
         {{"compare", "--format"}, "zavo: --format needs a value\n"},
         {{"crop", "1", "--pdf", "q.pdf"}, "zavo: --pdf applies to quote\n"},
         {{"crop", "1", "--paper", "a4"}, "zavo: --paper applies to quote\n"},

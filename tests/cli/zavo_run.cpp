@@ -85,4 +85,16 @@ std::string read_source_file(const std::string& relative) {
     return read_all(std::filesystem::path(ZAVO_SOURCE_DIR) / relative);
 }
 
+std::vector<std::string> documented_fields(const std::string& heading) {
+    std::vector<std::string> fields;
+    bool inside = false;
+    for (const std::string& line : lines_of(read_source_file("docs/cli.md"))) {
+        if (line.starts_with("#"))
+            inside = line == heading;
+        else if (inside && line.starts_with("| `"))
+            fields.push_back(line.substr(3, line.find('`', 3) - 3));
+    }
+    return fields;
+}
+
 } // namespace zavo_test

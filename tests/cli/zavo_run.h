@@ -48,4 +48,8 @@ using test_text::lines_of;
 
 std::string read_source_file(const std::string& relative);
 
+// The field names a docs/cli.md table lists under the heading ("### What-if
+// record fields"): its first column's `names`, in order.
+std::vector<std::string> documented_fields(const std::string& heading);
+
 } // namespace zavo_test
