@@ -10,6 +10,7 @@
 #include "rating/checked_listings.h"
 #include "rating/checked_pages.h"
 #include "rating/rate.h"
+#include "risk/what_if.h"
 
 #include <set>
 #include <string>
@@ -138,6 +139,17 @@ void check_every_rated_figure(farm_policy& policy, output_depth depth) {
             return comparison_records_text(inputs, data, format, notices, problems);
         },
         "comparison records");
+    check_records(
+        [&](output_format format) {
+            // A poor season, so that cells pay.
+            what_if_season season = expected_season(inputs);
+            for (const int crop : all_crops())
+                season.crops[crop] = {inputs.price[crop] / 2.0, {what_if_yield::kind::percent_of_aph, 50.0}};
+            std::vector<std::string> notices;
+            std::vector<std::string> problems;
+            return what_if_records_text(inputs, data, season, format, notices, problems);
+        },
+        "what-if records");
     if (page.problems.empty()) {
         check_listing(checked_whole_farm_copy(inputs, &policy.derived, data, alerts), "whole-farm Copy");
         if (first_dump_of(data, inputs.state_fips))

@@ -20,7 +20,9 @@ double yield_on(const what_if_yield& yield, double aph_yield) {
 // Rounded down, so a yield below the figure pays; noise below a millionth is
 // taken for the figure it misses.
 double rounded_down(double value, int places) {
-    const double scale = places == 0 ? 1.0 : 100.0;
+    double scale = 1.0;
+    for (int p = 0; p < places; ++p)
+        scale *= 10.0;
     return std::floor(round_to_places(value * scale, 6)) / scale;
 }
 
@@ -140,26 +142,35 @@ what_if_figures whole_farm_figures(const policy_inputs& inputs, const coverage_r
     std::vector<double> expected;
     for (const season_crop& c : members)
         expected.push_back(c.expected_revenue);
-    // The factor and the APH revenue at the entered prices, or at the harvest prices.
-    const auto at = [&](bool harvest, double& aph_revenue) {
+    // The factor on the guarantee and the APH yields' revenue, at the entered
+    // prices or at the harvest prices.
+    struct at_prices {
+        double factor = 1.0;
+        double aph_revenue = 0.0;
+    };
+    const auto at = [&](bool harvest) {
+        at_prices a;
         std::vector<double> factor(members.size(), 1.0);
-        aph_revenue = 0.0;
         for (std::size_t m = 0; m < members.size(); ++m) {
             const double price = harvest ? members[m].harvest_price : members[m].price;
             factor[m] = harvest_guarantee_factor(members[m].price, price, option);
-            aph_revenue += price * members[m].aph_acres;
+            a.aph_revenue += price * members[m].aph_acres;
         }
-        return option ? whole_farm_guarantee_factor(expected, factor) : 1.0;
+        if (option)
+            a.factor = whole_farm_guarantee_factor(expected, factor);
+        return a;
     };
     double revenue = 0.0;
     for (const season_crop& c : members)
         revenue += c.revenue;
-    double aph_revenue = 0.0;
-    const double factor = at(true, aph_revenue);
-    what_if_figures f = figures_of(record.cell, revenue, revenue_shortfall(guarantee * factor, revenue));
-    f.at_harvest_price.percent_of_aph = break_even_of(guarantee * factor / aph_revenue * 100.0);
-    const double entered_factor = at(false, aph_revenue);
-    f.at_entered_price.percent_of_aph = break_even_of(guarantee * entered_factor / aph_revenue * 100.0);
+    const at_prices harvest = at(true);
+    what_if_figures f =
+        figures_of(record.cell, revenue, revenue_shortfall(guarantee * harvest.factor, revenue));
+    f.at_harvest_price.percent_of_aph =
+        break_even_of(guarantee * harvest.factor / harvest.aph_revenue * 100.0);
+    const at_prices entered = at(false);
+    f.at_entered_price.percent_of_aph =
+        break_even_of(guarantee * entered.factor / entered.aph_revenue * 100.0);
     return f;
 }
 
@@ -177,19 +188,11 @@ std::string crop_name(int crop) {
     return std::string(crop_display_name(crop));
 }
 
-} // namespace
-
-what_if_season expected_season(const policy_inputs& inputs) {
-    what_if_season season;
-    for (const int crop : all_crops())
-        season.crops[crop] = {inputs.price[crop], {}};
-    return season;
-}
-
-std::vector<std::string> check_what_if_season(const policy_inputs& inputs, const what_if_season& season) {
+// Why a value of the season cannot be meant, for the crops the records rate.
+std::vector<std::string> season_problems(const per_crop<bool>& rated, const what_if_season& season) {
     std::vector<std::string> problems;
     for (const int crop : all_crops()) {
-        if (inputs.units(crop).empty())
+        if (!rated[crop])
             continue;
         const what_if_crop& named = season.crops[crop];
         if (!(named.harvest_price > 0.0) || !std::isfinite(named.harvest_price))
@@ -200,15 +203,24 @@ std::vector<std::string> check_what_if_season(const policy_inputs& inputs, const
     return problems;
 }
 
+} // namespace
+
+what_if_season expected_season(const policy_inputs& inputs) {
+    what_if_season season;
+    for (const int crop : all_crops())
+        season.crops[crop] = {inputs.price[crop], {}};
+    return season;
+}
+
 what_if_result assess_what_if(const policy_inputs& inputs, const reference_data& data,
                               const std::vector<coverage_record>& records, const what_if_season& season) {
     what_if_result result;
     result.figures.resize(records.size());
-    result.problems = check_what_if_season(inputs, season);
-    if (!result.problems.empty())
-        return result;
     const crop_questions questions =
         ask_crop_questions(inputs, lookup_county_values(data, inputs.state_fips, inputs.county_fips));
+    result.problems = season_problems(questions.rated, season);
+    if (!result.problems.empty())
+        return result;
     per_crop<season_crop> crops;
     std::vector<season_crop> members;
     for (const int crop : all_crops()) {

@@ -39,10 +39,6 @@ struct what_if_season {
 // The season the policy expects: each crop's entered price and its APH yield.
 what_if_season expected_season(const policy_inputs& inputs);
 
-// Why a named value cannot be meant ("Corn harvest price must be above 0"),
-// one line each; empty when the season can be priced.
-std::vector<std::string> check_what_if_season(const policy_inputs& inputs, const what_if_season& season);
-
 // The yield below which a cell pays, at one set of harvest prices; a yield
 // exactly at it pays nothing. Rounded down (to 2 places) so that a yield below
 // the figure always pays.
@@ -76,7 +72,9 @@ struct what_if_result {
     // One entry per record, in the records' order; empty for a refused cell,
     // one without a guarantee, or every cell when the season is refused.
     std::vector<std::optional<what_if_figures>> figures;
-    std::vector<std::string> problems; // check_what_if_season's
+    // Why a value of the season cannot be meant, for a crop the policy rates
+    // ("Corn harvest price must be a number above 0"), one line each.
+    std::vector<std::string> problems;
 };
 
 // Prices every record in the season: a unit pays max(0, guarantee x harvest
