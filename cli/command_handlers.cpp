@@ -241,7 +241,7 @@ int quote_command(const cli_request& request, const reference_data& data) {
         print_error("cannot write the quote: this program does not lay quotes out (zavo-quote does)");
         return exit_input_error;
     }
-    const std::string data_name = request.data_dir ? *request.data_dir : std::string("built-in tables");
+    const std::string data_name = request.data_dir.value_or("");
     return on_policy(
         request, data, [&](const farm_policy& policy, const scenario_report& report, stderr_alert_sink&) {
             const std::string name = request.scenario_file

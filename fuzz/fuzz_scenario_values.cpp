@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     farm_policy policy;
     std::vector<std::string> messages = load_scenario(policy, store);
     for (const std::vector<std::string>& more :
-         {scenario_warnings(policy, values), unknown_risk_keys(risk_names), fit_quote_details(policy.quote)})
+         {scenario_warnings(policy, values), unknown_risk_keys(risk_names), fit_quote_details(policy.quote),
+          unknown_quote_choices(policy.quote)})
         messages.insert(messages.end(), more.begin(), more.end());
 
     check_loaded_scenario(policy, std::string_view(reinterpret_cast<const char*>(bytes), size), messages);

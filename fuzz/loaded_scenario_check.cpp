@@ -41,8 +41,9 @@ void check_loaded_scenario(farm_policy& policy, std::string_view input,
                problem_names(policy).c_str(), problem_names(reloaded).c_str());
 
     std::vector<std::string> texts = messages;
-    for (const quote_detail_field& field : quote_detail_fields)
-        texts.push_back(policy.quote.*field.member);
+    for_each_quote_value([&](const quote_detail_field& field, int crop) {
+        texts.push_back(quote_value(policy.quote, field, crop));
+    });
     check_written_texts(texts);
 
     check_every_rated_figure(policy, depth_for_input(input));

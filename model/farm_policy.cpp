@@ -25,6 +25,16 @@ void farm_policy::reset_defaults() {
     refresh_county_values();
 }
 
+void farm_policy::start_new_farm() {
+    for (const int crop : all_crops())
+        inputs.units(crop).clear();
+    quote_details kept;
+    for (const quote_detail_field& field : quote_detail_fields)
+        if (field.remembered)
+            kept.*field.member = quote.*field.member;
+    quote = kept;
+}
+
 void farm_policy::refresh_county_values() {
     derived.county_yield = lookup_county_values(*data, inputs.state_fips, inputs.county_fips).county_yield;
     for (const int crop : all_crops())

@@ -31,6 +31,10 @@ struct farm_policy {
 
     // --- model operations ---
     void reset_defaults();
+    // A new farmer in the same county: no units (so no yields, acres or
+    // shares) and of the quote only the agent's own details; the county,
+    // prices and options stay.
+    void start_new_farm();
     // Reads the county's reference yields into the record and every unit.
     void refresh_county_values();
     // Adds default units at the tail or removes them from the tail; a crop

@@ -38,9 +38,10 @@ std::vector<std::string> load_scenario(farm_policy& policy, profile_store& store
     policy.inputs.whole_farm_coverage_level =
         read_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
 
-    for (const quote_detail_field& field : quote_detail_fields)
-        policy.quote.*field.member =
-            store.read_text_as_written(quote_section, std::string(field.key)).value_or("");
+    for_each_quote_value([&](const quote_detail_field& field, int crop) {
+        quote_value(policy.quote, field, crop) =
+            store.read_text_as_written(quote_section, quote_key_name(field, crop)).value_or("");
+    });
     return load_risk_assumptions(store, policy.risk);
 }
 
@@ -57,8 +58,9 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
     }
     write_settings_int_text(store, "Whole Farm Coverage", policy.inputs.whole_farm_coverage_level);
 
-    for (const quote_detail_field& field : quote_detail_fields)
-        if (const std::string& value = policy.quote.*field.member; !value.empty())
-            store.write_string(quote_section, std::string(field.key), value);
+    for_each_quote_value([&](const quote_detail_field& field, int crop) {
+        if (const std::string& value = quote_value(policy.quote, field, crop); !value.empty())
+            store.write_string(quote_section, quote_key_name(field, crop), value);
+    });
     save_risk_assumptions(policy.risk, store);
 }

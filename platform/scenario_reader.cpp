@@ -24,10 +24,12 @@ std::vector<std::string> names_in(const qsettings_profile_store& store, const ch
 }
 
 std::vector<std::string> unknown_quote_keys(const std::vector<std::string>& names) {
+    std::vector<std::string> known;
+    for_each_quote_value(
+        [&](const quote_detail_field& field, int crop) { known.push_back(quote_key_name(field, crop)); });
     std::vector<std::string> lines;
     for (const std::string& name : names)
-        if (std::none_of(quote_detail_fields.begin(), quote_detail_fields.end(),
-                         [&](const quote_detail_field& field) { return field.key == name; }))
+        if (std::find(known.begin(), known.end(), name) == known.end())
             lines.push_back(c_format("[Quote] %s is not a key the program reads; it is ignored", name));
     return lines;
 }
@@ -79,6 +81,7 @@ std::optional<std::string> read_scenario(farm_policy& policy, const std::string&
     add(report.warnings, unknown_risk_keys(names_in(store, risk_section)));
     add(report.warnings, unknown_quote_keys(names_in(store, quote_section)));
     add(report.warnings, fit_quote_details(policy.quote));
+    add(report.warnings, unknown_quote_choices(policy.quote));
     add(report.warnings, unknown_groups(store));
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "model/farm_policy.h"
 #include "quote/quote_html_parts.h"
+#include "rating/bought_coverage.h"
 #include "rating/coverage_comparison.h"
 #include "risk/comparison_fields.h"
 #include "risk/coverage_chart_series.h"
@@ -122,11 +123,11 @@ std::string assumptions_html(const policy_inputs& inputs, const per_crop<bool>& 
     out += "<li>Different crops: their harvest prices " + moving_words(a.crop_price_correlation) +
            " (correlation " + correlation_text(a.crop_price_correlation) + "), and so do their yields " +
            "(correlation " + correlation_text(a.crop_yield_correlation) + ").</li>";
-    out += "<li>The figures come from " + format_long_field(a.draws) + " simulated seasons drawn with seed " +
-           std::to_string(a.seed) +
-           ": the same policy, assumptions and seed give the same figures every time.</li>";
     out += "<li>Not in the estimates: prevented planting, replant payments, quality loss and any cap on the "
            "harvest price.</li></ul>";
+    // For whoever repeats the figures: the same policy, assumptions and seed give the same figures.
+    out += "<p style=\"font-size: 6.5pt; color: #555555;\">Technical: " + format_long_field(a.draws) +
+           " simulated seasons, seed " + std::to_string(a.seed) + ".</p>";
     return out;
 }
 
@@ -162,14 +163,16 @@ std::optional<coverage_chart> crop_chart(int crop, const std::vector<coverage_re
 } // namespace
 
 coverage_buys_page coverage_buys_section(const farm_policy& policy, const coverage_comparison& comparison,
-                                         const per_crop<bool>& quoted,
+                                         const std::vector<coverage_record>& records,
+                                         const farm_bottom_line& bottom_line, const per_crop<bool>& quoted,
                                          const std::vector<std::string>& refused) {
     const policy_inputs& inputs = policy.inputs;
     const reference_data& data = *policy.data;
     coverage_buys_page page;
     std::string& out = page.html;
     out = "<h2 style=\"font-size: 12pt; page-break-before: always;\">What this coverage buys</h2>"
-          "<p>What the coverage chosen on this quote would pay, estimated over simulated seasons of harvest "
+          "<p>What the coverage the farm buys on this quote would pay, estimated over simulated seasons of "
+          "harvest "
           "prices and yields. <b>" +
           std::string(coverage_buys_statement) + "</b></p>";
     // Without figures the page says why.
@@ -180,7 +183,6 @@ coverage_buys_page coverage_buys_section(const farm_policy& policy, const covera
     if (!refused.empty())
         return without_figures(refused);
 
-    const std::vector<coverage_record> records = comparison_records(comparison);
     const risk_assessment assessment = assess_coverage_risk(inputs, data, policy.risk, records);
     if (!assessment.problems.empty()) {
         page.model_problems = assessment.problems;
@@ -192,7 +194,7 @@ coverage_buys_page coverage_buys_section(const farm_policy& policy, const covera
     bool any_figure = false;
     for (std::size_t k = 0; k < records.size(); ++k) {
         const coverage_record& record = records[k];
-        if (!record.cell.chosen || (record.crop_number != 0 && !quoted[record.crop_number]))
+        if (!is_bought(bottom_line, record))
             continue;
         rows.push_back(cell_view(records, k, &assessment, nullptr));
         any_figure = any_figure || assessment.figures[k].has_value();
@@ -201,8 +203,13 @@ coverage_buys_page coverage_buys_section(const farm_policy& policy, const covera
             for (const std::string& problem : comparison.problems)
                 add_once(reasons, problem);
     }
-    if (rows.empty())
-        return without_figures({"No crop with units is rated in this county."});
+    if (rows.empty()) {
+        if (bottom_line.lines.empty())
+            return without_figures({"No crop with units is rated in this county."});
+        for (const bought_line& line : bottom_line.lines)
+            add_once(reasons, bought_line_name(line) + ": " + line.reason + ".");
+        return without_figures(reasons);
+    }
     if (!any_figure)
         return without_figures(reasons);
 

@@ -107,7 +107,7 @@ void paint_margins(QPainter& painter, QPagedPaintDevice& device, const printed_q
     const double width = device.width();
     const double line = metrics.height();
     const QString data =
-        QStringLiteral("Rating data: ") + QString::fromStdString(quote.context().rating_data);
+        QStringLiteral("Rates from ") + QString::fromStdString(rates_source(quote.context()));
     const QString page_text = QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 
     // Who the quote is for never runs into the date: a name too long for the room left is cut short.
@@ -164,6 +164,11 @@ quote_fit print_quote(const printed_quote& quote, QPagedPaintDevice& device) {
     return fit;
 }
 
+QPageLayout quote_page_layout(QPageSize::PageSizeId paper) {
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
 QByteArray quote_pdf(const printed_quote& quote, QPageSize::PageSizeId paper, quote_fit* fit) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -173,8 +178,7 @@ QByteArray quote_pdf(const printed_quote& quote, QPageSize::PageSizeId paper, qu
         writer.setTitle(QStringLiteral("Zavo Calculator quote"));
         writer.setCreator(QStringLiteral("Zavo Calculator"));
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(quote_page_layout(paper));
         const quote_fit made = print_quote(quote, writer);
         if (fit)
             *fit = made;

@@ -49,6 +49,9 @@ private:
     std::string header_;
 };
 
+// The quote's paper with its margins, for the printer and the PDF alike.
+QPageLayout quote_page_layout(QPageSize::PageSizeId paper);
+
 // Fits the quote to the device's paper (it may turn the device to landscape)
 // and paints every page with its header and footer.
 quote_fit print_quote(const printed_quote& quote, QPagedPaintDevice& device);

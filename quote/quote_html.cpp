@@ -9,6 +9,7 @@
 #include "model/alert_sink.h"
 #include "model/county_questions.h"
 #include "model/farm_policy.h"
+#include "rating/bought_coverage.h"
 #include "rating/checked_pages.h"
 #include "rating/coverage_comparison.h"
 #include "rating/crop_results.h"
@@ -45,24 +46,34 @@ std::string header_section(const farm_policy& policy, const quote_context& conte
         out +=
             std::string("<tr><td><b>") + label + "</b>&nbsp;&nbsp;</td><td>" + escaped(value) + "</td></tr>";
     };
-    // Details left empty are left out rather than printed blank.
+    // Details left empty are left out rather than printed blank; a choice is
+    // printed as what it buys, with each crop.
     for (const quote_detail_field& field : quote_detail_fields)
-        if (const std::string& value = policy.quote.*field.member; !value.empty())
-            line(std::string(field.key).c_str(), value);
+        if (!field.choice())
+            if (const std::string& value = policy.quote.*field.member; !value.empty())
+                line(std::string(field.key).c_str(), value);
     line("Date", context.date);
     if (!context.document_name.empty())
-        line("Scenario", context.document_name);
+        line("File", context.document_name);
     line("State", std::string(state_name(inputs.state_fips)));
     line("County", county_name(data, inputs.state_fips, inputs.county_fips) + " (" +
                        std::to_string(inputs.county_fips) + ")");
-    line("Rating data", context.rating_data);
+    line("Rates from", rates_source(context));
     out += "</table>";
     for (const std::string& text : notices)
         out += notice(text);
     return out;
 }
 
-std::string crop_section(const policy_inputs& inputs, const reference_data& data, int crop) {
+const bought_line* line_buying(const farm_bottom_line& bottom_line, int crop) {
+    for (const bought_line& line : bottom_line.lines)
+        if (std::find(line.crops.begin(), line.crops.end(), crop) != line.crops.end())
+            return &line;
+    return nullptr;
+}
+
+std::string crop_section(const policy_inputs& inputs, const reference_data& data, int crop,
+                         const bought_line* bought) {
     // The crop's name and inputs head its table, so they never stay behind at a page's foot.
     const std::string heading =
         "<tr><th colspan=\"10\" align=\"left\" style=\"font-size: 11pt; white-space: nowrap;\">" +
@@ -71,7 +82,8 @@ std::string crop_section(const policy_inputs& inputs, const reference_data& data
         item("Price volatility", money(inputs.price_volatility[crop], 2)) + separator +
         item("Coverage level", level_text(inputs.coverage_level[crop])) + separator +
         item("Prevented planting coverage", pp_text(inputs.pp_select[crop])) + separator +
-        item("Harvest Guarantee Option", inputs.harvest_guarantee[crop] ? "yes" : "no") + "</td></tr>";
+        item("Harvest Guarantee Option", inputs.harvest_guarantee[crop] ? "yes" : "no") +
+        (bought ? separator + item("Buying", bought_line_words(*bought)) : std::string()) + "</td></tr>";
     std::string out = "<p></p>";
     const checked_crop_page checked =
         rate_checked_crop_page(inputs, crop, data, silent_alert_sink::instance());
@@ -152,13 +164,44 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
     return out;
 }
 
-// The figures of each structure in the printed comparison, by field key.
-constexpr std::array<std::string_view, 5> comparison_keys{"guarantee_per_acre", "premium_per_acre", "subsidy",
-                                                          "producer_premium", "producer_premium_per_100"};
+// The end of the first page: what the farm pays for what it buys, per line
+// and in total, per acre of every insured acre.
+std::string bottom_line_section(const farm_bottom_line& bottom_line) {
+    std::string out = "<h2 style=\"font-size: 12pt;\">What the farm pays</h2>";
+    out += table_open;
+    out += header_cells(
+        {"Crop", "Buying", "Insured<br>acres", "Producer<br>premium $", "Producer<br>premium $/acre"});
+    std::vector<std::string> reasons;
+    for (const bought_line& line : bottom_line.lines) {
+        out += "<tr>" + cell(bought_line_name(line), false) + cell(bought_line_words(line), false) +
+               cell(line.producer_premium ? money(line.insured_acres, 2) : "") +
+               cell(money(line.producer_premium, 0)) + cell(money(line.producer_premium_per_acre, 2)) +
+               "</tr>";
+        if (!line.reason.empty())
+            reasons.push_back(bought_line_name(line) + ": " + line.reason + ".");
+    }
+    const std::string bold = "font-weight: bold;";
+    out += "<tr><td colspan=\"2\"><b>Farm total</b></td>" +
+           cell(bottom_line.producer_premium ? money(bottom_line.insured_acres, 2) : "", true, bold) +
+           cell(money(bottom_line.producer_premium, 0), true, bold) +
+           cell(money(bottom_line.producer_premium_per_acre, 2), true, bold) + "</tr></table>";
+    for (const std::string& reason : reasons)
+        out += notice(reason);
+    if (!bottom_line.producer_premium)
+        out += notice("No farm total: " + bottom_line.reason + ".");
+    return out;
+}
 
-std::string comparison_cells(const std::vector<coverage_record>& records, const coverage_cell& c) {
-    const std::string shade = c.lowest ? " bgcolor=\"#d5f0d0\"" : (c.chosen ? " bgcolor=\"#fff3c4\"" : "");
-    const std::string style = std::string(small_type) + (c.chosen ? " font-weight: bold;" : "");
+// The figures of each structure in the printed comparison, by field key.
+constexpr std::array<std::string_view, 5> comparison_keys{"guarantee_per_acre", "subsidy", "producer_premium",
+                                                          "producer_premium_per_acre",
+                                                          "producer_premium_per_100"};
+
+std::string comparison_cells(const std::vector<coverage_record>& records, const coverage_cell& c,
+                             const farm_bottom_line& bottom_line) {
+    const bool bought = is_bought(bottom_line, records[c.record]);
+    const std::string shade = c.lowest ? " bgcolor=\"#d5f0d0\"" : (bought ? " bgcolor=\"#fff3c4\"" : "");
+    const std::string style = std::string(small_type) + (bought ? " font-weight: bold;" : "");
     const comparison_cell_view view = cell_view(records, c.record, nullptr, nullptr);
     std::string out;
     for (const std::string_view key : comparison_keys)
@@ -186,14 +229,15 @@ std::string absent_reasons(const std::vector<const coverage_cell*>& cells) {
     return out;
 }
 
-std::string comparison_section(const coverage_comparison& comparison, const per_crop<bool>& quoted) {
-    const std::vector<coverage_record> records = comparison_records(comparison);
+std::string comparison_section(const coverage_comparison& comparison,
+                               const std::vector<coverage_record>& records, const per_crop<bool>& quoted,
+                               const farm_bottom_line& bottom_line) {
     const std::vector<std::string> figure_titles = comparison_titles();
     const std::string group_span = std::to_string(comparison_keys.size());
     std::string out =
-        "<h2 style=\"font-size: 12pt;\">Coverage Comparison</h2>"
-        "<p>Each row is what the policy would cost at that coverage level. The level chosen for each unit "
-        "structure is shaded yellow; the lowest producer premium per $100 of guarantee of each table "
+        "<h2 style=\"font-size: 12pt; page-break-before: always;\">Coverage Comparison</h2>"
+        "<p>Each row is what the policy would cost at that coverage level. What the farm is buying is "
+        "shaded yellow and printed in bold; the lowest producer premium per $100 of guarantee of each table "
         "green.</p>";
     for (const crop_coverage_table& table : comparison.crops) {
         if (!quoted[table.crop_number])
@@ -214,7 +258,8 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
         out += header_cells(titles, small_type, group_row);
         for (const crop_coverage_row& row : table.rows)
             out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
-                   comparison_cells(records, row.units) + comparison_cells(records, row.enterprise) + "</tr>";
+                   comparison_cells(records, row.units, bottom_line) +
+                   comparison_cells(records, row.enterprise, bottom_line) + "</tr>";
         out += "</table>";
         std::vector<const coverage_cell*> cells;
         for (const crop_coverage_row& row : table.rows) {
@@ -235,7 +280,7 @@ std::string comparison_section(const coverage_comparison& comparison, const per_
                             "font-size: 8pt;\">Whole Farm</th></tr>");
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
         out += "<tr>" + cell(level_text(row.coverage_level), true, small_type) +
-               comparison_cells(records, row.whole_farm) + "</tr>";
+               comparison_cells(records, row.whole_farm, bottom_line) + "</tr>";
     out += "</table>";
     std::vector<const coverage_cell*> cells;
     for (const whole_farm_coverage_row& row : comparison.whole_farm)
@@ -273,23 +318,32 @@ quote_body quote_html(const farm_policy& policy, const quote_context& context) {
             names += (names.empty() ? "" : ", ") + name;
         out += "<p>Left out, no units entered: " + escaped(names) + ".</p>";
     }
+    const std::vector<coverage_record> records = comparison_records(comparison);
+    const farm_bottom_line bottom_line = bottom_line_of(inputs, policy.quote, records);
     bool any_crop = false;
     for (const int crop : all_crops()) {
         if (!quoted[crop])
             continue;
         any_crop = true;
-        out += crop_section(inputs, data, crop);
+        out += crop_section(inputs, data, crop, line_buying(bottom_line, crop));
     }
     if (!any_crop)
         out += "<p>No crop with units is rated in this county.</p>";
     out += summary_section(inputs, data, quoted, comparison);
-    out += comparison_section(comparison, quoted);
+    out += bottom_line_section(bottom_line);
+    out += comparison_section(comparison, records, quoted, bottom_line);
     out += "<p style=\"font-size: 7pt; color: #555555;\">" + std::string(quote_estimate_statement) +
            " Premiums are in whole dollars.</p>";
-    coverage_buys_page buys = coverage_buys_section(policy, comparison, quoted, context.risk_refused);
+    coverage_buys_page buys =
+        coverage_buys_section(policy, comparison, records, bottom_line, quoted, context.risk_refused);
     out += buys.html;
     out += "</body></html>";
     return {std::move(out), std::move(buys.chart), std::move(buys.model_problems)};
+}
+
+std::string rates_source(const quote_context& context) {
+    return context.rating_data.empty() ? std::string("the tables built into the calculator")
+                                       : context.rating_data;
 }
 
 std::string scaled_quote_html(const std::string& html, double scale) {

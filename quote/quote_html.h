@@ -11,8 +11,8 @@ struct farm_policy;
 // Where the quote's figures come from and when it was made.
 struct quote_context {
     std::string date;          // as printed, e.g. "2026-12-16"
-    std::string document_name; // the scenario's name, may be empty
-    std::string rating_data;   // "built-in tables", or the data directory in use
+    std::string document_name; // the scenario file's name; empty for one not saved
+    std::string rating_data;   // the data directory in use; empty for the built-in tables
     // Payment-model assumptions read for the policy that no one can mean
     // (the policy holds the assumptions in use): the quote shows why it has
     // no payment figures.
@@ -37,6 +37,10 @@ quote_body quote_html(const farm_policy& policy, const quote_context& context);
 
 // The same HTML with every type size multiplied by `scale`.
 std::string scaled_quote_html(const std::string& html, double scale);
+
+// Where the rates come from, in words a farmer reads: "the tables built into
+// the calculator", or the directory in use.
+std::string rates_source(const quote_context& context);
 
 // What the footer of every page says of the figures.
 inline constexpr const char* quote_estimate_statement =

@@ -66,12 +66,7 @@ std::string notice(const std::string& text) {
 }
 
 std::string percent(double fraction) {
-    std::string text = format_decimal_field(fraction * 100.0, 2);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text + "%";
+    return format_decimal_field(fraction * 100.0, 1) + "%";
 }
 
 std::string field_title(const comparison_field& field) {
@@ -98,6 +93,10 @@ std::string field_text(const comparison_field& field, const comparison_cell_view
             return level_text(static_cast<int>(value.number));
         if (field.unit == field_unit::share)
             return percent(value.number);
+        // The model's dollar estimates carry no cents' worth of meaning; per-acre
+        // figures keep cents, as the premiums per acre they are read against.
+        if (field.unit == field_unit::dollars)
+            return money(value.number, 0);
         return money(value.number, field.places);
     case table_value::kind::boolean:
     case table_value::kind::none:

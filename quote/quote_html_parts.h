@@ -17,7 +17,8 @@ std::string money(const std::optional<double>& value, int places); // empty when
 
 std::string level_text(int level); // "75%"
 
-// "20%", "22.5%": a fraction as a farmer reads it.
+// "20.0%", "5.3%": a fraction as a farmer reads it, one decimal throughout so
+// a column of chances reads alike and a small chance never prints as none.
 std::string percent(double fraction);
 
 // A comparison field's column title: its words, broken where they break, and
@@ -25,8 +26,9 @@ std::string percent(double fraction);
 // percent sign.
 std::string field_title(const comparison_field& field);
 
-// A comparison field's text in a quote's cell: money to the field's places, a
-// level or a share as a percent, a structure by its title; empty when absent.
+// A comparison field's text in a quote's cell: money to the field's places
+// (dollars, premiums' or the model's, in whole dollars), a level or a share
+// as a percent, a structure by its title; empty when absent.
 std::string field_text(const comparison_field& field, const comparison_cell_view& cell);
 
 // One table cell; numbers align right. A cell never wraps: a figure or a

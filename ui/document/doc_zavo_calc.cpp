@@ -31,10 +31,19 @@ void doc_zavo_calc::on_rating_data_changed() {
     emit rating_data_changed();
 }
 
-QString doc_zavo_calc::rating_data_name() const {
+QString doc_zavo_calc::rating_data_directory() const {
     if (!rating_data_ || rating_data_->is_builtin())
-        return "built-in tables";
+        return {};
     return QDir::toNativeSeparators(rating_data_->directory());
+}
+
+QString doc_zavo_calc::scenario_name() const {
+    return path_name_.isEmpty() ? title_ : QFileInfo(path_name_).completeBaseName();
+}
+
+QString doc_zavo_calc::suggested_path(const QString& extension) const {
+    const QString name = scenario_name() + extension;
+    return path_name_.isEmpty() ? name : QFileInfo(path_name_).dir().filePath(name);
 }
 
 doc_zavo_calc::~doc_zavo_calc() {
@@ -51,10 +60,13 @@ void doc_zavo_calc::save_settings() {
         report_settings_write_failure(main_view_widget_ ? main_view_widget_->window() : nullptr);
 }
 
-bool doc_zavo_calc::on_new_document() {
+bool doc_zavo_calc::on_new_document(new_start start) {
     policy.load_settings(settings_);
     // A stored assumption no one can mean keeps its default, as a stored input would.
     load_risk_assumptions(settings_, policy.risk);
+    recall_quote_details(policy.quote, settings_);
+    if (start == new_start::new_farm)
+        policy.start_new_farm();
     initialised_ = true;
     return true;
 }
@@ -124,7 +136,11 @@ void doc_zavo_calc::check_modified() {
 
 void doc_zavo_calc::set_quote_details(const quote_details& details) {
     policy.quote = details;
+    remember_quote_details(details, settings_);
+    if (!settings_.flush())
+        report_settings_write_failure(main_view_widget_ ? main_view_widget_->window() : nullptr);
     check_modified();
+    notify_inputs_changed(); // what the farmer buys may have changed
 }
 
 void doc_zavo_calc::on_close_document() {

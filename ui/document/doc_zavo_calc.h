@@ -31,8 +31,10 @@ public:
 
     farm_policy policy;
 
-    // New document: the stored settings over the defaults.
-    bool on_new_document();
+    // New document: the stored settings over the defaults, with the agent's
+    // own quote details; a new farm keeps none of the last farmer's units.
+    enum class new_start { remembered_inputs, new_farm };
+    bool on_new_document(new_start start = new_start::remembered_inputs);
     // Document from a scenario file: the defaults, then the file. A file that
     // cannot be read gives false and the reason; the document then stays
     // uninitialised and never writes the settings.
@@ -65,19 +67,26 @@ public:
     // state and county lists.
     void on_show_crops(const std::function<void(QWidget* owner)>& run_sheet);
     void update_all_views();
-    // File > Quote Details: new details count as a change to save.
+    // File > Quote Details: new details count as a change to save; the
+    // agent's own are remembered for every new quote.
     void set_quote_details(const quote_details& details);
     // An input changed on the form or a page: windows that follow the document recompute.
     void notify_inputs_changed() { emit inputs_changed(); }
 
-    // Where the rating data in use comes from: "built-in tables" or its directory.
-    QString rating_data_name() const;
+    // The directory of the rating data in use; empty for the built-in tables.
+    QString rating_data_directory() const;
 
     // "ZavoCalc1" for a new document, the file name once read or saved.
     const QString& title() const { return title_; }
     void set_title(const QString& title);
     // The scenario file behind the document; empty until opened or saved.
     const QString& path_name() const { return path_name_; }
+    // The scenario's name without its file's extension ("farm" for farm.zavo),
+    // the title until it has a file.
+    QString scenario_name() const;
+    // Where a file made from the document is offered: the scenario's folder
+    // and name with `extension` (".pdf"); the name alone without a file.
+    QString suggested_path(const QString& extension) const;
     // Mistakes found in the scenario file when it was opened.
     const QStringList& open_warnings() const { return open_warnings_; }
 

@@ -74,7 +74,7 @@ bool CChildFrame::ask_before_close(bool exiting) {
         QString path = document_->path_name();
         if (untitled) {
             path = QFileDialog::getSaveFileName(this, "Save As",
-                                                document_->title() + app_texts::scenario_extension,
+                                                document_->suggested_path(app_texts::scenario_extension),
                                                 app_texts::scenario_file_filter);
             if (path.isEmpty())
                 return false;

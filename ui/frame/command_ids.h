@@ -26,6 +26,7 @@ inline constexpr int paper_letter = 32792;
 inline constexpr int paper_a4 = 32793;
 inline constexpr int view_rating_details = 32794;
 inline constexpr int help_user_guide = 32795;
+inline constexpr int file_new_farm = 32796;
 // Window menu: arranging and stepping through the document windows, and the
 // listed documents from first_document on.
 inline constexpr int window_cascade = 57650;

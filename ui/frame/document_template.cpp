@@ -11,9 +11,10 @@
 document_template::document_template(QMdiArea& area, profile_store& settings, rating_data_source& rating_data)
     : area_(area), settings_(settings), rating_data_(rating_data) {}
 
-CChildFrame* document_template::open_new_document() {
+CChildFrame* document_template::open_new_document(bool new_farm) {
     auto document = std::make_unique<doc_zavo_calc>(settings_, &rating_data_);
-    if (!document->on_new_document())
+    if (!document->on_new_document(new_farm ? doc_zavo_calc::new_start::new_farm
+                                            : doc_zavo_calc::new_start::remembered_inputs))
         return nullptr;
     document->set_title(QString::fromUtf8(app_texts::untitled_base_name) +
                         QString::number(++untitled_count_));

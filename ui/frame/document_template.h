@@ -13,8 +13,8 @@ class document_template {
 public:
     document_template(QMdiArea& area, profile_store& settings, rating_data_source& rating_data);
 
-    // A new document from the stored settings.
-    CChildFrame* open_new_document();
+    // A new document from the stored settings; a new farm's without the last farmer's units.
+    CChildFrame* open_new_document(bool new_farm = false);
     // A document from a scenario file; null with the reason when it cannot be read.
     CChildFrame* open_document_file(const QString& path, QString& error);
 

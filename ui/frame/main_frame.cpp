@@ -5,6 +5,7 @@
 #include "ui/data/rating_data_dialog.h"
 #include "ui/data/rating_data_pane.h"
 #include "ui/document/doc_zavo_calc.h"
+#include "ui/document/document_snapshot.h"
 #include "ui/document/quote_details_dialog.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/command_ids.h"
@@ -93,6 +94,10 @@ void CMainFrame::create_commands() {
     auto* file_new = add_command(command_id::file_new, "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
     file_new->setStatusTip("Create a new document");
     connect(file_new, &QAction::triggered, this, &CMainFrame::on_file_new);
+    auto* new_farm = add_command(command_id::file_new_farm, "New &Farm");
+    new_farm->setStatusTip("Create a new document in the same county and prices, without the last farmer's "
+                           "units and Insured");
+    connect(new_farm, &QAction::triggered, this, &CMainFrame::on_file_new_farm);
 
     auto* open = add_command(command_id::file_open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
     open->setStatusTip("Open an existing document");
@@ -177,6 +182,7 @@ void CMainFrame::create_commands() {
 void CMainFrame::create_menus() {
     auto* file = menuBar()->addMenu("&File");
     file->addAction(command(command_id::file_new));
+    file->addAction(command(command_id::file_new_farm));
     file->addAction(command(command_id::file_open));
     file->addAction(command(command_id::file_save));
     file->addAction(command(command_id::file_save_as));
@@ -312,6 +318,12 @@ CChildFrame* CMainFrame::on_file_new() {
     return frame;
 }
 
+CChildFrame* CMainFrame::on_file_new_farm() {
+    CChildFrame* frame = documents_.open_new_document(true);
+    follow_document(frame);
+    return frame;
+}
+
 CChildFrame* CMainFrame::open_document_file(const QString& path, QString& error) {
     // A file already open is not read a second time: its window comes forward,
     // so two windows never hold diverging copies of one file.
@@ -430,11 +442,23 @@ void CMainFrame::on_quote_paper(QPageSize::PageSizeId paper) {
                                       paper == QPageSize::A4 ? "A4" : "Letter");
 }
 
+namespace {
+
+// The crops the quote lists: ticked, with units.
+per_crop<bool> quoted_crops(const farm_policy& policy) {
+    per_crop<bool> crops{};
+    for (const int crop : all_crops())
+        crops[crop] = policy.inputs.crop_selected[crop] && !policy.inputs.units(crop).empty();
+    return crops;
+}
+
+} // namespace
+
 void CMainFrame::on_quote_details() {
     doc_zavo_calc* document = active_document();
     if (!document)
         return;
-    quote_details_dialog dialog(document->policy.quote, this);
+    quote_details_dialog dialog(document->policy.quote, quoted_crops(snapshot_document(*document)), this);
     if (dialog.exec() == QDialog::Accepted)
         document->set_quote_details(dialog.details());
 }
@@ -454,8 +478,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::on_file_open() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, "Open", QString(), app_texts::scenario_file_filter);
+    // The active scenario's folder: the next farm's file is most likely beside it.
+    const doc_zavo_calc* document = active_document();
+    const QString start = document && !document->path_name().isEmpty()
+                              ? QFileInfo(document->path_name()).absolutePath()
+                              : QString();
+    const QString path = QFileDialog::getOpenFileName(this, "Open", start, app_texts::scenario_file_filter);
     if (path.isEmpty())
         return;
     QString error;
@@ -484,7 +512,7 @@ void CMainFrame::on_file_save_as() {
     if (!document)
         return;
     const QString suggested = document->path_name().isEmpty()
-                                  ? document->title() + app_texts::scenario_extension
+                                  ? document->suggested_path(app_texts::scenario_extension)
                                   : document->path_name();
     QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, app_texts::scenario_file_filter);
     if (path.isEmpty())
@@ -534,7 +562,7 @@ void CMainFrame::on_export_pdf() {
     doc_zavo_calc* document = active_document();
     if (!document)
         return;
-    QString path = QFileDialog::getSaveFileName(this, "Export PDF", document->title() + ".pdf",
+    QString path = QFileDialog::getSaveFileName(this, "Export PDF", document->suggested_path(".pdf"),
                                                 "PDF files (*.pdf);;All files (*)");
     if (path.isEmpty())
         return;

@@ -34,6 +34,8 @@ public:
 
     // File New: a further document from the stored settings.
     CChildFrame* on_file_new();
+    // File > New Farm: a new document in the same county, without the last farmer's units.
+    CChildFrame* on_file_new_farm();
     // A document from a scenario file; null with the reason when unreadable or
     // not a scenario. A file that is open already activates its window.
     CChildFrame* open_document_file(const QString& path, QString& error);

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -16,14 +17,20 @@ std::unique_ptr<printed_quote> document_quote(const doc_zavo_calc& document) {
     const farm_policy snapshot = snapshot_document(document);
     quote_context context;
     context.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    context.document_name = document.title().toStdString();
-    context.rating_data = document.rating_data_name().toStdString();
+    // A scenario not saved has no name the farmer would know.
+    if (!document.path_name().isEmpty())
+        context.document_name = QFileInfo(document.path_name()).fileName().toStdString();
+    context.rating_data = document.rating_data_directory().toStdString();
     return std::make_unique<printed_quote>(snapshot, context);
+}
+
+void prepare_quote_printer(QPrinter& printer, QPageSize::PageSizeId paper) {
+    printer.setPageLayout(quote_page_layout(paper));
 }
 
 void print_document_quote(QWidget* parent, const doc_zavo_calc& document, QPageSize::PageSizeId paper) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(paper));
+    prepare_quote_printer(printer, paper);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle("Print Quote");
     if (dialog.exec() != QDialog::Accepted)
@@ -34,7 +41,7 @@ void print_document_quote(QWidget* parent, const doc_zavo_calc& document, QPageS
 
 void preview_document_quote(QWidget* parent, const doc_zavo_calc& document, QPageSize::PageSizeId paper) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(paper));
+    prepare_quote_printer(printer, paper);
     const std::unique_ptr<printed_quote> quote = document_quote(document);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle("Print Preview");

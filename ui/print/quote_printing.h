@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QPrinter;
 class QWidget;
 class doc_zavo_calc;
 class printed_quote;
@@ -12,6 +13,9 @@ class printed_quote;
 // The printed quote of a document as the user sees it (the form's values
 // included), rated once and shared by Print, Print Preview and Export PDF.
 std::unique_ptr<printed_quote> document_quote(const doc_zavo_calc& document);
+
+// The printer on the quote's paper with the margins the PDF has.
+void prepare_quote_printer(QPrinter& printer, QPageSize::PageSizeId paper);
 
 // Print and Print Preview start on the given paper; the dialogs may change it.
 void print_document_quote(QWidget* parent, const doc_zavo_calc& document, QPageSize::PageSizeId paper);

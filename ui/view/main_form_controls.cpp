@@ -3,6 +3,7 @@
 #include "county/crops.h"
 #include "ui/controls/numeric_field_controls.h"
 #include "ui/help/field_help.h"
+#include "ui/view/bought_premium_panel.h"
 #include "ui/view/form_101_ids.h"
 
 #include <QCheckBox>
@@ -166,6 +167,8 @@ main_form_controls build_main_form(QWidget& form) {
     layout->addLayout(build_location_row(controls));
     layout->addLayout(build_crop_rows(controls));
     layout->addLayout(price_grid);
+    controls.bought_premiums = new bought_premium_panel;
+    layout->addWidget(controls.bought_premiums);
     layout->addStretch(1);
     return controls;
 }

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QWidget;
+class bought_premium_panel;
 class decimal_edit;
 class integer_edit;
 
@@ -26,10 +27,11 @@ struct main_form_controls {
     QComboBox* county = nullptr;
     missing_data_notice* county_notice = nullptr; // why the county's crops cannot be rated
     per_crop<crop_controls> crops;
+    bought_premium_panel* bought_premiums = nullptr;
 };
 
 // Lays out form 101 on `form`: state and county on top, a row per crop with its
 // check box and Harvest Guarantee Option box, then the "PRICES" group with a
-// column per crop and five rows of edits. Every control's objectName is its
-// dialog item id.
+// column per crop and five rows of edits; under them what the farmer pays.
+// Every control's objectName is its dialog item id.
 main_form_controls build_main_form(QWidget& form);

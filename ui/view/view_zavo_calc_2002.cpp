@@ -1,5 +1,7 @@
 #include "ui/view/view_zavo_calc_2002.h"
 
+#include "ui/view/bought_premium_panel.h"
+
 #include "county/county_lookup.h"
 #include "county/crops.h"
 #include "county/state_table.h"
@@ -64,11 +66,21 @@ view_zavo_calc_2002::view_zavo_calc_2002(doc_zavo_calc& document, QWidget* paren
     }
     for (QComboBox* combo : {controls_.state, controls_.county})
         connect(combo, &QComboBox::activated, this, on_user_change);
+    connect(&document_, &doc_zavo_calc::inputs_changed, this, &view_zavo_calc_2002::refresh_bought_premiums);
+}
+
+void view_zavo_calc_2002::refresh_bought_premiums() {
+    if (policy_ == nullptr)
+        return;
+    farm_policy current = policy();
+    save_form_into(current);
+    controls_.bought_premiums->show_policy(current);
 }
 
 void view_zavo_calc_2002::on_initial_update() {
     policy_ = &document_.policy;
     fill_from_policy();
+    refresh_bought_premiums();
 }
 
 void view_zavo_calc_2002::on_update() {

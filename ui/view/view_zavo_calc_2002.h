@@ -37,6 +37,8 @@ public:
     void refresh_crop_rows();
     void read_location();
     void refresh_location_lists();
+    // What the farmer pays for the coverage bought, as the form stands.
+    void refresh_bought_premiums();
 
 private:
     void on_crop_box_clicked();
