@@ -167,10 +167,13 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
 // The end of the first page: what the farm pays for what it buys, per line
 // and in total, per acre of every insured acre.
 std::string bottom_line_section(const farm_bottom_line& bottom_line) {
-    std::string out = "<h2 style=\"font-size: 12pt;\">What the farm pays</h2>";
+    // The title heads its table, so it never stays behind at a page's foot.
+    std::string out = "<p></p>";
     out += table_open;
     out += header_cells(
-        {"Crop", "Buying", "Insured<br>acres", "Producer<br>premium $", "Producer<br>premium $/acre"});
+        {"Crop", "Buying", "Insured<br>acres", "Producer<br>premium $", "Producer<br>premium $/acre"}, "",
+        "<tr><th colspan=\"5\" align=\"left\" style=\"font-size: 12pt; white-space: nowrap;\">What the farm "
+        "pays</th></tr>");
     std::vector<std::string> reasons;
     for (const bought_line& line : bottom_line.lines) {
         out += "<tr>" + cell(bought_line_name(line), false) + cell(bought_line_words(line), false) +

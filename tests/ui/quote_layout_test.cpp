@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -173,11 +174,23 @@ private slots:
             const QString& on_page = pages[page];
             for (const QString& expected :
                  {QString("Premium quote for Ada Lindqvist"), QString("2026-12-16"),
-                  QString("Rating data: /srv/zavo/rating-data"), QString(quote_estimate_statement),
+                  QString("Rates from /srv/zavo/rating-data"), QString(quote_estimate_statement),
                   QString("Page %1 of %2").arg(page + 1).arg(fit.pages)})
                 QVERIFY2(on_page.contains(expected),
                          qPrintable(expected + " on page " + QString::number(page + 1)));
         }
+        // What the farm pays ends the farm's pages, on the first for the worked farm.
+        const auto page_with = [&](const QString& words) {
+            for (int page = 0; page < pages.size(); ++page)
+                if (pages[page].contains(words))
+                    return page;
+            return -1;
+        };
+        const int bottom_line = page_with("Farm total");
+        QVERIFY(bottom_line >= 0 && page_with("What the farm pays") <= bottom_line);
+        QCOMPARE(page_with("Coverage Comparison"), bottom_line + 1);
+        if (farm == 0)
+            QCOMPARE(bottom_line, 0);
         // Figures and names whole, as pdftotext reads them.
         const QStringList expected =
             farm == 0
@@ -200,7 +213,8 @@ private slots:
         QFETCH(int, paper);
         farm_policy policy = worked_farm(data_);
         for (const quote_detail_field& field : quote_detail_fields)
-            policy.quote.*field.member = std::string(field.max_length, 'W');
+            if (!field.choice())
+                policy.quote.*field.member = std::string(field.max_length, 'W');
         const printed_quote quote(policy, context());
         const auto paper_id = static_cast<QPageSize::PageSizeId>(paper);
         quote_fit fit;
@@ -234,11 +248,86 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression("Farm\\s+North Quarter")), qPrintable(text));
         QVERIFY(text.contains(QRegularExpression("Crop Year\\s+2027")));
         for (const char* absent : {"Insured", "Agent", "Agency"})
-            QVERIFY2(!text.contains(absent), absent);
+            QVERIFY2(!text.contains(QRegularExpression(QString("^%1\\s").arg(absent),
+                                                       QRegularExpression::MultilineOption)),
+                     absent);
         QVERIFY(text.contains("Premium quote\n") ||
                 text.contains(QRegularExpression("Premium quote\\s+2026")));
         QVERIFY(text.contains("Left out, no units entered: Soybeans."));
         QCOMPARE(text.count("Soybeans"), 1);
+    }
+
+    // What the farm buys, and only that, is marked; the bottom line adds up what it buys.
+    void only_what_is_bought_is_marked_and_totalled_data() {
+        QTest::addColumn<QString>("corn");
+        QTest::addColumn<QString>("whole_farm");
+        QTest::addColumn<int>("bold_cells");
+        QTest::addColumn<QString>("corn_buys");
+        QTest::addColumn<QString>("total");
+        // Five figures of each bought cell are bold in the comparison.
+        QTest::newRow("default: the units") << "" << "" << 10 << "Basic/Optional Units at 75%" << "";
+        QTest::newRow("Corn's enterprise unit")
+            << "Enterprise Unit" << "" << 10 << "Enterprise Unit at 65%" << "";
+        QTest::newRow("the whole farm") << "" << "Yes" << 5 << "Whole-Farm Unit at 70%" << "";
+        QTest::newRow("a choice the program does not know")
+            << "Enterprise" << "" << 5 << "not chosen" << "No farm total";
+    }
+    void only_what_is_bought_is_marked_and_totalled() {
+        QFETCH(QString, corn);
+        QFETCH(QString, whole_farm);
+        QFETCH(int, bold_cells);
+        QFETCH(QString, corn_buys);
+        QFETCH(QString, total);
+        farm_policy policy = worked_farm(data_);
+        policy.quote.structure[crop_corn] = corn.toStdString();
+        policy.quote.whole_farm = whole_farm.toStdString();
+        const quote_body body = quote_html(policy, context());
+        QCOMPARE(QString::fromStdString(body.html).count("6.5pt; font-weight: bold;"), bold_cells);
+        const QString text = pdf_text(quote_pdf(printed_quote(policy, context()), QPageSize::Letter));
+        const QString first_page = text.section('\f', 0, 0).simplified();
+        QVERIFY2(first_page.contains("Buying " + corn_buys), qPrintable(first_page));
+        if (total.isEmpty()) {
+            // The total is the lines' premiums added up, and per acre of their insured acres.
+            const QRegularExpression line("(Corn|Soybeans|Whole Farm \\(Corn, Soybeans\\)) [A-Za-z/ -]+ at "
+                                          "\\d+% ([0-9.,]+) ([0-9,]+) ([0-9.]+)");
+            double acres = 0, premium = 0;
+            for (auto it = line.globalMatch(first_page.section("What the farm pays", 1)); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                acres += m.captured(2).remove(',').toDouble();
+                premium += m.captured(3).remove(',').toDouble();
+            }
+            QVERIFY(premium > 0);
+            const QRegularExpressionMatch farm =
+                QRegularExpression("Farm total ([0-9.,]+) ([0-9,]+) ([0-9.]+)").match(first_page);
+            QVERIFY2(farm.hasMatch(), qPrintable(first_page));
+            QCOMPARE(farm.captured(2).remove(',').toDouble(), premium);
+            QCOMPARE(farm.captured(3).toDouble(), std::round(premium / acres * 100) / 100);
+        } else {
+            QVERIFY2(first_page.contains(total), qPrintable(first_page));
+        }
+    }
+
+    // The farmer's pages say nothing of the program's insides: no window name,
+    // the seed and draws only in the small technical line, the rates' source in words.
+    void internal_words_stay_off_the_farmers_pages() {
+        farm_policy policy = worked_farm(data_);
+        quote_context unsaved = context();
+        unsaved.document_name.clear();
+        unsaved.rating_data.clear();
+        const QString text =
+            pdf_text(quote_pdf(printed_quote(policy, unsaved), QPageSize::Letter)).simplified();
+        for (const char* internal : {"Scenario", "ZavoCalc", "Rating data", "built-in tables", "File "})
+            QVERIFY2(!text.contains(internal), internal);
+        QVERIFY(text.contains("Rates from the tables built into the calculator"));
+        QCOMPARE(text.count("seed"), 1);
+        QVERIFY(text.contains(QRegularExpression("Technical: [0-9,]+ simulated seasons, seed 20240601\\.")));
+        // Chances with one decimal; the model's dollars whole.
+        const QString page = text.section("What this coverage buys", 1);
+        QVERIFY(page.contains(QRegularExpression(" \\d+\\.\\d% ")));
+        QVERIFY(!page.contains(QRegularExpression("\\d\\.\\d\\d%")));
+        QVERIFY(text.contains("Worst tenth is the revenue per acre in the worst 1 season of 10, on average"));
+        const QString saved = pdf_text(quote_pdf(printed_quote(policy, context()), QPageSize::Letter));
+        QVERIFY(saved.contains(QRegularExpression("File\\s+farm.zavo")));
     }
 };
 
