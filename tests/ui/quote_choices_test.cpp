@@ -78,7 +78,7 @@ private slots:
     // unless the user changes it, and a crop in the whole-farm unit waits.
     void the_dialog_keeps_what_it_is_not_told_to_change() {
         quote_details given;
-        given.structure[crop_soybeans] = "Enterprise";  // hand-written, not known
+        given.structure[crop_soybeans] = "Enterprise";    // hand-written, not known
         given.structure[crop_canola] = "Enterprise Unit"; // a crop the quote does not list
         quote_details_dialog dialog(given, corn_and_soybeans());
         auto& corn = control_at<QComboBox>(dialog, "Corn Structure");
@@ -150,7 +150,8 @@ private slots:
         details.agency = "Prairie Mutual";
         opened->document()->set_quote_details(details);
         QString error;
-        QVERIFY2(opened->document()->on_save_document(opened->document()->path_name(), error), qPrintable(error));
+        QVERIFY2(opened->document()->on_save_document(opened->document()->path_name(), error),
+                 qPrintable(error));
         opened->close(); // its inputs become the remembered ones
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -265,12 +265,18 @@ private slots:
         QTest::addColumn<QString>("corn_buys");
         QTest::addColumn<QString>("total");
         // Five figures of each bought cell are bold in the comparison.
-        QTest::newRow("default: the units") << "" << "" << 10 << "Basic/Optional Units at 75%" << "";
-        QTest::newRow("Corn's enterprise unit")
-            << "Enterprise Unit" << "" << 10 << "Enterprise Unit at 65%" << "";
-        QTest::newRow("the whole farm") << "" << "Yes" << 5 << "Whole-Farm Unit at 70%" << "";
-        QTest::newRow("a choice the program does not know")
-            << "Enterprise" << "" << 5 << "not chosen" << "No farm total";
+        QTest::newRow("default: the units") << ""
+                                            << "" << 10 << "Basic/Optional Units at 75%"
+                                            << "";
+        QTest::newRow("Corn's enterprise unit") << "Enterprise Unit"
+                                                << "" << 10 << "Enterprise Unit at 65%"
+                                                << "";
+        QTest::newRow("the whole farm") << ""
+                                        << "Yes" << 5 << "Whole-Farm Unit at 70%"
+                                        << "";
+        QTest::newRow("a choice the program does not know") << "Enterprise"
+                                                            << "" << 5 << "not chosen"
+                                                            << "No farm total";
     }
     void only_what_is_bought_is_marked_and_totalled() {
         QFETCH(QString, corn);
