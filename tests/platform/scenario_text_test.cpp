@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,3 +151,40 @@ TEST_F(ScenarioText, AWrittenFileHasThePermissionsAFileWouldHave) {
 }
 
 } // namespace
+
+// What the farmer buys: known choices read as written, one the program does not
+// know warned about and saved back unchanged, a key of another spelling named.
+TEST_F(ScenarioText, ChoicesOfWhatIsBoughtAreKeptAsWrittenAndUnknownOnesWarned) {
+    write("choices.ini",
+          "[Settings]\nState FIPS=17\n[Quote]\nCorn Structure=Enterprise\n"
+          "Soybeans Structure=Enterprise Unit\nWhole Farm Unit=maybe\nBarley Structur=Units\n");
+    farm_policy policy(data_);
+    scenario_report report;
+    ASSERT_EQ(read_scenario(policy, path("choices.ini"), report), std::nullopt);
+    const auto warned = [&](const std::string& words) {
+        return std::count_if(report.warnings.begin(), report.warnings.end(),
+                             [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    EXPECT_EQ(warned("[Quote] Corn Structure=Enterprise is not a choice the program knows"), 1);
+    EXPECT_EQ(warned("[Quote] Whole Farm Unit=maybe is not a choice the program knows"), 1);
+    EXPECT_EQ(warned("[Quote] Barley Structur is not a key the program reads"), 1);
+    EXPECT_EQ(report.warnings.size(), 3U);
+    // Nothing is bought on a value the program does not know, not even the units.
+    EXPECT_EQ(bought_structure_of(policy.quote, crop_corn), std::nullopt);
+    EXPECT_EQ(bought_structure_of(policy.quote, crop_soybeans), std::nullopt);
+    EXPECT_EQ(bought_structure_of(policy.quote, crop_winter_wheat), bought_structure::units);
+    policy.quote.whole_farm = "No";
+    EXPECT_EQ(bought_structure_of(policy.quote, crop_soybeans), bought_structure::enterprise_unit);
+    policy.quote.whole_farm = "maybe";
+
+    {
+        qsettings_profile_store store(path("saved.ini"), qsettings_profile_store::ini_access::replace);
+        save_scenario(policy, store);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string saved = read("saved.ini");
+    for (const char* line : {"Corn%20Structure=Enterprise\n", "Soybeans%20Structure=Enterprise Unit\n",
+                             "Whole%20Farm%20Unit=maybe\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    EXPECT_EQ(details_read("saved.ini"), policy.quote);
+}
