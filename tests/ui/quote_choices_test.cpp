@@ -88,6 +88,15 @@ private slots:
         QCOMPARE(corn.currentText(), QString("Units"));
         QVERIFY(soybeans.currentText().startsWith("Enterprise (not known"));
         QCOMPARE(dialog.details(), given); // looked at, not changed
+        // The user guide's picture of the dialog: ZAVO_PICTURES=DIR writes it there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            quote_details_dialog shown(
+                {"Ada Lindqvist", "North Quarter", "Sam Ortiz", "Prairie Mutual", "2027"},
+                corn_and_soybeans());
+            shown.show();
+            QTest::qWait(50);
+            shown.grab().save(pictures + "/quote-details-dialog.png");
+        }
 
         corn.setCurrentIndex(corn.findData("Enterprise Unit"));
         whole_farm.setCurrentIndex(whole_farm.findData("Yes"));
@@ -126,6 +135,13 @@ private slots:
         opened->document()->set_quote_details(details);
         lines = panel.shown_text().split('\n');
         QVERIFY2(lines[0].startsWith("Corn\tEnterprise Unit at 65%\t$"), qPrintable(lines[0]));
+        // The user guide's picture of the main form: ZAVO_PICTURES=DIR writes it there.
+        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
+            opened->showMaximized();
+            frame().resize(940, 820);
+            QTest::qWait(50);
+            opened->view()->widget()->grab().save(pictures + "/main-form-premiums.png");
+        }
 
         // A whole farm without its table: its premium and the total are empty, with why.
         details.whole_farm = "Yes";
