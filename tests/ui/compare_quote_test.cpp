@@ -240,12 +240,13 @@ private slots:
         document().policy.risk.seed = 11;
         QVERIFY2(export_document_quote_pdf(document(), path, error), qPrintable(error));
         const QString text = pdf_text(path);
-        for (const char* expected : {"Premium Quote", "Illinois", "Adams", "252.00", "16.33", "1,633", "898",
-                                     "735", "225.68", "9.28", "1,160", "685", "475", "171.60", "784",
-                                     "Coverage Comparison", "No whole-farm rating table for Illinois",
-                                     "What this coverage buys", "2,000 simulated seasons drawn with seed 11"})
+        for (const char* expected :
+             {"Premium Quote", "Illinois", "Adams", "252.00", "16.33", "1,633", "898", "735", "225.68",
+              "9.28", "1,160", "685", "475", "171.60", "784", "Coverage Comparison",
+              "No whole-farm rating table for Illinois", "What this coverage buys",
+              "Technical: 2,000 simulated seasons, seed 11."})
             QVERIFY2(text.contains(expected), expected);
-        QVERIFY(!text.contains("built-in tables"));
+        QVERIFY(!text.contains("built into the calculator"));
 
         // Print and Print Preview paint the same document on a printer.
         QPrinter printer(QPrinter::HighResolution);
@@ -261,7 +262,8 @@ private slots:
         app_->rating_data().use_builtin();
         QVERIFY2(export_document_quote_pdf(document(), dir.filePath("built-in.pdf"), error),
                  qPrintable(error));
-        QVERIFY(pdf_text(dir.filePath("built-in.pdf")).contains("built-in tables"));
+        QVERIFY(pdf_text(dir.filePath("built-in.pdf"))
+                    .contains("Rates from the tables built into the calculator"));
 
         // A file that is not a PDF, picked by mistake, is left as it is.
         const QString scenario = dir.filePath("farm.ini");
