@@ -87,7 +87,11 @@ TEST_F(ScenarioText, TheIniFormIsWhatQSettingsWrites) {
 TEST_F(ScenarioText, QuoteDetailsTheAppWritesReadBackExactly) {
     for (const std::string& text : awkward_texts) {
         farm_policy saved(data_);
-        saved.quote = {text, text + " farm", text, "agency " + text, "2026"};
+        saved.quote.insured = text;
+        saved.quote.farm = text + " farm";
+        saved.quote.agent = text;
+        saved.quote.agency = "agency " + text;
+        saved.quote.crop_year = "2026";
         {
             qsettings_profile_store store(path("saved.ini"), qsettings_profile_store::ini_access::replace);
             save_scenario(saved, store);

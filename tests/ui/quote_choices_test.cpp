@@ -90,9 +90,13 @@ private slots:
         QCOMPARE(dialog.details(), given); // looked at, not changed
         // The user guide's picture of the dialog: ZAVO_PICTURES=DIR writes it there.
         if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
-            quote_details_dialog shown(
-                {"Ada Lindqvist", "North Quarter", "Sam Ortiz", "Prairie Mutual", "2027"},
-                corn_and_soybeans());
+            quote_details shown_details;
+            shown_details.insured = "Ada Lindqvist";
+            shown_details.farm = "North Quarter";
+            shown_details.agent = "Sam Ortiz";
+            shown_details.agency = "Prairie Mutual";
+            shown_details.crop_year = "2027";
+            quote_details_dialog shown(shown_details, corn_and_soybeans());
             shown.show();
             QTest::qWait(50);
             shown.grab().save(pictures + "/quote-details-dialog.png");
