@@ -45,8 +45,8 @@ record_payments risk_record_payments(const risk_request& request, const farm_pol
 
     if (request.budget) {
         coverage_budget budget;
-        budget.crop.fill(*request.budget);
-        budget.whole_farm = *request.budget;
+        budget.crop.fill(budget_limit{*request.budget, budget_basis::per_acre});
+        budget.whole_farm = budget_limit{*request.budget, budget_basis::per_acre};
         budget.objective = request.objective.value_or(budget_objective::floor);
         payments.verdicts = judge_budget(records, payments.assessment, budget);
     }

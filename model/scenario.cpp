@@ -1,6 +1,7 @@
 #include "model/scenario.h"
 
 #include "county/crops.h"
+#include "model/budget_keys.h"
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/risk_scenario.h"
@@ -41,7 +42,10 @@ std::vector<std::string> load_scenario(farm_policy& policy, profile_store& store
     for (const quote_detail_field& field : quote_detail_fields)
         policy.quote.*field.member =
             store.read_text_as_written(quote_section, std::string(field.key)).value_or("");
-    return load_risk_assumptions(store, policy.risk);
+    std::vector<std::string> problems = load_risk_assumptions(store, policy.risk);
+    const std::vector<std::string> budget_problems = load_budget(store, policy.budget);
+    problems.insert(problems.end(), budget_problems.begin(), budget_problems.end());
+    return problems;
 }
 
 void save_scenario(const farm_policy& policy, profile_store& store) {
@@ -61,4 +65,5 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
         if (const std::string& value = policy.quote.*field.member; !value.empty())
             store.write_string(quote_section, std::string(field.key), value);
     save_risk_assumptions(policy.risk, store);
+    save_budget(policy.budget, store);
 }
