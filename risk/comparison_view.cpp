@@ -3,7 +3,9 @@
 #include "text/c_format.h"
 #include "text/field_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -123,8 +125,10 @@ std::vector<std::string> yield_notes(int crop_number, const risk_assessment& pay
 
 std::string implied_note(const coverage_record& record, double implied, const risk_assessment& payments) {
     const crop_yield_figures* yields = yields_of(record.crop_number, payments);
-    std::string line = "At " + std::to_string(record.coverage_level) + "% " +
-                       std::string(unit_structure_title(record.structure)) +
+    std::string structure(decision_structure_title(record.structure));
+    std::transform(structure.begin(), structure.end(), structure.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string line = "At " + std::to_string(record.coverage_level) + "% " + structure +
                        ", the premium rates price a yield variability of about " +
                        format_decimal_field(implied * 100.0, 0) + "%";
     if (yields)
@@ -221,6 +225,18 @@ std::span<const comparison_view_column> comparison_view_payment_columns() {
 
 std::span<const std::string_view> comparison_view_fields_outside_columns() {
     return outside_columns;
+}
+
+std::string_view decision_structure_title(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return "Units";
+    case unit_structure::enterprise:
+        return "Enterprise unit";
+    case unit_structure::whole_farm:
+        return "Whole-farm unit";
+    }
+    return {};
 }
 
 std::string shown_field_text(const comparison_field& field, int places, const comparison_cell_view& cell) {

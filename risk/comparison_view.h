@@ -61,6 +61,10 @@ std::vector<comparison_view_table> comparison_view(const coverage_comparison& co
                                                    const risk_assessment& payments,
                                                    const std::vector<budget_verdict>& verdicts);
 
+// "Units", "Enterprise unit", "Whole-farm unit": the window's words for a
+// structure, in its headers, its choice line (in lower case) and its charts.
+std::string_view decision_structure_title(unit_structure structure);
+
 // A field's figure as a window shows it: to `places`, a share as a percent; empty when absent.
 std::string shown_field_text(const comparison_field& field, int places, const comparison_cell_view& cell);
 

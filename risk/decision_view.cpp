@@ -57,6 +57,13 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+// "Enterprise\nunit": the structure's words, a word a line, so its columns stay narrow.
+std::string header_title(unit_structure structure) {
+    std::string title(decision_structure_title(structure));
+    std::replace(title.begin(), title.end(), ' ', '\n');
+    return title;
+}
+
 std::string shown_cell(const decision_column& column, const comparison_cell_view& cell) {
     return shown_field_text(comparison_field_named(column.key), column.places, cell);
 }
@@ -173,8 +180,7 @@ decision_view_table table_of(const table_source& source, const std::vector<cover
     table.column_structure.push_back(source.structures.front());
     for (const unit_structure structure : source.structures)
         for (const decision_column& column : columns) {
-            table.headers.push_back(std::string(decision_structure_title(structure)) + "\n" +
-                                    std::string(column.header));
+            table.headers.push_back(header_title(structure) + "\n" + std::string(column.header));
             table.header_columns.push_back(&column);
             table.column_structure.push_back(structure);
         }
@@ -208,18 +214,6 @@ std::span<const decision_column> decision_columns() {
 
 const decision_column& decision_level_column() {
     return level_column;
-}
-
-std::string_view decision_structure_title(unit_structure structure) {
-    switch (structure) {
-    case unit_structure::units:
-        return "Units";
-    case unit_structure::enterprise:
-        return "Enterprise unit";
-    case unit_structure::whole_farm:
-        return "Whole-farm unit";
-    }
-    return {};
 }
 
 std::vector<decision_view_table>

@@ -31,10 +31,6 @@ std::span<const decision_column> decision_columns();
 // The coverage level column, fixed at the left.
 const decision_column& decision_level_column();
 
-// "Units", "Enterprise unit", "Whole-farm unit": the headers' words for a
-// structure; the choice line says them in lower case.
-std::string_view decision_structure_title(unit_structure structure);
-
 struct decision_view_table {
     int crop_number = 0; // 0: the whole farm
     std::vector<unit_structure> structures;
