@@ -230,7 +230,8 @@ private slots:
                     QCOMPARE(corn->item(row, column)->text().remove(','),
                              copied.isEmpty()
                                  ? QString()
-                                 : QString::number(QString(copied).remove(QChar(',')).toDouble() * scale, 'f', figure.places));
+                                 : QString::number(QString(copied).remove(QChar(',')).toDouble() * scale, 'f',
+                                                   figure.places));
                 }
             // Only the structures shown, and the whole farm.
             QCOMPARE(lines.filter("\tenterprise\t").isEmpty(), only.has_value());

@@ -290,11 +290,11 @@ void coverage_compare_window::add_chart(const QString& title, int crop_number) {
     charts->setContentsMargins(0, 0, 0, 0);
     QChartView* chart = new_risk_chart(title + ": producer premium and expected payment", series, row);
     chart->setObjectName(crop_number == 0 ? QString("whole_farm_chart") : "chart_" + title);
-    QChartView* bad_year = new_bad_year_chart(title + ": the worst tenth of seasons", series, row);
+    QChartView* bad_year = new_bad_year_chart(title + ": revenue in the worst tenth of seasons", series, row);
     bad_year->setObjectName(crop_number == 0 ? QString("whole_farm_bad_year_chart")
                                              : "bad_year_chart_" + title);
-    charts->addWidget(chart, 3);
-    charts->addWidget(bad_year, 2);
+    charts->addWidget(chart, 2);
+    charts->addWidget(bad_year, 1);
     tables_layout_->addWidget(row);
 }
 

@@ -42,11 +42,11 @@ Qt::PenStyle style_of(chart_figure figure) {
 QString figure_words(chart_figure figure) {
     switch (figure) {
     case chart_figure::producer_premium:
-        return "producer premium";
+        return "premium";
     case chart_figure::expected_payment:
         return "expected payment";
     case chart_figure::worst_tenth:
-        return "with coverage";
+        return {};
     case chart_figure::worst_tenth_uninsured:
         return "Without insurance";
     }
@@ -64,13 +64,14 @@ QString line_name(const chart_line& line) {
             name = name.toLower();
         names += (k == 0 ? "" : k + 1 == line.structures.size() ? " and " : ", ") + name;
     }
-    return names + " " + figure_words(line.figure);
+    const QString figure = figure_words(line.figure);
+    return figure.isEmpty() ? names : names + " " + figure;
 }
 
-QChart* new_chart(const QString& title) {
+QChart* new_chart(const QString& title, Qt::Alignment legend) {
     auto* chart = new QChart;
     chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(legend);
     // The legend draws each line's own colour and style.
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
@@ -124,9 +125,9 @@ QChartView* new_view(QChart* chart, const std::vector<coverage_chart_series>& li
     return view;
 }
 
-QChart* chart_with_axes(const QString& title, const QString& money_title, QValueAxis*& level_axis,
-                        QValueAxis*& money_axis) {
-    QChart* chart = new_chart(title);
+QChart* chart_with_axes(const QString& title, Qt::Alignment legend, const QString& money_title,
+                        QValueAxis*& level_axis, QValueAxis*& money_axis) {
+    QChart* chart = new_chart(title, legend);
     level_axis = new QValueAxis;
     level_axis->setTitleText("Coverage level (%)");
     level_axis->setLabelFormat("%d");
@@ -143,7 +144,7 @@ QChart* chart_with_axes(const QString& title, const QString& money_title, QValue
 QChartView* new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
                            QWidget* parent) {
     QValueAxis *level_axis = nullptr, *money_axis = nullptr;
-    QChart* chart = chart_with_axes(title, "Dollars per acre", level_axis, money_axis);
+    QChart* chart = chart_with_axes(title, Qt::AlignRight, "Dollars per acre", level_axis, money_axis);
     double highest = 0.0;
     for (const chart_figure figure : {chart_figure::producer_premium, chart_figure::expected_payment})
         add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
@@ -153,7 +154,8 @@ QChartView* new_risk_chart(const QString& title, const std::vector<coverage_char
 QChartView* new_bad_year_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
                                QWidget* parent) {
     QValueAxis *level_axis = nullptr, *money_axis = nullptr;
-    QChart* chart = chart_with_axes(title, "Revenue, dollars per acre", level_axis, money_axis);
+    QChart* chart =
+        chart_with_axes(title, Qt::AlignBottom, "Revenue, dollars per acre", level_axis, money_axis);
     double highest = 0.0;
     for (const chart_figure figure : {chart_figure::worst_tenth, chart_figure::worst_tenth_uninsured})
         add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
