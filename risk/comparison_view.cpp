@@ -174,6 +174,7 @@ comparison_view_table table_of(const table_source& source, const std::vector<cov
     table.structures = source.structures;
     table.levels = source.levels;
     table.headers.push_back(comparison_column_title(comparison_field_named("coverage_level")));
+    table.column_keys.push_back("coverage_level");
     table.column_structure.push_back(source.structures.front());
     for (const std::span<const comparison_view_column> group :
          {comparison_view_premium_columns(), comparison_view_payment_columns()})
@@ -181,6 +182,7 @@ comparison_view_table table_of(const table_source& source, const std::vector<cov
             for (const comparison_view_column& column : group) {
                 table.headers.push_back(std::string(unit_structure_short_title(structure)) + "\n" +
                                         comparison_column_title(comparison_field_named(column.key)));
+                table.column_keys.push_back(column.key);
                 table.column_structure.push_back(structure);
             }
 

@@ -44,6 +44,7 @@ struct comparison_view_table {
     // The level column, then each structure's premium columns, then each
     // structure's payment columns: "Units\nGuarantee\n$/acre".
     std::vector<std::string> headers;
+    std::vector<std::string_view> column_keys;    // per column, the field's key (its column_help)
     std::vector<unit_structure> column_structure; // per column; the level column's is the first structure
     std::vector<int> levels;                      // per row
     std::vector<std::vector<comparison_view_cell>> rows;

@@ -8,42 +8,15 @@
 
 namespace {
 
-constexpr decision_column level_column{
-    "coverage_level", 0, "Coverage\nlevel",
-    "The share of your expected revenue the coverage guarantees; double-click a row to choose it.",
-    "The coverage level: the guarantee is this share of the expected revenue (APH yield times the "
-    "projected price). Double-click a row, or press Enter on it, to choose that level for the structure "
-    "of the cell."};
+constexpr decision_column level_column{"coverage_level", 0, "Coverage\nlevel"};
 
 constexpr std::array columns{
-    decision_column{"producer_premium_per_acre", 2, "Producer\npremium\n$/acre",
-                    "What you pay per acre for this coverage, after the subsidy.",
-                    "The producer premium per insured acre: the premium less the subsidy, what you pay. It "
-                    "is what the budget is weighed against."},
-    decision_column{"producer_premium", 0, "Producer\npremium\n$",
-                    "What you pay for all the crop's acres, after the subsidy.",
-                    "The producer premium in dollars for every insured acre of the crop (of the farm for the "
-                    "whole-farm unit)."},
-    decision_column{
-        "guarantee_per_acre", 2, "Guarantee\n$/acre",
-        "The revenue per acre below which the coverage starts to pay.",
-        "The revenue guarantee per insured acre: the coverage level times the APH yield times the "
-        "higher of the projected and harvest price. When the crop's revenue falls below it, the "
-        "policy pays the difference."},
-    decision_column{"expected_payment_per_acre", 2, "Expected\npayment\n$/acre",
-                    "What the coverage pays back per acre on average, good seasons with no payment included.",
-                    "The average payment per acre over the simulated seasons of prices and yields, the many "
-                    "that pay nothing included: a model estimate, not a promise. Its standard error is in "
-                    "the cell's tool tip."},
-    decision_column{"payment_chance", 0, "Chance of\na payment\n%",
-                    "In how many seasons out of 100 the coverage pays anything.",
-                    "The share of the simulated seasons in which the coverage pays anything at all, as a "
-                    "whole percent."},
-    decision_column{"worst_tenth_revenue_per_acre", 2, "Worst-tenth\nrevenue\n$/acre",
-                    "Your revenue per acre in the worst 1 season of 10, with this coverage.",
-                    "The average revenue per acre over the worst tenth of the simulated seasons, with this "
-                    "coverage: crop revenue plus payment less the producer premium. Higher protects the bad "
-                    "years better; the tool tip gives it without insurance."},
+    decision_column{"producer_premium_per_acre", 2, "Producer\npremium\n$/acre"},
+    decision_column{"producer_premium", 0, "Producer\npremium\n$"},
+    decision_column{"guarantee_per_acre", 2, "Guarantee\n$/acre"},
+    decision_column{"expected_payment_per_acre", 2, "Expected\npayment\n$/acre"},
+    decision_column{"payment_chance", 0, "Chance of\na payment\n%"},
+    decision_column{"worst_tenth_revenue_per_acre", 2, "Worst-tenth\nrevenue\n$/acre"},
 };
 
 // The place fields of a record, before its figures.

@@ -20,11 +20,9 @@
 // read them.
 
 struct decision_column {
-    std::string_view key; // a field of comparison_fields()
-    int places;           // as the view shows it; a share as a percent
-    std::string_view header;
-    std::string_view tip;        // one line, a farmer's words
-    std::string_view whats_this; // what the figure is and how it is formed
+    std::string_view key;    // a field of comparison_fields()
+    int places;              // as the view shows it; a share as a percent
+    std::string_view header; // its tool tip and What's This are the field's column_help
 };
 
 std::span<const decision_column> decision_columns();

@@ -269,4 +269,31 @@ TEST_F(ComparisonFields, TheDecisionViewSaysTheChoiceInOneLine) {
     }
 }
 
+// Lines that coincide at every level are drawn and named once; the uninsured figure is one line.
+TEST(ChartLines, CoincidingSeriesAreDrawnOnce) {
+    const auto point = [](int level, std::optional<double> premium, std::optional<double> uninsured) {
+        coverage_chart_point p;
+        p.coverage_level = level;
+        p.producer_premium_per_acre = premium;
+        p.worst_tenth_revenue_uninsured_per_acre = uninsured;
+        return p;
+    };
+    const coverage_chart_series units{unit_structure::units, {point(70, 5.0, 200.0), point(75, 7.0, 200.0)}};
+    const coverage_chart_series same{unit_structure::enterprise,
+                                     {point(70, 5.0, 200.0), point(75, 7.0, 200.0)}};
+    const coverage_chart_series apart{unit_structure::enterprise,
+                                      {point(70, 5.0, 200.0), point(75, 7.5, 200.0)}};
+    const coverage_chart_series empty{unit_structure::enterprise, {point(70, {}, {}), point(75, {}, {})}};
+
+    const std::vector<chart_line> merged = chart_lines({units, same}, chart_figure::producer_premium);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].structures, (std::vector{unit_structure::units, unit_structure::enterprise}));
+    EXPECT_EQ(chart_lines({units, apart}, chart_figure::producer_premium).size(), 2u);
+    EXPECT_EQ(chart_lines({units, empty}, chart_figure::producer_premium).size(), 1u) << "no point, no line";
+    const std::vector<chart_line> uninsured =
+        chart_lines({units, apart}, chart_figure::worst_tenth_uninsured);
+    ASSERT_EQ(uninsured.size(), 1u);
+    EXPECT_EQ(uninsured[0].points, (std::vector<std::pair<int, double>>{{70, 200.0}, {75, 200.0}}));
+}
+
 } // namespace

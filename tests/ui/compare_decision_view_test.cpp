@@ -111,12 +111,17 @@ private slots:
         set_budget(*window, "budget_Corn", 10.0, 0);
         QVERIFY2(no_sideways_scroll(), "with a budget");
 
+        const auto every_header_helps = [](const QTableWidget& table) {
+            for (int column = 0; column < table.columnCount(); ++column) {
+                const QTableWidgetItem* header = table.horizontalHeaderItem(column);
+                if (header->toolTip().isEmpty() || header->toolTip().contains('\n') ||
+                    header->whatsThis().size() <= header->toolTip().size() / 2)
+                    return false;
+            }
+            return true;
+        };
         // Every header says what it is in a line, and more on What's This.
-        for (int column = 0; column < corn->columnCount(); ++column) {
-            const QTableWidgetItem* header = corn->horizontalHeaderItem(column);
-            QVERIFY(!header->toolTip().isEmpty() && !header->toolTip().contains('\n'));
-            QVERIFY(header->whatsThis().size() > header->toolTip().size() / 2);
-        }
+        QVERIFY(every_header_helps(*corn));
         // One structure at a time, and the full grid behind Details.
         window->show_structures(unit_structure::enterprise);
         QCOMPARE(window->crop_table(crop_corn)->columnCount(),
@@ -125,6 +130,7 @@ private slots:
             window->crop_table(crop_corn)->horizontalHeaderItem(1)->text().startsWith("Enterprise\nunit"));
         window->set_details(true);
         QCOMPARE(window->crop_table(crop_corn)->columnCount(), 1 + 2 * 9 + 2 * 5);
+        QVERIFY(every_header_helps(*window->crop_table(crop_corn)));
     }
 
     void the_choice_is_said_in_a_line_in_the_headers_words() {

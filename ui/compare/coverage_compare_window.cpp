@@ -4,6 +4,7 @@
 #include "model/farm_policy.h"
 #include "platform/safe_file_write.h"
 #include "rating/record_table.h"
+#include "risk/column_help.h"
 #include "risk/comparison_view.h"
 #include "text/field_text.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
@@ -63,6 +64,20 @@ QTableWidgetItem* item_of(const comparison_view_cell& cell, bool marked) {
     if (!cell.tip.empty())
         item->setToolTip(QString::fromStdString(cell.tip));
     return item;
+}
+
+QString words(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The column's one-line tool tip and its What's This text.
+void set_header_help(QTableWidget& table, int column, std::string_view key) {
+    const column_help* help = column_help_of(key);
+    QTableWidgetItem* header = table.horizontalHeaderItem(column);
+    if (!help || !header)
+        return;
+    header->setToolTip(words(help->tip));
+    header->setWhatsThis(words(help->whats_this));
 }
 
 void fit_height(QTableWidget& table) {
@@ -319,14 +334,8 @@ QTableWidget* coverage_compare_window::new_table(int crop_number, std::size_t ro
 
 QTableWidget* coverage_compare_window::make_decision_table(const decision_view_table& shown) {
     QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
-    for (std::size_t c = 0; c < shown.header_columns.size(); ++c) {
-        QTableWidgetItem* header = table->horizontalHeaderItem(static_cast<int>(c));
-        header->setToolTip(QString::fromUtf8(shown.header_columns[c]->tip.data(),
-                                             static_cast<qsizetype>(shown.header_columns[c]->tip.size())));
-        header->setWhatsThis(
-            QString::fromUtf8(shown.header_columns[c]->whats_this.data(),
-                              static_cast<qsizetype>(shown.header_columns[c]->whats_this.size())));
-    }
+    for (std::size_t c = 0; c < shown.header_columns.size(); ++c)
+        set_header_help(*table, static_cast<int>(c), shown.header_columns[c]->key);
     for (std::size_t r = 0; r < shown.rows.size(); ++r)
         for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
             table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
@@ -336,6 +345,8 @@ QTableWidget* coverage_compare_window::make_decision_table(const decision_view_t
 
 QTableWidget* coverage_compare_window::make_table(const comparison_view_table& shown) {
     QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
+    for (std::size_t c = 0; c < shown.column_keys.size(); ++c)
+        set_header_help(*table, static_cast<int>(c), shown.column_keys[c]);
     for (std::size_t r = 0; r < shown.rows.size(); ++r)
         for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
             table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
