@@ -42,10 +42,7 @@ std::vector<std::string> load_scenario(farm_policy& policy, profile_store& store
     for (const quote_detail_field& field : quote_detail_fields)
         policy.quote.*field.member =
             store.read_text_as_written(quote_section, std::string(field.key)).value_or("");
-    std::vector<std::string> problems = load_risk_assumptions(store, policy.risk);
-    const std::vector<std::string> budget_problems = load_budget(store, policy.budget);
-    problems.insert(problems.end(), budget_problems.begin(), budget_problems.end());
-    return problems;
+    return load_risk_assumptions(store, policy.risk);
 }
 
 void save_scenario(const farm_policy& policy, profile_store& store) {

@@ -76,6 +76,8 @@ std::optional<std::string> read_scenario(farm_policy& policy, const std::string&
         return describe_status(store);
     overlaid_profile_store read(store, overrides);
     report.risk_refused = load_scenario(policy, read);
+    // A budget no one can mean is a warning: the payment figures do not rest on it.
+    add(report.warnings, load_budget(read, policy.budget));
     add(report.warnings, scenario_warnings(policy, store.section_values(settings_section)));
     add(report.warnings, unknown_risk_keys(names_in(store, risk_section)));
     add(report.warnings, unknown_quote_keys(names_in(store, quote_section)));

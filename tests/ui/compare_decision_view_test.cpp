@@ -199,6 +199,8 @@ private slots:
         file.close();
         QVERIFY(read_scenario_file(read_back, path, error, warnings));
         QVERIFY(!read_back.budget.whole_farm);
+        QCOMPARE(read_back.budget.objective, budget_objective::guarantee);
+        QCOMPARE(warnings.filter("[Budget]").size(), 2);
     }
 
     void copy_and_export_carry_what_the_view_shows() {
@@ -255,13 +257,11 @@ private slots:
         set_budget(*window, "budget_Corn", 10.0, 0);
         set_budget(*window, "budget_Soybeans", 1500.0, 1);
         QTest::qWait(100);
+        window->resize(window->width(), window->screen()->availableGeometry().height());
         window->grab().save(pictures + "/compare-decision-view.png");
         QWidget* charts = window->findChild<QChartView*>("chart_Corn")->parentWidget();
         charts->resize(1100, 380);
         charts->grab().save(pictures + "/compare-risk-chart.png");
-        window->set_details(true);
-        QTest::qWait(100);
-        window->grab().save(pictures + "/compare-details.png");
     }
 };
 

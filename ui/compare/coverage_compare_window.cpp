@@ -133,7 +133,8 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
     });
 
     auto* legend = new QLabel("Bold on yellow: the level chosen for the quote. Blue: the best within your "
-                              "budget. Payment figures are model estimates from simulated seasons, not "
+                              "budget. Green (Details): the lowest producer premium per $100 of guarantee. "
+                              "Payment figures are model estimates from simulated seasons, not "
                               "promises. Double-click a row (or press Enter) to choose its level.");
     legend->setObjectName("legend");
     legend->setWordWrap(true);
@@ -305,7 +306,7 @@ void coverage_compare_window::add_chart(const QString& title, int crop_number) {
     charts->setContentsMargins(0, 0, 0, 0);
     QChartView* chart = new_risk_chart(title + ": producer premium and expected payment", series, row);
     chart->setObjectName(crop_number == 0 ? QString("whole_farm_chart") : "chart_" + title);
-    QChartView* bad_year = new_bad_year_chart(title + ": revenue in the worst tenth of seasons", series, row);
+    QChartView* bad_year = new_bad_year_chart(title + ": worst-tenth revenue", series, row);
     bad_year->setObjectName(crop_number == 0 ? QString("whole_farm_bad_year_chart")
                                              : "bad_year_chart_" + title);
     charts->addWidget(chart, 2);

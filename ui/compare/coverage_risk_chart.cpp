@@ -154,8 +154,7 @@ QChartView* new_risk_chart(const QString& title, const std::vector<coverage_char
 QChartView* new_bad_year_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
                                QWidget* parent) {
     QValueAxis *level_axis = nullptr, *money_axis = nullptr;
-    QChart* chart =
-        chart_with_axes(title, Qt::AlignBottom, "Revenue, dollars per acre", level_axis, money_axis);
+    QChart* chart = chart_with_axes(title, Qt::AlignBottom, "Dollars per acre", level_axis, money_axis);
     double highest = 0.0;
     for (const chart_figure figure : {chart_figure::worst_tenth, chart_figure::worst_tenth_uninsured})
         add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
