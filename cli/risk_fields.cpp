@@ -66,7 +66,7 @@ std::string comparison_risk_records_text(const risk_request& request, output_for
     const std::vector<coverage_record> records = comparison_records(comparison);
     const record_payments payments =
         risk_record_payments(request, policy, report.risk_refused, records, problems);
-    const record_table table =
-        comparison_record_table(records, &payments.assessment, payments.verdicts.empty() ? nullptr : &payments.verdicts);
+    const record_table table = comparison_record_table(
+        records, &payments.assessment, payments.verdicts.empty() ? nullptr : &payments.verdicts);
     return written(table, format, comparison.whole_farm_note, payments.assessment.crop_yields, notices);
 }

@@ -15,10 +15,9 @@ struct risk_request;
 struct scenario_report;
 
 // What each record buys, on the policy's assumptions (--draws and --seed read
-// over the file's), and with --budget (or the scenario's [Budget]) the budget's verdicts. An assumption read for
-// the policy that no one can mean (`refused`) leaves every figure empty and
-// goes to `problems`, as refused cells do; so do correlations that cannot
-// hold together.
+// over the file's), and with --budget (or the scenario's [Budget]) the budget's verdicts. An assumption read
+// for the policy that no one can mean (`refused`) leaves every figure empty and goes to `problems`, as
+// refused cells do; so do correlations that cannot hold together.
 struct record_payments {
     risk_assessment assessment;
     std::vector<budget_verdict> verdicts; // empty without a budget
