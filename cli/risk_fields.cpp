@@ -45,10 +45,13 @@ record_payments risk_record_payments(const risk_request& request, const farm_pol
 
     if (request.budget) {
         coverage_budget budget;
-        budget.crop.fill(*request.budget);
-        budget.whole_farm = *request.budget;
+        budget.crop.fill(budget_limit{*request.budget, budget_basis::per_acre});
+        budget.whole_farm = budget_limit{*request.budget, budget_basis::per_acre};
         budget.objective = request.objective.value_or(budget_objective::floor);
         payments.verdicts = judge_budget(records, payments.assessment, budget);
+    } else if (policy.budget.any()) {
+        // The scenario's own [Budget], as the desktop's window weighs it.
+        payments.verdicts = judge_budget(records, payments.assessment, policy.budget);
     }
     return payments;
 }
@@ -63,7 +66,7 @@ std::string comparison_risk_records_text(const risk_request& request, output_for
     const std::vector<coverage_record> records = comparison_records(comparison);
     const record_payments payments =
         risk_record_payments(request, policy, report.risk_refused, records, problems);
-    const record_table table =
-        comparison_record_table(records, &payments.assessment, request.budget ? &payments.verdicts : nullptr);
+    const record_table table = comparison_record_table(
+        records, &payments.assessment, payments.verdicts.empty() ? nullptr : &payments.verdicts);
     return written(table, format, comparison.whole_farm_note, payments.assessment.crop_yields, notices);
 }

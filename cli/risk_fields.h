@@ -15,13 +15,12 @@ struct risk_request;
 struct scenario_report;
 
 // What each record buys, on the policy's assumptions (--draws and --seed read
-// over the file's), and with --budget the budget's verdicts. An assumption read for
-// the policy that no one can mean (`refused`) leaves every figure empty and
-// goes to `problems`, as refused cells do; so do correlations that cannot
-// hold together.
+// over the file's), and with --budget (or the scenario's [Budget]) the budget's verdicts. An assumption read
+// for the policy that no one can mean (`refused`) leaves every figure empty and goes to `problems`, as
+// refused cells do; so do correlations that cannot hold together.
 struct record_payments {
     risk_assessment assessment;
-    std::vector<budget_verdict> verdicts; // empty without --budget
+    std::vector<budget_verdict> verdicts; // empty without a budget
 };
 record_payments risk_record_payments(const risk_request& request, const farm_policy& policy,
                                      const std::vector<std::string>& refused,
@@ -29,7 +28,7 @@ record_payments risk_record_payments(const risk_request& request, const farm_pol
                                      std::vector<std::string>& problems);
 
 // `compare --risk`: the comparison with the payment fields (and the budget's
-// mark with --budget), on the assumptions the policy was read with.
+// mark with --budget or the scenario's budget), on the assumptions the policy was read with.
 std::string comparison_risk_records_text(const risk_request& request, output_format format,
                                          const farm_policy& policy, const scenario_report& report,
                                          std::vector<std::string>& notices,

@@ -21,6 +21,7 @@ void farm_policy::reset_defaults() {
     inputs = policy_inputs{};
     quote = quote_details{};
     risk = risk_assumptions{};
+    budget = coverage_budget{};
     derived = policy_derived{};
     refresh_county_values();
 }

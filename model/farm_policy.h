@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/budget_plan.h"
 #include "model/policy_derived.h"
 #include "model/policy_inputs.h"
 #include "model/quote_details.h"
@@ -17,8 +18,9 @@ struct reference_data;
 // (rating/rate.h) and the document keeps the record they return.
 struct farm_policy {
     policy_inputs inputs;
-    quote_details quote;   // for the printed quote; kept in scenario files only
-    risk_assumptions risk; // what the payment figures assume; the [Risk] group
+    quote_details quote;    // for the printed quote; kept in scenario files only
+    risk_assumptions risk;  // what the payment figures assume; the [Risk] group
+    coverage_budget budget; // what the farmer can spend on coverage; the [Budget] group
     policy_derived derived;
     const reference_data* data;
     alert_sink* alerts;

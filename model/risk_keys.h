@@ -38,7 +38,8 @@ struct risk_key {
     std::string_view object_name;
     double shown_scale = 1.0; // 100: shown as a percent
     int shown_decimals = 2;
-    std::string_view tip; // what the value means, where it is entered
+    std::string_view tip;        // one line, a farmer's words
+    std::string_view whats_this; // what the value means and what it changes
     // A yield history, of the crop or (with "%d" for the unit's number after
     // the crop's name) of each of its units: the keys that hold text.
     per_crop<yield_history> risk_assumptions::*per_crop_history = nullptr;

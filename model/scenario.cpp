@@ -1,6 +1,7 @@
 #include "model/scenario.h"
 
 #include "county/crops.h"
+#include "model/budget_keys.h"
 #include "model/farm_policy.h"
 #include "model/profile_store.h"
 #include "model/risk_scenario.h"
@@ -63,4 +64,5 @@ void save_scenario(const farm_policy& policy, profile_store& store) {
             store.write_string(quote_section, quote_key_name(field, crop), value);
     });
     save_risk_assumptions(policy.risk, store);
+    save_budget(policy.budget, store);
 }

@@ -16,6 +16,8 @@ class profile_store;
 // empty (a new one, or one after reset_defaults).
 // The payment model's assumptions live in "Risk" (model/risk_scenario.h); the
 // returned lines name the values no one can mean, which keep what they held.
+// The budget lives in "Budget" (model/budget_keys.h): save_scenario writes it;
+// the scenario reader reads it with load_budget, a fault there a warning.
 std::vector<std::string> load_scenario(farm_policy& policy, profile_store& store);
 
 void save_scenario(const farm_policy& policy, profile_store& store);

@@ -1,5 +1,6 @@
 #include "platform/scenario_reader.h"
 
+#include "model/budget_keys.h"
 #include "model/farm_policy.h"
 #include "model/quote_details.h"
 #include "model/risk_scenario.h"
@@ -37,7 +38,7 @@ std::vector<std::string> unknown_quote_keys(const std::vector<std::string>& name
 // The groups a scenario file may hold; a name of another spelling is most
 // likely one of them mistyped.
 std::vector<std::string> unknown_groups(const qsettings_profile_store& store) {
-    constexpr std::array<const char*, 3> known{settings_section, quote_section, risk_section};
+    constexpr std::array<const char*, 4> known{settings_section, quote_section, risk_section, budget_section};
     const auto same_letters = [](const std::string& a, std::string_view b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -77,9 +78,12 @@ std::optional<std::string> read_scenario(farm_policy& policy, const std::string&
         return describe_status(store);
     overlaid_profile_store read(store, overrides);
     report.risk_refused = load_scenario(policy, read);
+    // A budget no one can mean is a warning: the payment figures do not rest on it.
+    add(report.warnings, load_budget(read, policy.budget));
     add(report.warnings, scenario_warnings(policy, store.section_values(settings_section)));
     add(report.warnings, unknown_risk_keys(names_in(store, risk_section)));
     add(report.warnings, unknown_quote_keys(names_in(store, quote_section)));
+    add(report.warnings, unknown_budget_keys(names_in(store, budget_section)));
     add(report.warnings, fit_quote_details(policy.quote));
     add(report.warnings, unknown_quote_choices(policy.quote));
     add(report.warnings, unknown_groups(store));

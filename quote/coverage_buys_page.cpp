@@ -214,6 +214,8 @@ coverage_buys_page coverage_buys_section(const farm_policy& policy, const covera
         return without_figures(reasons);
 
     out += figures_table(rows);
+    if (const std::string budget = budget_summary(policy.budget, quoted); !budget.empty())
+        out += "<p>" + escaped(budget) + "</p>";
     for (const std::string& reason : reasons)
         out += notice(reason);
     if (comparison.whole_farm.empty() && !comparison.whole_farm_note.empty())

@@ -3,7 +3,9 @@
 #include "text/c_format.h"
 #include "text/field_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -48,12 +50,7 @@ std::string money(const std::optional<double>& value) {
 }
 
 std::string cell_text(const comparison_view_column& column, const comparison_cell_view& cell) {
-    const comparison_field& field = comparison_field_named(column.key);
-    const table_value value = field.value(cell);
-    if (value.type != table_value::kind::number)
-        return {};
-    return format_decimal_field(field.unit == field_unit::share ? value.number * 100.0 : value.number,
-                                column.places);
+    return shown_field_text(comparison_field_named(column.key), column.places, cell);
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -63,8 +60,10 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::string payment_tip(const coverage_cell& cell, const std::optional<coverage_risk>& risk,
-                        const std::vector<std::string>& problems) {
+} // namespace
+
+std::string payment_cell_tip(const coverage_cell& cell, const std::optional<coverage_risk>& risk,
+                             const std::vector<std::string>& problems) {
     if (cell.refused)
         return cell.absent_reason;
     if (!risk)
@@ -83,18 +82,19 @@ std::string payment_tip(const coverage_cell& cell, const std::optional<coverage_
     return tip;
 }
 
-std::string premium_tip(const coverage_cell& cell) {
+std::string premium_cell_tip(const coverage_cell& cell) {
     if (!cell.absent_reason.empty())
         return cell.absent_reason;
     return cell.lowest ? "Lowest producer premium per $100 of guarantee" : "";
 }
 
-// The budget's verdict goes on every cell of its structure.
 void mark_verdict(comparison_view_cell& cell, const budget_verdict& verdict) {
     cell.best = verdict.best;
     if (!verdict.reason.empty())
         cell.tip = cell.tip.empty() ? verdict.reason : cell.tip + "\n" + verdict.reason;
 }
+
+namespace {
 
 const crop_yield_figures* yields_of(int crop_number, const risk_assessment& payments) {
     for (const crop_yield_figures& yields : payments.crop_yields)
@@ -125,8 +125,10 @@ std::vector<std::string> yield_notes(int crop_number, const risk_assessment& pay
 
 std::string implied_note(const coverage_record& record, double implied, const risk_assessment& payments) {
     const crop_yield_figures* yields = yields_of(record.crop_number, payments);
-    std::string line = "At " + std::to_string(record.coverage_level) + "% " +
-                       std::string(unit_structure_title(record.structure)) +
+    std::string structure(decision_structure_title(record.structure));
+    std::transform(structure.begin(), structure.end(), structure.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string line = "At " + std::to_string(record.coverage_level) + "% " + structure +
                        ", the premium rates price a yield variability of about " +
                        format_decimal_field(implied * 100.0, 0) + "%";
     if (yields)
@@ -142,8 +144,7 @@ struct table_source {
 };
 
 std::vector<std::string> notes_of(const table_source& source, const std::vector<coverage_record>& records,
-                                  const risk_assessment& payments,
-                                  const std::vector<budget_verdict>& verdicts) {
+                                  const risk_assessment& payments) {
     // Cells in record order: a structure's rows, then the next structure's.
     std::vector<const coverage_cell*> cells;
     for (std::size_t s = 0; s < source.structures.size(); ++s)
@@ -163,21 +164,6 @@ std::vector<std::string> notes_of(const table_source& source, const std::vector<
             const coverage_record& record = records[cell->record];
             lines.push_back(implied_note(record, *risk->implied_yield_variability, payments));
         }
-    std::string passed;
-    for (const coverage_cell* cell : cells) {
-        const budget_verdict& verdict = verdicts[cell->record];
-        if (verdict.reason.empty())
-            continue;
-        const coverage_record& record = records[cell->record];
-        const std::string place = std::string(unit_structure_title(record.structure)) + " at " +
-                                  std::to_string(record.coverage_level) + "%";
-        if (verdict.best)
-            lines.push_back("Best within the budget: " + place + " (" + verdict.reason + ").");
-        else
-            passed += (passed.empty() ? "" : "; ") + place + ": " + verdict.reason;
-    }
-    if (!passed.empty())
-        lines.push_back("Passed over: " + passed + ".");
     return lines;
 }
 
@@ -188,6 +174,7 @@ comparison_view_table table_of(const table_source& source, const std::vector<cov
     table.structures = source.structures;
     table.levels = source.levels;
     table.headers.push_back(comparison_column_title(comparison_field_named("coverage_level")));
+    table.column_keys.push_back("coverage_level");
     table.column_structure.push_back(source.structures.front());
     for (const std::span<const comparison_view_column> group :
          {comparison_view_premium_columns(), comparison_view_payment_columns()})
@@ -195,6 +182,7 @@ comparison_view_table table_of(const table_source& source, const std::vector<cov
             for (const comparison_view_column& column : group) {
                 table.headers.push_back(std::string(unit_structure_short_title(structure)) + "\n" +
                                         comparison_column_title(comparison_field_named(column.key)));
+                table.column_keys.push_back(column.key);
                 table.column_structure.push_back(structure);
             }
 
@@ -208,14 +196,14 @@ comparison_view_table table_of(const table_source& source, const std::vector<cov
             const budget_verdict& verdict = verdicts[cell->record];
             for (const comparison_view_column& column : comparison_view_premium_columns()) {
                 comparison_view_cell shown{cell_text(column, view), cell->chosen, cell->lowest, false,
-                                           premium_tip(*cell)};
+                                           premium_cell_tip(*cell)};
                 mark_verdict(shown, verdict);
                 row.push_back(std::move(shown));
             }
             for (const comparison_view_column& column : comparison_view_payment_columns()) {
                 comparison_view_cell shown{
                     cell_text(column, view), cell->chosen, false, false,
-                    payment_tip(*cell, payments.figures[cell->record], payments.problems)};
+                    payment_cell_tip(*cell, payments.figures[cell->record], payments.problems)};
                 mark_verdict(shown, verdict);
                 payment_cells.push_back(std::move(shown));
             }
@@ -223,7 +211,7 @@ comparison_view_table table_of(const table_source& source, const std::vector<cov
         row.insert(row.end(), payment_cells.begin(), payment_cells.end());
         table.rows.push_back(std::move(row));
     }
-    table.notes = notes_of(source, records, payments, verdicts);
+    table.notes = notes_of(source, records, payments);
     return table;
 }
 
@@ -239,6 +227,26 @@ std::span<const comparison_view_column> comparison_view_payment_columns() {
 
 std::span<const std::string_view> comparison_view_fields_outside_columns() {
     return outside_columns;
+}
+
+std::string_view decision_structure_title(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return "Units";
+    case unit_structure::enterprise:
+        return "Enterprise unit";
+    case unit_structure::whole_farm:
+        return "Whole-farm unit";
+    }
+    return {};
+}
+
+std::string shown_field_text(const comparison_field& field, int places, const comparison_cell_view& cell) {
+    const table_value value = field.value(cell);
+    if (value.type != table_value::kind::number)
+        return {};
+    return format_decimal_field(field.unit == field_unit::share ? value.number * 100.0 : value.number,
+                                places);
 }
 
 std::string comparison_column_title(const comparison_field& field) {

@@ -44,11 +44,12 @@ struct comparison_view_table {
     // The level column, then each structure's premium columns, then each
     // structure's payment columns: "Units\nGuarantee\n$/acre".
     std::vector<std::string> headers;
+    std::vector<std::string_view> column_keys;    // per column, the field's key (its column_help)
     std::vector<unit_structure> column_structure; // per column; the level column's is the first structure
     std::vector<int> levels;                      // per row
     std::vector<std::vector<comparison_view_cell>> rows;
-    // Under the table: the bad year without insurance, the budget's choice
-    // and why the others were passed over.
+    // Under the table: the yield model, the bad year without insurance and the
+    // variability the rates price (the budget's choice is the decision view's).
     std::vector<std::string> notes;
 };
 
@@ -60,6 +61,21 @@ std::vector<comparison_view_table> comparison_view(const coverage_comparison& co
                                                    const std::vector<coverage_record>& records,
                                                    const risk_assessment& payments,
                                                    const std::vector<budget_verdict>& verdicts);
+
+// "Units", "Enterprise unit", "Whole-farm unit": the window's words for a
+// structure, in its headers, its choice line (in lower case) and its charts.
+std::string_view decision_structure_title(unit_structure structure);
+
+// A field's figure as a window shows it: to `places`, a share as a percent; empty when absent.
+std::string shown_field_text(const comparison_field& field, int places, const comparison_cell_view& cell);
+
+// What a cell's tool tip says: why a premium figure is empty or what it marks;
+// a payment figure's standard error and bad years, or why there is none.
+std::string premium_cell_tip(const coverage_cell& cell);
+std::string payment_cell_tip(const coverage_cell& cell, const std::optional<coverage_risk>& risk,
+                             const std::vector<std::string>& problems);
+// The budget's verdict goes on every cell of its structure: its mark and its reason in the tip.
+void mark_verdict(comparison_view_cell& cell, const budget_verdict& verdict);
 
 // "Guarantee\n$/acre": a field's words and its unit's label.
 std::string comparison_column_title(const comparison_field& field);

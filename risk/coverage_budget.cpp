@@ -4,38 +4,6 @@
 
 #include <algorithm>
 
-std::optional<budget_objective> budget_objective_named(std::string_view name) {
-    for (const budget_objective objective :
-         {budget_objective::floor, budget_objective::guarantee, budget_objective::net_cost})
-        if (budget_objective_key(objective) == name)
-            return objective;
-    return std::nullopt;
-}
-
-std::string_view budget_objective_key(budget_objective objective) {
-    switch (objective) {
-    case budget_objective::floor:
-        return "floor";
-    case budget_objective::guarantee:
-        return "guarantee";
-    case budget_objective::net_cost:
-        return "net-cost";
-    }
-    return {};
-}
-
-std::string_view budget_objective_title(budget_objective objective) {
-    switch (objective) {
-    case budget_objective::floor:
-        return "highest revenue in the worst tenth of seasons";
-    case budget_objective::guarantee:
-        return "highest guarantee";
-    case budget_objective::net_cost:
-        return "lowest net cost";
-    }
-    return {};
-}
-
 namespace {
 
 // The cell's figure for the objective, larger is better; nullopt when absent.
@@ -54,12 +22,21 @@ std::optional<double> score(const coverage_record& record, const std::optional<c
     return std::nullopt;
 }
 
-std::optional<double> budget_of(const coverage_record& record, const coverage_budget& budget) {
+} // namespace
+
+std::optional<double> budget_spend(const coverage_record& record, const budget_limit& limit) {
+    const coverage_cell& cell = record.cell;
+    if (cell.refused || !cell.premiums)
+        return std::nullopt;
+    if (limit.basis == budget_basis::dollars)
+        return cell.premiums->producer_premium;
+    return cell.premiums->producer_premium_per_acre;
+}
+
+const std::optional<budget_limit>& budget_of(const coverage_record& record, const coverage_budget& budget) {
     return record.structure == unit_structure::whole_farm ? budget.whole_farm
                                                           : budget.crop[record.crop_number];
 }
-
-} // namespace
 
 std::vector<budget_verdict> judge_budget(const std::vector<coverage_record>& records,
                                          const risk_assessment& assessment, const coverage_budget& budget) {
@@ -77,31 +54,39 @@ std::vector<budget_verdict> judge_budget(const std::vector<coverage_record>& rec
         std::optional<std::size_t> best;
         for (std::size_t k = 0; k < records.size(); ++k) {
             const coverage_record& record = records[k];
-            const std::optional<double> limit = budget_of(record, budget);
+            const std::optional<budget_limit>& limit = budget_of(record, budget);
             if (table_of(record) != table || !limit)
                 continue;
-            const coverage_cell& cell = record.cell;
+            const std::optional<double> spend = budget_spend(record, *limit);
             const std::optional<double> figure = score(record, assessment.figures[k], budget.objective);
-            std::string& reason = verdicts[k].reason;
-            if (cell.refused || !cell.premiums || !cell.premiums->producer_premium_per_acre)
-                reason = "no producer premium to weigh";
-            else if (*cell.premiums->producer_premium_per_acre > *limit)
-                reason = c_format("over budget: $%.2f per acre against $%.2f",
-                                  *cell.premiums->producer_premium_per_acre, *limit);
-            else if (!figure)
-                reason = c_format("no %s figure", budget_objective_key(budget.objective));
-            else if (!best || *figure > *score(records[*best], assessment.figures[*best], budget.objective))
+            budget_verdict& verdict = verdicts[k];
+            if (!spend) {
+                verdict.outcome = budget_outcome::no_premium;
+                verdict.reason = "no producer premium to weigh";
+            } else if (*spend > limit->amount) {
+                verdict.outcome = budget_outcome::over;
+                verdict.excess = *spend - limit->amount;
+                verdict.reason = budget_excess_text(*limit, verdict.excess) + ": " +
+                                 budget_limit_text({*spend, limit->basis}) + " against " +
+                                 budget_limit_text(*limit);
+            } else if (!figure) {
+                verdict.outcome = budget_outcome::no_figure;
+                verdict.reason = c_format("no %s figure", budget_objective_key(budget.objective));
+            } else if (!best || *figure > *score(records[*best], assessment.figures[*best], budget.objective))
                 best = k;
         }
         if (!best)
             continue;
         verdicts[*best].best = true;
+        verdicts[*best].outcome = budget_outcome::best;
         verdicts[*best].reason = c_format("best within budget: %s", budget_objective_title(budget.objective));
         for (std::size_t k = 0; k < records.size(); ++k)
             if (table_of(records[k]) == table && k != *best && verdicts[k].reason.empty() &&
-                budget_of(records[k], budget))
+                budget_of(records[k], budget)) {
+                verdicts[k].outcome = budget_outcome::not_best;
                 verdicts[k].reason =
                     c_format("within budget, but not the %s", budget_objective_title(budget.objective));
+            }
     }
     return verdicts;
 }

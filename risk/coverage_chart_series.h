@@ -4,6 +4,7 @@
 #include "risk/coverage_risk.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // One unit structure's figures at each coverage level, for a chart; a figure
@@ -30,3 +31,19 @@ std::vector<coverage_chart_series> chart_series_of(int crop_number,
 
 // Whether any point of the series has a figure to draw.
 bool any_chart_figure(const std::vector<coverage_chart_series>& series);
+
+// One figure drawn against coverage level.
+enum class chart_figure { producer_premium, expected_payment, worst_tenth, worst_tenth_uninsured };
+
+// A line to draw: the structures whose figures it is (two when they
+// coincide at every level, so it is drawn and named once) and its points.
+struct chart_line {
+    std::vector<unit_structure> structures;
+    chart_figure figure = chart_figure::producer_premium;
+    std::vector<std::pair<int, double>> points; // coverage level, figure
+};
+
+// The figure's line of each series, lines that coincide merged; the
+// uninsured figure is one line (it does not depend on the structure). A line
+// with no point is left out.
+std::vector<chart_line> chart_lines(const std::vector<coverage_chart_series>& series, chart_figure figure);

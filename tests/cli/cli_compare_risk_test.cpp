@@ -91,6 +91,26 @@ TEST_F(ZavoCompareRisk, EveryRecordGainsTheDocumentedPaymentFields) {
     EXPECT_EQ(best, (std::map<QString, int>{{"Corn", 1}, {"Soybeans", 1}, {"Whole Farm", 1}}));
 }
 
+// Without --budget the scenario's own [Budget] marks its tables: a crop
+// without a budget marks nothing, a budget in dollars holds the dollars.
+TEST_F(ZavoCompareRisk, TheScenariosOwnBudgetMarksItsTables) {
+    space.write("budget.ini", settings_file(whole_farm_example_values()) +
+                                  "[Budget]\nCorn=1000 dollars\nObjective=guarantee\n");
+    const run_result result = run("budget.ini", {"compare", "--risk", "--format", "json"});
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    std::map<QString, int> best;
+    for (const QJsonValue& value : records_of(result.out)) {
+        const QJsonObject record = value.toObject();
+        ASSERT_TRUE(record.contains("best_within_budget"));
+        if (record["best_within_budget"].toBool()) {
+            ++best[record["crop_name"].toString()];
+            EXPECT_LE(record["producer_premium"].toDouble(), 1000.0);
+        }
+    }
+    EXPECT_EQ(best, (std::map<QString, int>{{"Corn", 1}}));
+}
+
 TEST_F(ZavoCompareRisk, TheSameSeedGivesTheSameBytes) {
     const run_result first = run("example.ini", {"compare", "--risk", "--draws", "2000", "--format", "csv"});
     const run_result again = run("example.ini", {"compare", "--risk", "--draws", "2000", "--format", "csv"});

@@ -10,10 +10,12 @@
 #include "risk/comparison_view.h"
 #include "risk/coverage_chart_series.h"
 #include "risk/coverage_risk.h"
+#include "risk/decision_view.h"
 #include "text/field_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -163,8 +165,8 @@ TEST_F(ComparisonFields, TheViewMarksCellsAsTheirRecordsAndTheBudgetSay) {
     assumptions.draws = 500;
     const risk_assessment payments = assess_coverage_risk(policy.inputs, data, assumptions, records);
     coverage_budget budget;
-    budget.crop.fill(8.0);
-    budget.whole_farm = 8.0;
+    budget.crop.fill(budget_limit{8.0, budget_basis::per_acre});
+    budget.whole_farm = budget_limit{8.0, budget_basis::per_acre};
     const std::vector<budget_verdict> verdicts = judge_budget(records, payments, budget);
     const std::vector<comparison_view_table> tables =
         comparison_view(comparison, records, payments, verdicts);
@@ -198,11 +200,100 @@ TEST_F(ComparisonFields, TheViewMarksCellsAsTheirRecordsAndTheBudgetSay) {
         best += row[1].best + row[1 + premiums].best;
     }
     EXPECT_EQ(best, 1);
-    bool chosen_named = false;
-    for (const std::string& note : corn.notes)
-        chosen_named = chosen_named || note.rfind("Best within the budget: ", 0) == 0;
-    EXPECT_TRUE(chosen_named);
-    EXPECT_EQ(corn.notes.back().rfind("Passed over: ", 0), 0U);
+}
+
+// The decision view: a few columns per structure, the choice in one line and
+// a short list of why the others were passed over, in the budget's own terms.
+TEST_F(ComparisonFields, TheDecisionViewSaysTheChoiceInOneLine) {
+    const coverage_comparison comparison = compare_coverage(policy.inputs, data);
+    const std::vector<coverage_record> records = comparison_records(comparison);
+    risk_assumptions assumptions;
+    assumptions.draws = 500;
+    const risk_assessment payments = assess_coverage_risk(policy.inputs, data, assumptions, records);
+    const crop_coverage_table& corn_rows = comparison.crops.front();
+    ASSERT_EQ(corn_rows.crop_number, crop_corn);
+    // A budget between the 70% and 75% units premiums: 70% is the best the budget affords by the floor
+    // (the worst tenth rises with the level), 75% is over it.
+    const double at_70 = *corn_rows.rows[1].units.premiums->producer_premium_per_acre;
+    const double at_75 = *corn_rows.rows[2].units.premiums->producer_premium_per_acre;
+    const double acres = corn_rows.rows[2].units.insured_acres;
+    ASSERT_LT(at_70, at_75);
+    struct budget_case {
+        const char* name;
+        budget_limit limit;
+        std::string over;
+    };
+    const double between = (at_70 + at_75) / 2.0;
+    for (const budget_case& c :
+         {budget_case{"per acre",
+                      {between, budget_basis::per_acre},
+                      "75% is over budget by $" + format_decimal_field(at_75 - between, 2) + "/acre"},
+          budget_case{
+              "dollars", {std::round(between * acres), budget_basis::dollars}, "75% is over budget by $"}}) {
+        SCOPED_TRACE(c.name);
+        coverage_budget budget;
+        budget.crop[crop_corn] = c.limit;
+        const std::vector<budget_verdict> verdicts = judge_budget(records, payments, budget);
+        for (const std::optional<unit_structure> only :
+             {std::optional<unit_structure>{}, std::optional<unit_structure>{unit_structure::units}}) {
+            const std::vector<decision_view_table> tables =
+                decision_view(comparison, records, payments, verdicts, budget, only);
+            const decision_view_table& corn = tables.front();
+            const std::size_t per_structure = decision_columns().size();
+            ASSERT_EQ(corn.headers.size(), 1 + (only ? 1 : 2) * per_structure);
+            EXPECT_EQ(corn.headers[1], "Units\nProducer\npremium\n$/acre");
+            const std::string within = "Within " + budget_limit_text(c.limit) + ": ";
+            EXPECT_EQ(corn.choice.rfind(within, 0), 0u) << corn.choice;
+            if (only) {
+                EXPECT_EQ(
+                    corn.choice.rfind(
+                        within + "70% units, the best average in the worst tenth of seasons; " + c.over, 0),
+                    0u)
+                    << corn.choice;
+            }
+            // A line per reason, each naming the levels once; no budget, no choice, for Soybeans.
+            ASSERT_FALSE(corn.passed_over.empty());
+            EXPECT_EQ(corn.passed_over.front().rfind("Over budget: 75%, 80%, 85% units", 0), 0u)
+                << corn.passed_over.front();
+            EXPECT_EQ(tables[1].choice.rfind("No budget set", 0), 0u);
+            EXPECT_TRUE(tables[1].passed_over.empty());
+            // The view's figure is the field's, to the column's places.
+            EXPECT_EQ(corn.rows[2][1].text, format_decimal_field(at_75, 2));
+        }
+        // Copy carries the shown structure's records and the whole farm's, with the decision fields.
+        const record_table copied =
+            decision_record_table(records, payments, &verdicts, unit_structure::units);
+        EXPECT_EQ(copied.fields, field_keys(decision_output_fields(true)));
+        for (const std::vector<table_value>& row : copied.rows)
+            EXPECT_NE(row[2].text, "enterprise");
+    }
+}
+
+// Lines that coincide at every level are drawn and named once; the uninsured figure is one line.
+TEST(ChartLines, CoincidingSeriesAreDrawnOnce) {
+    const auto point = [](int level, std::optional<double> premium, std::optional<double> uninsured) {
+        coverage_chart_point p;
+        p.coverage_level = level;
+        p.producer_premium_per_acre = premium;
+        p.worst_tenth_revenue_uninsured_per_acre = uninsured;
+        return p;
+    };
+    const coverage_chart_series units{unit_structure::units, {point(70, 5.0, 200.0), point(75, 7.0, 200.0)}};
+    const coverage_chart_series same{unit_structure::enterprise,
+                                     {point(70, 5.0, 200.0), point(75, 7.0, 200.0)}};
+    const coverage_chart_series apart{unit_structure::enterprise,
+                                      {point(70, 5.0, 200.0), point(75, 7.5, 200.0)}};
+    const coverage_chart_series empty{unit_structure::enterprise, {point(70, {}, {}), point(75, {}, {})}};
+
+    const std::vector<chart_line> merged = chart_lines({units, same}, chart_figure::producer_premium);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].structures, (std::vector{unit_structure::units, unit_structure::enterprise}));
+    EXPECT_EQ(chart_lines({units, apart}, chart_figure::producer_premium).size(), 2u);
+    EXPECT_EQ(chart_lines({units, empty}, chart_figure::producer_premium).size(), 1u) << "no point, no line";
+    const std::vector<chart_line> uninsured =
+        chart_lines({units, apart}, chart_figure::worst_tenth_uninsured);
+    ASSERT_EQ(uninsured.size(), 1u);
+    EXPECT_EQ(uninsured[0].points, (std::vector<std::pair<int, double>>{{70, 200.0}, {75, 200.0}}));
 }
 
 } // namespace

@@ -224,8 +224,8 @@ TEST_F(RiskPayments, TheBudgetMarksTheBestCellItAffordsInEachTable) {
         SCOPED_TRACE(std::string(budget_objective_key(objective)));
         coverage_budget budget;
         budget.objective = objective;
-        budget.crop[crop_corn] = 8.0;
-        budget.whole_farm = 1000.0;
+        budget.crop[crop_corn] = budget_limit{8.0, budget_basis::per_acre};
+        budget.whole_farm = budget_limit{1000.0, budget_basis::per_acre};
         const std::vector<budget_verdict> verdicts = judge_budget(a.records, a.risk, budget);
         std::map<int, int> marked;
         for (std::size_t k = 0; k < a.records.size(); ++k) {

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -135,8 +137,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QSize screen = frame().screen()->availableGeometry().size();
         QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
-        QVERIFY2(window->width() > 1100 || window->width() >= screen.width() * 0.9,
-                 qPrintable(QString::number(window->width())));
+        for (QTableWidget* table : window->findChildren<QTableWidget*>())
+            QVERIFY2(table->horizontalScrollBar()->maximum() == 0 || window->width() >= screen.width() * 0.9,
+                     qPrintable(QString::number(window->width())));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(frame().findChildren<coverage_compare_window*>().isEmpty());
 

@@ -102,6 +102,7 @@ private slots:
         compare.trigger(); // a second time raises the same window
         QCOMPARE(frame().findChildren<coverage_compare_window*>().size(), 1);
 
+        window->set_details(true); // every figure
         QTableWidget* corn = window->crop_table(crop_corn);
         QVERIFY(corn);
         QCOMPARE(corn->rowCount(), 5);
@@ -138,6 +139,7 @@ private slots:
 
     void follows_an_edit_on_the_form() {
         coverage_compare_window* window = frame().on_compare_coverage();
+        window->set_details(true);
         QVERIFY(window);
         QCOMPARE(cell_text(*window->crop_table(crop_corn), 0, 10), "225.68");
         const double price_before = document().policy.inputs.price[crop_corn];
@@ -153,6 +155,7 @@ private slots:
 
     void double_click_and_enter_choose_the_level() {
         coverage_compare_window* window = frame().on_compare_coverage();
+        window->set_details(true);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTableWidget* corn = window->crop_table(crop_corn);
         // Units group, row 80%.
@@ -178,6 +181,7 @@ private slots:
 
     void export_writes_the_csv() {
         coverage_compare_window* window = frame().on_compare_coverage();
+        window->set_details(true);
         QTemporaryDir dir;
         const QString path = dir.filePath("coverage.csv");
         QString error;
@@ -208,6 +212,7 @@ private slots:
         document().policy.inputs.units(crop_corn).head()->acres = -5.0;
         document().notify_inputs_changed();
         coverage_compare_window* window = frame().on_compare_coverage();
+        window->set_details(true);
         QVERIFY(window);
         const QString reason = "Crop Acres 1 01 = -5 is negative";
         QTableWidget* corn = window->crop_table(crop_corn);

@@ -86,6 +86,7 @@ private slots:
     void payment_columns_and_charts_show_the_model_figures() {
         coverage_compare_window* window = frame().on_compare_coverage();
         QVERIFY(window);
+        window->set_details(true);
         QTableWidget* corn = window->crop_table(crop_corn);
         QVERIFY(corn);
         QCOMPARE(corn->columnCount(), 1 + 2 * 9 + 2 * 5);
@@ -111,6 +112,7 @@ private slots:
 
     void copy_and_export_carry_every_field_the_window_shows() {
         coverage_compare_window* window = frame().on_compare_coverage();
+        window->set_details(true);
         const auto header_of = [](const std::string& text) {
             return QString::fromStdString(text.substr(0, text.find('\n'))).split('\t');
         };
@@ -145,7 +147,7 @@ private slots:
         QCOMPARE(corn_units_65.front().split('\t').at(payment_field),
                  cell_text(*window->crop_table(crop_corn), 0, units_payment));
 
-        window->findChild<QDoubleSpinBox*>("budget")->setValue(8.0);
+        window->findChild<QDoubleSpinBox*>("budget_Corn")->setValue(8.0);
         QCOMPARE(header_of(window->tab_separated_text()), keys_of(true));
     }
 
@@ -172,6 +174,7 @@ private slots:
 
     void the_assumptions_panel_re_runs_and_is_saved_with_the_scenario() {
         coverage_compare_window* window = frame().on_compare_coverage();
+        window->set_details(true);
         const QString before = cell_text(*window->crop_table(crop_corn), 0, units_payment);
         auto* draws = window->findChild<QSpinBox*>("draws");
         QVERIFY(draws);
@@ -263,9 +266,10 @@ private slots:
         QVERIFY(read_back.risk == document().policy.risk);
     }
 
-    void the_budget_marks_one_cell_a_table_and_says_why_others_were_passed_over() {
+    void the_budget_marks_one_cell_of_every_figure_and_table() {
         coverage_compare_window* window = frame().on_compare_coverage();
-        auto* budget = window->findChild<QDoubleSpinBox*>("budget");
+        window->set_details(true);
+        auto* budget = window->findChild<QDoubleSpinBox*>("budget_Corn");
         QVERIFY(budget);
         budget->setValue(8.0);
         QTableWidget* corn = window->crop_table(crop_corn);
@@ -274,31 +278,8 @@ private slots:
             for (int column : {1, 10})
                 best += corn->item(row, column)->data(coverage_compare_window::best_role).toBool();
         QCOMPARE(best, 1);
-        bool explained = false;
-        for (QLabel* notes : window->findChildren<QLabel*>("table_notes"))
-            explained = explained || (notes->text().contains("Best within the budget") &&
-                                      notes->text().contains("over budget"));
-        QVERIFY(explained);
-
-        // The README's picture of the window: ZAVO_PICTURES=DIR writes it there.
-        if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
-            // The farm's own Corn yields, as an agent would enter them.
-            document().policy.risk.yield_histories[crop_corn] = {{2016, 118}, {2017, 131}, {2018, 109},
-                                                                 {2019, 125}, {2020, 134}, {2021, 138},
-                                                                 {2022, 112}, {2023, 141}};
-            document().notify_inputs_changed();
-            window->resize(1500, 1000);
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            QTest::qWait(100);
-            // The payment columns are the right-hand ones.
-            for (QTableWidget* table : window->findChildren<QTableWidget*>())
-                table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
-            window->grab().save(pictures + "/compare-risk-window.png");
-            QChartView* chart = window->findChild<QChartView*>("chart_Corn");
-            chart->resize(900, 420);
-            chart->grab().save(pictures + "/compare-risk-chart.png");
-        }
+        QVERIFY(window->findChildren<QLabel*>("choice").value(0)->text().startsWith("Within $8.00/acre: "));
+        QVERIFY(window->findChildren<QLabel*>("passed_over").value(0)->text().contains("Over budget: "));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "model/farm_policy.h"
 #include "platform/safe_file_write.h"
 #include "rating/record_table.h"
+#include "risk/column_help.h"
 #include "risk/comparison_view.h"
 #include "text/field_text.h"
 #include "ui/clipboard/copy_text_to_clipboard.h"
@@ -13,10 +14,13 @@
 #include "ui/document/document_snapshot.h"
 
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -62,6 +66,20 @@ QTableWidgetItem* item_of(const comparison_view_cell& cell, bool marked) {
     return item;
 }
 
+QString words(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The column's one-line tool tip and its What's This text.
+void set_header_help(QTableWidget& table, int column, std::string_view key) {
+    const column_help* help = column_help_of(key);
+    QTableWidgetItem* header = table.horizontalHeaderItem(column);
+    if (!help || !header)
+        return;
+    header->setToolTip(words(help->tip));
+    header->setWhatsThis(words(help->whats_this));
+}
+
 void fit_height(QTableWidget& table) {
     table.resizeColumnsToContents();
     table.resizeRowsToContents();
@@ -75,8 +93,8 @@ void fit_height(QTableWidget& table) {
 } // namespace
 
 coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(&document), notices_(new QLabel), tables_layout_(nullptr),
-      tables_host_(new QWidget) {
+    : QWidget(parent, Qt::Window), document_(&document), details_(new QCheckBox("Details: every figure")),
+      structures_(new QComboBox), notices_(new QLabel), tables_layout_(nullptr), tables_host_(new QWidget) {
     setObjectName("coverage_compare_window");
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
@@ -86,11 +104,39 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
     notices_->setStyleSheet("color: #8a1c1c;");
     layout->addWidget(notices_);
 
-    auto* legend = new QLabel("Bold on yellow: the level the document has chosen for that unit structure. "
-                              "Green: the lowest producer premium per $100 of guarantee. "
-                              "Blue: the best within the budget. Payment figures are model estimates from "
-                              "simulated seasons (see the assumptions), not promises. "
-                              "Double-click a row (or press Enter) to choose its level.");
+    auto* toolbar = new QHBoxLayout;
+    auto* shown_label = new QLabel("Show");
+    structures_->setObjectName("structures");
+    structures_->addItem("Units and enterprise unit side by side");
+    structures_->addItem("Units only", static_cast<int>(unit_structure::units));
+    structures_->addItem("Enterprise unit only", static_cast<int>(unit_structure::enterprise));
+    for (QWidget* widget : {static_cast<QWidget*>(shown_label), static_cast<QWidget*>(structures_)}) {
+        widget->setToolTip("Compare the two ways of insuring a crop side by side, or look at one.");
+        widget->setWhatsThis("Units insure each of the crop's units (fields) on its own; the enterprise unit "
+                             "insures all of the crop's acres in the county together, at a lower premium. "
+                             "Show both side by side to compare, or one at a time for fewer columns.");
+    }
+    details_->setObjectName("details");
+    details_->setToolTip("Show every figure: premium, subsidy, net cost, loss ratio and more.");
+    details_->setWhatsThis("Off, each crop shows the few figures a choice rests on. On, the full grid: each "
+                           "structure's premium, subsidy and producer premium per acre and in dollars, per "
+                           "$100 of guarantee, and what each buys. Copy and Export CSV carry what is shown.");
+    toolbar->addWidget(shown_label);
+    toolbar->addWidget(structures_);
+    toolbar->addWidget(details_);
+    toolbar->addStretch(1);
+    layout->addLayout(toolbar);
+    connect(structures_, &QComboBox::currentIndexChanged, this, &coverage_compare_window::recompute);
+    connect(details_, &QCheckBox::toggled, this, [this] {
+        structures_->setEnabled(!details_->isChecked());
+        recompute();
+    });
+
+    auto* legend = new QLabel("Bold on yellow: the level chosen for the quote. Blue: the best within your "
+                              "budget. Green (Details): the lowest producer premium per $100 of guarantee. "
+                              "Payment figures are model estimates from simulated seasons, not "
+                              "promises. Double-click a row (or press Enter) to choose its level.");
+    legend->setObjectName("legend");
     legend->setWordWrap(true);
     layout->addWidget(legend);
 
@@ -157,17 +203,12 @@ void coverage_compare_window::recompute() {
     std::vector<std::pair<int, int>> crops; // each rated crop and its units
     for (const crop_coverage_table& table : comparison_.crops)
         crops.emplace_back(table.crop_number, snapshot.inputs.units(table.crop_number).count());
-    assumptions_->show_assumptions(document_->policy.risk, crops);
-    coverage_budget budget;
-    const std::optional<double> limit = assumptions_->budget();
-    if (limit) {
-        budget.crop.fill(*limit);
-        budget.whole_farm = *limit;
-    }
-    budget_set_ = limit.has_value();
-    budget.objective = assumptions_->objective();
+    const coverage_budget& budget = document_->policy.budget;
+    assumptions_->show_assumptions(document_->policy.risk, budget, crops);
+    budget_set_ = budget.any();
     verdicts_ = judge_budget(records_, risk_, budget);
     view_ = comparison_view(comparison_, records_, risk_, verdicts_);
+    decisions_ = decision_view(comparison_, records_, risk_, verdicts_, budget, structures_shown());
     rebuild_tables();
 }
 
@@ -175,6 +216,7 @@ void coverage_compare_window::on_assumptions_changed() {
     if (!document_)
         return;
     document_->policy.risk = assumptions_->assumptions();
+    document_->policy.budget = assumptions_->budget();
     document_->check_modified();
     recompute();
 }
@@ -205,12 +247,14 @@ void coverage_compare_window::rebuild_tables() {
     };
     if (comparison_.crops.empty())
         tables_layout_->addWidget(new QLabel("No crop is rated in this county."));
-    for (const comparison_view_table& table : view_) {
+    for (std::size_t k = 0; k < view_.size() && k < decisions_.size(); ++k) {
+        const comparison_view_table& table = view_[k];
         const QString name = table.crop_number == 0
                                  ? QString("Whole Farm")
                                  : QString::fromUtf8(crop_display_name(table.crop_number).data());
         add_title(name);
-        tables_layout_->addWidget(make_table(table));
+        add_choice(decisions_[k]);
+        tables_layout_->addWidget(details() ? make_table(table) : make_decision_table(decisions_[k]));
         add_table_notes(table.notes);
         add_chart(name, table.crop_number);
     }
@@ -235,32 +279,79 @@ void coverage_compare_window::add_table_notes(const std::vector<std::string>& no
     tables_layout_->addWidget(label);
 }
 
-void coverage_compare_window::add_chart(const QString& title, int crop_number) {
-    QChartView* chart = new_risk_chart(title, chart_series_of(crop_number, records_, risk_), tables_host_);
-    chart->setObjectName(crop_number == 0 ? QString("whole_farm_chart") : "chart_" + title);
-    tables_layout_->addWidget(chart);
+// The budget's choice in a line, and why the others were passed over as a short list.
+void coverage_compare_window::add_choice(const decision_view_table& table) {
+    auto* choice = new QLabel(QString::fromStdString(table.choice));
+    choice->setObjectName("choice");
+    choice->setWordWrap(true);
+    QFont font = choice->font();
+    font.setBold(!table.passed_over.empty());
+    choice->setFont(font);
+    tables_layout_->addWidget(choice);
+    if (table.passed_over.empty())
+        return;
+    QStringList lines;
+    for (const std::string& line : table.passed_over)
+        lines << QString::fromUtf8("\u2022 ") + QString::fromStdString(line);
+    auto* passed = new QLabel(lines.join("\n"));
+    passed->setObjectName("passed_over");
+    passed->setWordWrap(true);
+    tables_layout_->addWidget(passed);
 }
 
-QTableWidget* coverage_compare_window::make_table(const comparison_view_table& shown) {
-    auto* table = new QTableWidget(static_cast<int>(shown.rows.size()),
-                                   static_cast<int>(shown.headers.size()), tables_host_);
-    table->setObjectName(shown.crop_number == 0 ? QString("whole_farm_table")
-                                                : QString("crop_table_%1").arg(shown.crop_number));
-    QStringList headers;
-    for (const std::string& header : shown.headers)
-        headers << QString::fromStdString(header);
-    table->setHorizontalHeaderLabels(headers);
+void coverage_compare_window::add_chart(const QString& title, int crop_number) {
+    const std::vector<coverage_chart_series> series = chart_series_of(crop_number, records_, risk_);
+    auto* row = new QWidget(tables_host_);
+    auto* charts = new QHBoxLayout(row);
+    charts->setContentsMargins(0, 0, 0, 0);
+    QChartView* chart = new_risk_chart(title + ": producer premium and expected payment", series, row);
+    chart->setObjectName(crop_number == 0 ? QString("whole_farm_chart") : "chart_" + title);
+    QChartView* bad_year = new_bad_year_chart(title + ": worst-tenth revenue", series, row);
+    bad_year->setObjectName(crop_number == 0 ? QString("whole_farm_bad_year_chart")
+                                             : "bad_year_chart_" + title);
+    charts->addWidget(chart, 2);
+    charts->addWidget(bad_year, 1);
+    tables_layout_->addWidget(row);
+}
+
+QTableWidget* coverage_compare_window::new_table(int crop_number, std::size_t rows,
+                                                 const std::vector<std::string>& headers) {
+    auto* table = new QTableWidget(static_cast<int>(rows), static_cast<int>(headers.size()), tables_host_);
+    table->setObjectName(crop_number == 0 ? QString("whole_farm_table")
+                                          : QString("crop_table_%1").arg(crop_number));
+    QStringList labels;
+    for (const std::string& header : headers)
+        labels << QString::fromStdString(header);
+    table->setHorizontalHeaderLabels(labels);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    connect(table, &QAbstractItemView::activated, this,
+            [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
+    return table;
+}
+
+QTableWidget* coverage_compare_window::make_decision_table(const decision_view_table& shown) {
+    QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
+    for (std::size_t c = 0; c < shown.header_columns.size(); ++c)
+        set_header_help(*table, static_cast<int>(c), shown.header_columns[c]->key);
     for (std::size_t r = 0; r < shown.rows.size(); ++r)
         for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
             table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
     fit_height(*table);
-    connect(table, &QAbstractItemView::activated, this,
-            [this, table](const QModelIndex& index) { choose_cell(*table, index.row(), index.column()); });
+    return table;
+}
+
+QTableWidget* coverage_compare_window::make_table(const comparison_view_table& shown) {
+    QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
+    for (std::size_t c = 0; c < shown.column_keys.size(); ++c)
+        set_header_help(*table, static_cast<int>(c), shown.column_keys[c]);
+    for (std::size_t r = 0; r < shown.rows.size(); ++r)
+        for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
+    fit_height(*table);
     return table;
 }
 
@@ -275,23 +366,34 @@ QTableWidget* coverage_compare_window::whole_farm_table() const {
 bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, int column) {
     if (!document_ || row < 0 || column < 0)
         return false;
-    const auto shown = std::find_if(view_.begin(), view_.end(), [&](const comparison_view_table& t) {
-        return (t.crop_number == 0 ? whole_farm_table() : crop_table(t.crop_number)) == &table;
-    });
-    if (shown == view_.end() || row >= static_cast<int>(shown->levels.size()) ||
-        column >= static_cast<int>(shown->column_structure.size()))
+    // The shown table's crop, levels and column structures, whichever view it is.
+    const auto find = [&](const auto& tables) -> decltype(&tables.front()) {
+        for (const auto& t : tables)
+            if ((t.crop_number == 0 ? whole_farm_table() : crop_table(t.crop_number)) == &table)
+                return &t;
+        return nullptr;
+    };
+    const int crop_number = details() ? (find(view_) ? find(view_)->crop_number : -1)
+                                      : (find(decisions_) ? find(decisions_)->crop_number : -1);
+    const std::vector<int>* levels = details() ? (find(view_) ? &find(view_)->levels : nullptr)
+                                               : (find(decisions_) ? &find(decisions_)->levels : nullptr);
+    const std::vector<unit_structure>* structures =
+        details() ? (find(view_) ? &find(view_)->column_structure : nullptr)
+                  : (find(decisions_) ? &find(decisions_)->column_structure : nullptr);
+    if (!levels || !structures || row >= static_cast<int>(levels->size()) ||
+        column >= static_cast<int>(structures->size()))
         return false;
-    const int level = shown->levels[static_cast<std::size_t>(row)];
+    const int level = (*levels)[static_cast<std::size_t>(row)];
     policy_inputs& inputs = document_->policy.inputs;
-    switch (shown->column_structure[static_cast<std::size_t>(column)]) {
+    switch ((*structures)[static_cast<std::size_t>(column)]) {
     case unit_structure::whole_farm:
         inputs.whole_farm_coverage_level = level;
         break;
     case unit_structure::enterprise:
-        inputs.enterprise_coverage_level[shown->crop_number] = level;
+        inputs.enterprise_coverage_level[crop_number] = level;
         break;
     case unit_structure::units:
-        inputs.coverage_level[shown->crop_number] = level;
+        inputs.coverage_level[crop_number] = level;
         break;
     }
     // Recomputing here rebuilds the tables, so the table is not touched after this.
@@ -300,7 +402,28 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
 }
 
 record_table coverage_compare_window::record_table_shown() const {
-    return comparison_record_table(records_, &risk_, budget_set_ ? &verdicts_ : nullptr);
+    if (details())
+        return comparison_record_table(records_, &risk_, budget_set_ ? &verdicts_ : nullptr);
+    return decision_record_table(records_, risk_, budget_set_ ? &verdicts_ : nullptr, structures_shown());
+}
+
+bool coverage_compare_window::details() const {
+    return details_->isChecked();
+}
+
+void coverage_compare_window::set_details(bool on) {
+    details_->setChecked(on);
+}
+
+std::optional<unit_structure> coverage_compare_window::structures_shown() const {
+    const QVariant only = structures_->currentData();
+    if (!only.isValid())
+        return std::nullopt;
+    return static_cast<unit_structure>(only.toInt());
+}
+
+void coverage_compare_window::show_structures(std::optional<unit_structure> only) {
+    structures_->setCurrentIndex(only ? structures_->findData(static_cast<int>(*only)) : 0);
 }
 
 std::string coverage_compare_window::tab_separated_text() const {

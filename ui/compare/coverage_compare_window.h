@@ -5,24 +5,27 @@
 #include "risk/comparison_view.h"
 #include "risk/coverage_budget.h"
 #include "risk/coverage_risk.h"
+#include "risk/decision_view.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QTableWidget;
 class QVBoxLayout;
 class doc_zavo_calc;
 class risk_assumptions_panel;
 
-// "Compare Coverage": a table per rated crop (rows the coverage levels the
-// county offers, column groups the basic/optional units and the enterprise
-// unit, premiums first, then what each buys) and the whole-farm table, each
-// with its chart. It follows its document: every input change on the form or
-// a page, and every change of the assumptions panel, recomputes it. Choosing
-// a cell (double-click or Enter) sets that coverage level in the document.
+// "Compare Coverage": per rated crop and for the whole farm, the decision view
+// (the coverage level at the left, a few figures per structure, side by side
+// or one at a time, the budget's choice in a line) or, behind Details, every
+// figure (premiums first, then what each buys), each with its charts. It follows its document: every input
+// change on the form or a page, and every change of the assumptions panel, recomputes it. Choosing a cell
+// (double-click or Enter) sets that coverage level in the document.
 class coverage_compare_window : public QWidget {
     Q_OBJECT
 public:
@@ -40,14 +43,22 @@ public:
     const risk_assessment& risk() const { return risk_; }
     const std::vector<budget_verdict>& verdicts() const { return verdicts_; }
     risk_assumptions_panel& assumptions_panel() const { return *assumptions_; }
-    // The crop's table ("crop_table_N"), or the whole farm's ("whole_farm_table"); null when absent.
+    // The table shown for the crop ("crop_table_N"), or the whole farm's ("whole_farm_table"): the
+    // decision view's, or every figure with Details; null when absent.
     QTableWidget* crop_table(int crop_number) const;
     QTableWidget* whole_farm_table() const;
 
+    const std::vector<decision_view_table>& decisions() const { return decisions_; }
+    void set_details(bool on);
+    bool details() const;
+    // Both structures of a crop side by side (nullopt), or one.
+    void show_structures(std::optional<unit_structure> only);
+
     void recompute();
-    // The records the tables show, every field of each with its payment
-    // figures (and the budget's mark when a budget is set), as tab-separated
-    // text (Copy) and as CSV (Export).
+    // What the tables show, a record per cell shown: the decision view's
+    // fields, or with Details every field with its payment figures (and the
+    // budget's mark when a budget is set), as tab-separated text (Copy) and
+    // as CSV (Export).
     std::string tab_separated_text() const;
     std::string csv_text() const;
     bool export_csv(const QString& path, QString& error) const;
@@ -61,6 +72,10 @@ private:
     // The crop's chart; crop 0 is the whole farm.
     void add_chart(const QString& title, int crop_number);
     QTableWidget* make_table(const comparison_view_table& shown);
+    QTableWidget* make_decision_table(const decision_view_table& shown);
+    QTableWidget* new_table(int crop_number, std::size_t rows, const std::vector<std::string>& headers);
+    void add_choice(const decision_view_table& table);
+    std::optional<unit_structure> structures_shown() const;
     void on_assumptions_changed();
     void on_copy();
     void on_export();
@@ -73,6 +88,9 @@ private:
     std::vector<budget_verdict> verdicts_;
     bool budget_set_ = false;
     std::vector<comparison_view_table> view_;
+    std::vector<decision_view_table> decisions_;
+    QCheckBox* details_;
+    QComboBox* structures_;
     risk_assumptions_panel* assumptions_;
     QLabel* notices_;
     QVBoxLayout* tables_layout_;

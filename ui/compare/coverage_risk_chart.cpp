@@ -1,5 +1,7 @@
 #include "ui/compare/coverage_risk_chart.h"
 
+#include "risk/decision_view.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -8,115 +10,153 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace {
 
-struct axis_range {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    void take(double value) {
-        low = std::min(low, value);
-        high = std::max(high, value);
+QColor colour_of(unit_structure structure) {
+    switch (structure) {
+    case unit_structure::units:
+        return {0x1f, 0x77, 0xb4};
+    case unit_structure::enterprise:
+        return {0xd6, 0x27, 0x28};
+    case unit_structure::whole_farm:
+        return {0x2c, 0xa0, 0x2c};
     }
-    // A little room around the figures; 0..1 when there are none.
-    void apply(QValueAxis& axis, bool from_zero) const {
-        if (!(low <= high)) {
-            axis.setRange(0.0, 1.0);
-            return;
-        }
-        const double margin = std::max((high - low) * 0.08, 1.0);
-        axis.setRange(from_zero ? std::min(0.0, low) : low - margin, high + margin);
-        axis.applyNiceNumbers();
-    }
-};
+    return Qt::black;
+}
 
-QLineSeries* add_series(QChart& chart, const QString& name, Qt::PenStyle style, const QColor& colour) {
-    auto* series = new QLineSeries;
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidthF(2.0);
-    pen.setStyle(style);
-    series->setPen(pen);
-    chart.addSeries(series);
-    return series;
+Qt::PenStyle style_of(chart_figure figure) {
+    switch (figure) {
+    case chart_figure::expected_payment:
+        return Qt::DashLine;
+    case chart_figure::worst_tenth_uninsured:
+        return Qt::DashDotLine;
+    case chart_figure::producer_premium:
+    case chart_figure::worst_tenth:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+QString figure_words(chart_figure figure) {
+    switch (figure) {
+    case chart_figure::producer_premium:
+        return "premium";
+    case chart_figure::expected_payment:
+        return "expected payment";
+    case chart_figure::worst_tenth:
+        return {};
+    case chart_figure::worst_tenth_uninsured:
+        return "Without insurance";
+    }
+    return {};
+}
+
+// "Units and enterprise unit producer premium": every structure the line is, then its figure.
+QString line_name(const chart_line& line) {
+    if (line.figure == chart_figure::worst_tenth_uninsured)
+        return figure_words(line.figure);
+    QString names;
+    for (std::size_t k = 0; k < line.structures.size(); ++k) {
+        QString name = QString::fromUtf8(decision_structure_title(line.structures[k]).data());
+        if (k > 0)
+            name = name.toLower();
+        names += (k == 0 ? "" : k + 1 == line.structures.size() ? " and " : ", ") + name;
+    }
+    const QString figure = figure_words(line.figure);
+    return figure.isEmpty() ? names : names + " " + figure;
+}
+
+QChart* new_chart(const QString& title, Qt::Alignment legend) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(legend);
+    // The legend draws each line's own colour and style.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    return chart;
+}
+
+// From zero to a round figure above the highest, so no axis magnifies a flat line.
+void money_axis_range(QValueAxis& axis, double highest) {
+    axis.setRange(0.0, highest > 0.0 ? highest * 1.1 : 1.0);
+    axis.applyNiceNumbers();
+}
+
+void add_lines(QChart& chart, const std::vector<chart_line>& lines, QValueAxis& level_axis,
+               QValueAxis& money_axis, double& highest) {
+    for (const chart_line& line : lines) {
+        auto* series = new QLineSeries;
+        series->setName(line_name(line));
+        QPen pen(line.figure == chart_figure::worst_tenth_uninsured ? QColor(Qt::darkGray)
+                                                                    : colour_of(line.structures.front()));
+        pen.setWidthF(2.0);
+        pen.setStyle(style_of(line.figure));
+        series->setPen(pen);
+        for (const auto& [level, value] : line.points) {
+            series->append(level, value);
+            highest = std::max(highest, value);
+        }
+        chart.addSeries(series);
+        series->attachAxis(&level_axis);
+        series->attachAxis(&money_axis);
+    }
+}
+
+QChartView* new_view(QChart* chart, const std::vector<coverage_chart_series>& lines, QValueAxis* money_axis,
+                     double highest, QWidget* parent) {
+    auto* level_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+    int low = 0, high = 0;
+    for (const coverage_chart_series& line : lines)
+        for (const coverage_chart_point& point : line.points) {
+            low = low == 0 ? point.coverage_level : std::min(low, point.coverage_level);
+            high = std::max(high, point.coverage_level);
+        }
+    if (low == 0) {
+        low = 50;
+        high = 85;
+    }
+    level_axis->setRange(low, std::max(high, low + 5));
+    level_axis->setTickCount((std::max(high, low + 5) - low) / 5 + 1);
+    money_axis_range(*money_axis, highest);
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(320);
+    return view;
+}
+
+QChart* chart_with_axes(const QString& title, Qt::Alignment legend, const QString& money_title,
+                        QValueAxis*& level_axis, QValueAxis*& money_axis) {
+    QChart* chart = new_chart(title, legend);
+    level_axis = new QValueAxis;
+    level_axis->setTitleText("Coverage level (%)");
+    level_axis->setLabelFormat("%d");
+    money_axis = new QValueAxis;
+    money_axis->setTitleText(money_title);
+    money_axis->setLabelFormat("%.0f");
+    chart->addAxis(level_axis, Qt::AlignBottom);
+    chart->addAxis(money_axis, Qt::AlignLeft);
+    return chart;
 }
 
 } // namespace
 
 QChartView* new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
                            QWidget* parent) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    auto* level_axis = new QValueAxis;
-    level_axis->setTitleText("Coverage level %");
-    level_axis->setLabelFormat("%d");
-    auto* money_axis = new QValueAxis;
-    money_axis->setTitleText("Premium, payment $/acre");
-    auto* bad_year_axis = new QValueAxis;
-    bad_year_axis->setTitleText("Worst-tenth revenue $/acre");
-    chart->addAxis(level_axis, Qt::AlignBottom);
-    chart->addAxis(money_axis, Qt::AlignLeft);
-    chart->addAxis(bad_year_axis, Qt::AlignRight);
+    QValueAxis *level_axis = nullptr, *money_axis = nullptr;
+    QChart* chart = chart_with_axes(title, Qt::AlignRight, "Dollars per acre", level_axis, money_axis);
+    double highest = 0.0;
+    for (const chart_figure figure : {chart_figure::producer_premium, chart_figure::expected_payment})
+        add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
+    return new_view(chart, lines, money_axis, highest, parent);
+}
 
-    const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c)};
-    axis_range levels, money, bad_year;
-    std::vector<QLineSeries*> money_series, bad_year_series;
-    std::optional<std::vector<coverage_chart_point>> uninsured;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const coverage_chart_series& line = lines[k];
-        const QString name = QString::fromUtf8(unit_structure_short_title(line.structure).data());
-        const QColor colour = colours[k % 3];
-        QLineSeries* premium = add_series(*chart, name + " premium", Qt::SolidLine, colour);
-        QLineSeries* payment = add_series(*chart, name + " expected payment", Qt::DashLine, colour);
-        QLineSeries* floor = add_series(*chart, name + " worst tenth", Qt::DotLine, colour);
-        for (const coverage_chart_point& p : line.points) {
-            levels.take(p.coverage_level);
-            if (p.producer_premium_per_acre) {
-                premium->append(p.coverage_level, *p.producer_premium_per_acre);
-                money.take(*p.producer_premium_per_acre);
-            }
-            if (p.expected_payment_per_acre) {
-                payment->append(p.coverage_level, *p.expected_payment_per_acre);
-                money.take(*p.expected_payment_per_acre);
-            }
-            if (p.worst_tenth_revenue_per_acre) {
-                floor->append(p.coverage_level, *p.worst_tenth_revenue_per_acre);
-                bad_year.take(*p.worst_tenth_revenue_per_acre);
-            }
-        }
-        money_series.insert(money_series.end(), {premium, payment});
-        bad_year_series.push_back(floor);
-        if (!uninsured)
-            uninsured = line.points;
-    }
-    if (uninsured) {
-        QLineSeries* without = add_series(*chart, "Worst tenth uninsured", Qt::DashDotLine, Qt::darkGray);
-        for (const coverage_chart_point& p : *uninsured)
-            if (p.worst_tenth_revenue_uninsured_per_acre) {
-                without->append(p.coverage_level, *p.worst_tenth_revenue_uninsured_per_acre);
-                bad_year.take(*p.worst_tenth_revenue_uninsured_per_acre);
-            }
-        bad_year_series.push_back(without);
-    }
-    for (QLineSeries* series : money_series) {
-        series->attachAxis(level_axis);
-        series->attachAxis(money_axis);
-    }
-    for (QLineSeries* series : bad_year_series) {
-        series->attachAxis(level_axis);
-        series->attachAxis(bad_year_axis);
-    }
-    level_axis->setRange(levels.low <= levels.high ? levels.low : 50,
-                         levels.low <= levels.high ? levels.high : 85);
-    level_axis->setTickCount(levels.low <= levels.high ? static_cast<int>((levels.high - levels.low) / 5) + 1
-                                                       : 2);
-    money.apply(*money_axis, true);
-    bad_year.apply(*bad_year_axis, false);
-
-    auto* view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(300);
-    return view;
+QChartView* new_bad_year_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
+                               QWidget* parent) {
+    QValueAxis *level_axis = nullptr, *money_axis = nullptr;
+    QChart* chart = chart_with_axes(title, Qt::AlignBottom, "Dollars per acre", level_axis, money_axis);
+    double highest = 0.0;
+    for (const chart_figure figure : {chart_figure::worst_tenth, chart_figure::worst_tenth_uninsured})
+        add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
+    return new_view(chart, lines, money_axis, highest, parent);
 }

@@ -10,7 +10,14 @@ class QWidget;
 class QChartView;
 
 // Producer premium and expected payment per acre against coverage level for
-// each structure (left axis), and the bad-year revenue with each structure and
-// without insurance (right axis). A figure that is absent leaves its point out.
+// each structure, on one axis from zero. Lines that coincide are drawn and
+// named once; the legend shows each line's own style. A figure that is
+// absent leaves its point out.
 QChartView* new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
                            QWidget* parent);
+
+// The small chart of the bad years: revenue per acre in the worst tenth of
+// seasons with each structure and without insurance, its axis from zero so a
+// flat line looks flat.
+QChartView* new_bad_year_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
+                               QWidget* parent);

@@ -96,6 +96,7 @@ bool doc_zavo_calc::on_save_document(const QString& path, QString& error) {
 void doc_zavo_calc::mark_saved() {
     saved_inputs_ = policy.inputs;
     saved_risk_ = policy.risk;
+    saved_budget_ = policy.budget;
     saved_quote_ = policy.quote;
     if (modified_) {
         modified_ = false;
@@ -120,13 +121,13 @@ void doc_zavo_calc::check_modified() {
         farm_policy current = policy;
         if (view)
             view->save_form_into(current);
-        modified =
-            current.inputs != *saved_inputs_ || current.quote != saved_quote_ || current.risk != saved_risk_;
+        modified = current.inputs != *saved_inputs_ || current.quote != saved_quote_ ||
+                   current.risk != saved_risk_ || current.budget != saved_budget_;
     } else {
         if (view)
             view->save_to_policy();
-        modified =
-            policy.inputs != *saved_inputs_ || policy.quote != saved_quote_ || policy.risk != saved_risk_;
+        modified = policy.inputs != *saved_inputs_ || policy.quote != saved_quote_ ||
+                   policy.risk != saved_risk_ || policy.budget != saved_budget_;
     }
     if (modified != modified_) {
         modified_ = modified;

@@ -117,6 +117,7 @@ private:
     // The inputs as last read from or written to the file; none without a file.
     std::optional<policy_inputs> saved_inputs_;
     risk_assumptions saved_risk_;
+    coverage_budget saved_budget_;
     quote_details saved_quote_;
     bool modified_ = false;
     bool discarded_ = false;

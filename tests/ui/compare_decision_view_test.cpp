@@ -1,0 +1,294 @@
+// The Compare Coverage window's decision view on a laptop's screen
+// (ZAVO_TEST_SCREEN, "WIDTHxHEIGHT" or "WIDTHxHEIGHT@SCALE"; 1366x768 when
+// unset): its columns fit without a sideways scroll bar, the budget's choice
+// is said in a line, the budget and objective are saved with the scenario and
+// reach the quote, and Copy and Export CSV carry what the view shows.
+
+#include "county/crops.h"
+#include "model/memory_profile_store.h"
+#include "quote/quote_html.h"
+#include "risk/decision_view.h"
+#include "support/data_directory.h"
+#include "tests/engine/fixtures.h"
+#include "ui/app/zavo_calc_2002_app.h"
+#include "ui/compare/coverage_compare_window.h"
+#include "ui/document/doc_zavo_calc.h"
+#include "ui/document/scenario_file.h"
+#include "ui/frame/child_frame.h"
+#include "ui/frame/main_frame.h"
+#include "ui/view/view_zavo_calc_2002.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class compare_decision_view_test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir data_dir_;
+    std::unique_ptr<memory_profile_store> store_;
+    std::unique_ptr<zavo_calc_2002_app> app_;
+    CMainFrame& frame() const { return app_->main_frame(); }
+    doc_zavo_calc& document() const { return *frame().active_document(); }
+
+    void load_worked_farm() {
+        farm_policy& policy = document().policy;
+        policy.inputs.state_fips = 17;
+        policy.inputs.county_fips = 1;
+        fixtures::load_whole_farm_example(policy);
+        policy.inputs.coverage_level[crop_corn] = 75;
+        policy.inputs.enterprise_coverage_level.fill(65);
+        policy.refresh_county_values();
+        frame().child_frames().front()->view()->fill_from_policy();
+        document().notify_inputs_changed();
+    }
+
+    // The window as it opens, shown on the screen.
+    coverage_compare_window* open_window() {
+        coverage_compare_window* window = frame().on_compare_coverage();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        QTest::qWait(50);
+        return window;
+    }
+
+    // Sets a budget as the user would: its amount, then per acre or in all.
+    static void set_budget(coverage_compare_window& window, const QString& name, double amount, int basis) {
+        window.findChild<QComboBox*>(name + "_basis")->setCurrentIndex(basis);
+        window.findChild<QDoubleSpinBox*>(name)->setValue(amount);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(data_dir_.isValid());
+        QVERIFY(
+            test_data::write_data_directory(data_dir_.path().toStdString(), test_data::illinois_tables()));
+    }
+    void init() {
+        store_ = std::make_unique<memory_profile_store>();
+        app_ = std::make_unique<zavo_calc_2002_app>(*store_);
+        QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
+        load_worked_farm();
+    }
+    void cleanup() {
+        app_.reset();
+        store_.reset();
+    }
+
+    void the_decision_view_fits_the_screen_without_scrolling_sideways() {
+        coverage_compare_window* window = open_window();
+        QVERIFY(window);
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY2(window->frameGeometry().width() <= screen.width(), "the window fits the screen");
+        QVERIFY(!window->details());
+        const auto no_sideways_scroll = [&] {
+            for (QScrollArea* area : window->findChildren<QScrollArea*>())
+                if (area->horizontalScrollBar()->maximum() > 0)
+                    return false;
+            for (QTableWidget* table : window->findChildren<QTableWidget*>())
+                if (table->isVisible() && table->horizontalScrollBar()->maximum() > 0)
+                    return false;
+            return true;
+        };
+        QTableWidget* corn = window->crop_table(crop_corn);
+        QVERIFY(corn);
+        QCOMPARE(corn->columnCount(), 1 + 2 * static_cast<int>(decision_columns().size()));
+        QVERIFY2(no_sideways_scroll(), "side by side");
+        // A budget adds its choice and list, not width.
+        set_budget(*window, "budget_Corn", 10.0, 0);
+        QVERIFY2(no_sideways_scroll(), "with a budget");
+
+        const auto every_header_helps = [](const QTableWidget& table) {
+            for (int column = 0; column < table.columnCount(); ++column) {
+                const QTableWidgetItem* header = table.horizontalHeaderItem(column);
+                if (header->toolTip().isEmpty() || header->toolTip().contains('\n') ||
+                    header->whatsThis().size() <= header->toolTip().size() / 2)
+                    return false;
+            }
+            return true;
+        };
+        // Every header says what it is in a line, and more on What's This.
+        QVERIFY(every_header_helps(*corn));
+        // One structure at a time, and the full grid behind Details.
+        window->show_structures(unit_structure::enterprise);
+        QCOMPARE(window->crop_table(crop_corn)->columnCount(),
+                 1 + static_cast<int>(decision_columns().size()));
+        QVERIFY(
+            window->crop_table(crop_corn)->horizontalHeaderItem(1)->text().startsWith("Enterprise\nunit"));
+        window->set_details(true);
+        QCOMPARE(window->crop_table(crop_corn)->columnCount(), 1 + 2 * 9 + 2 * 5);
+        QVERIFY(every_header_helps(*window->crop_table(crop_corn)));
+    }
+
+    void the_choice_is_said_in_a_line_in_the_headers_words() {
+        coverage_compare_window* window = open_window();
+        QVERIFY(window);
+        QLabel* choice = window->findChildren<QLabel*>("choice").value(0);
+        QVERIFY(choice);
+        QVERIFY(choice->text().startsWith("No budget set"));
+        set_budget(*window, "budget_Corn", 2000.0, 1);
+        QCOMPARE(document().policy.budget.crop[crop_corn], (budget_limit{2000.0, budget_basis::dollars}));
+        choice = window->findChildren<QLabel*>("choice").value(0);
+        QVERIFY2(QRegularExpression("^Within \\$2,000: \\d\\d% (units|enterprise unit), the best average in "
+                                    "the worst tenth of seasons")
+                     .match(choice->text())
+                     .hasMatch(),
+                 qPrintable(choice->text()));
+        QLabel* passed = window->findChildren<QLabel*>("passed_over").value(0);
+        QVERIFY(passed);
+        QVERIFY2(passed->text().split('\n').size() <= 4, "a line per reason, not per cell");
+        QVERIFY2(!passed->text().contains("Basic/Optional"), "the headers' words");
+        // The marked cell is the one the line names.
+        QTableWidget* corn = window->crop_table(crop_corn);
+        int best = 0;
+        for (int row = 0; row < corn->rowCount(); ++row)
+            for (int column = 1; column < corn->columnCount(); ++column)
+                if (corn->item(row, column)->data(coverage_compare_window::best_role).toBool()) {
+                    ++best;
+                    QVERIFY(choice->text().contains(corn->item(row, 0)->text() + " "));
+                }
+        QCOMPARE(best, static_cast<int>(decision_columns().size()));
+    }
+
+    void the_budget_and_objective_are_saved_with_the_scenario_and_reach_the_quote() {
+        coverage_compare_window* window = open_window();
+        QVERIFY(window);
+        set_budget(*window, "budget_Corn", 12.5, 0);
+        set_budget(*window, "budget_Soybeans", 1500.0, 1);
+        auto* objective = window->findChild<QComboBox*>("objective");
+        objective->setCurrentIndex(objective->findData(static_cast<int>(budget_objective::guarantee)));
+        QVERIFY(document().is_modified());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("farm.zavo");
+        QString error;
+        QVERIFY2(document().on_save_document(path, error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY2(text.contains("[Budget]\nCorn=12.5 per acre\nObjective=guarantee\nSoybeans=1500 dollars\n"),
+                 qPrintable(text));
+        farm_policy read_back(*document().policy.data);
+        QStringList warnings;
+        QVERIFY2(read_scenario_file(read_back, path, error, warnings), qPrintable(error));
+        QCOMPARE(warnings, QStringList{});
+        QVERIFY(read_back.budget == document().policy.budget);
+
+        const std::string quote = quote_html(read_back, quote_context{}).html;
+        QVERIFY2(quote.find("Budget for producer premium: Corn $12.50/acre, Soybeans $1,500; the best "
+                            "coverage within it has the highest guarantee.") != std::string::npos,
+                 quote.c_str());
+
+        // A value no one can mean is named and keeps the budget as it was.
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("[Budget]\nWhole Farm=lots\nObjective=cheapest\n");
+        file.close();
+        QVERIFY(read_scenario_file(read_back, path, error, warnings));
+        QVERIFY(!read_back.budget.whole_farm);
+        QCOMPARE(read_back.budget.objective, budget_objective::guarantee);
+        QCOMPARE(warnings.filter("[Budget]").size(), 2);
+    }
+
+    void copy_and_export_carry_what_the_view_shows() {
+        coverage_compare_window* window = open_window();
+        QVERIFY(window);
+        set_budget(*window, "budget_Corn", 10.0, 0);
+        for (const std::optional<unit_structure> only :
+             {std::optional<unit_structure>{}, std::optional<unit_structure>{unit_structure::units}}) {
+            window->show_structures(only);
+            const QStringList lines = QString::fromStdString(window->tab_separated_text()).split('\n');
+            const QStringList fields = lines.front().split('\t');
+            QCOMPARE(fields, [] {
+                QStringList keys;
+                for (const std::string& key : field_keys(decision_output_fields(true)))
+                    keys << QString::fromStdString(key);
+                return keys;
+            }());
+            QCOMPARE(QString::fromStdString(window->csv_text()).section('\n', 0, 0).split(','), fields);
+            // Each cell of the view is its record's figure to the column's places.
+            QTableWidget* corn = window->crop_table(crop_corn);
+            const decision_view_table& shown = window->decisions().front();
+            for (int row = 0; row < corn->rowCount(); ++row)
+                for (int column = 1; column < corn->columnCount(); ++column) {
+                    const decision_column& figure = *shown.header_columns[static_cast<std::size_t>(column)];
+                    const QString structure = QString::fromUtf8(
+                        unit_structure_key(shown.column_structure[static_cast<std::size_t>(column)]).data());
+                    const QStringList record = lines.filter(
+                        QRegularExpression(QString("^1\tCorn\t%1\t%2\t")
+                                               .arg(structure)
+                                               .arg(shown.levels[static_cast<std::size_t>(row)])));
+                    QCOMPARE(record.size(), 1);
+                    const QString copied = record.front().split('\t').at(
+                        fields.indexOf(QString::fromUtf8(figure.key.data(), figure.key.size())));
+                    const double scale = figure.key == "payment_chance" ? 100.0 : 1.0;
+                    QCOMPARE(corn->item(row, column)->text().remove(','),
+                             copied.isEmpty()
+                                 ? QString()
+                                 : QString::number(QString(copied).remove(QChar(',')).toDouble() * scale, 'f',
+                                                   figure.places));
+                }
+            // Only the structures shown, and the whole farm.
+            QCOMPARE(lines.filter("\tenterprise\t").isEmpty(), only.has_value());
+            QVERIFY(!lines.filter("\twhole-farm\t").isEmpty() || !lines.filter("Whole Farm").isEmpty());
+        }
+    }
+
+    // The user guide's pictures: ZAVO_PICTURES=DIR writes them there.
+    void pictures() {
+        const QString pictures = qEnvironmentVariable("ZAVO_PICTURES");
+        if (pictures.isEmpty())
+            QSKIP("ZAVO_PICTURES is not set");
+        coverage_compare_window* window = open_window();
+        QVERIFY(window);
+        set_budget(*window, "budget_Corn", 10.0, 0);
+        set_budget(*window, "budget_Soybeans", 1500.0, 1);
+        QTest::qWait(100);
+        window->resize(window->width(), window->screen()->availableGeometry().height());
+        window->grab().save(pictures + "/compare-decision-view.png");
+        QWidget* charts = window->findChild<QChartView*>("chart_Corn")->parentWidget();
+        charts->resize(1100, 380);
+        charts->grab().save(pictures + "/compare-risk-chart.png");
+    }
+};
+
+int main(int argc, char* argv[]) {
+    const QString wanted = qEnvironmentVariable("ZAVO_TEST_SCREEN", "1366x768");
+    const QRegularExpressionMatch screen = QRegularExpression(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)").match(wanted);
+    if (!screen.hasMatch()) {
+        qCritical("ZAVO_TEST_SCREEN must be WIDTHxHEIGHT or WIDTHxHEIGHT@SCALE, not %s", qPrintable(wanted));
+        return 2;
+    }
+    QTemporaryDir dir;
+    const QString config = dir.filePath("screen.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(QString(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": %1, "height": %2,
+                                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(screen.captured(1), screen.captured(2))
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    if (!screen.captured(3).isEmpty())
+        qputenv("QT_SCALE_FACTOR", screen.captured(3).toUtf8());
+
+    QApplication application(argc, argv);
+    compare_decision_view_test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "compare_decision_view_test.moc"
