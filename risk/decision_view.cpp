@@ -15,7 +15,7 @@ constexpr std::array columns{
     decision_column{"producer_premium", 0, "Producer\npremium\n$"},
     decision_column{"guarantee_per_acre", 2, "Guarantee\n$/acre"},
     decision_column{"expected_payment_per_acre", 2, "Expected\npayment\n$/acre"},
-    decision_column{"payment_chance", 0, "Chance of\na payment\n%"},
+    decision_column{"payment_chance", 1, "Chance of\na payment\n%"},
     decision_column{"worst_tenth_revenue_per_acre", 2, "Worst-tenth\nrevenue\n$/acre"},
 };
 
