@@ -5,6 +5,7 @@
 #include "model/policy_inputs.h"
 #include "rating/revenue_guarantee.h"
 #include "risk/comparison_fields.h"
+#include "risk/expected_payment.h"
 #include "risk/payment_rules.h"
 #include "risk/risk_farm.h"
 #include "text/rounding.h"
@@ -122,26 +123,36 @@ insured_revenue revenue_of(per_draw dollars, double acres) {
     return revenue;
 }
 
-double mean_of(const per_draw& values) {
+// A cell's expected payment and its standard error, in dollars.
+struct payment_estimate {
+    double mean = 0.0;
+    double se = 0.0;
+};
+
+// The mean of the values and its Monte Carlo standard error, sd / sqrt(N).
+payment_estimate sample_mean_of(const per_draw& values) {
+    const double n = static_cast<double>(values.size());
     double sum = 0.0;
     for (const double v : values)
         sum += v;
-    return sum / static_cast<double>(values.size());
+    const double mean = sum / n;
+    double squares = 0.0;
+    for (const double v : values)
+        squares += (v - mean) * (v - mean);
+    return {mean, n > 1.0 ? std::sqrt(squares / (n - 1.0) / n) : 0.0};
 }
 
-coverage_risk figures_of(const per_draw& payment, const insured_revenue& revenue, const coverage_cell& cell) {
+coverage_risk figures_of(const per_draw& payment, const payment_estimate& estimate,
+                         const insured_revenue& revenue, const coverage_cell& cell) {
     coverage_risk risk;
     const double n = static_cast<double>(payment.size());
     std::size_t paying = 0;
     for (const double p : payment)
         if (p > 0.0)
             ++paying;
-    const double mean = mean_of(payment);
-    double squares = 0.0;
-    for (const double p : payment)
-        squares += (p - mean) * (p - mean);
+    const double mean = estimate.mean;
     risk.expected_payment = round_to_places(mean, 2);
-    risk.expected_payment_se = n > 1.0 ? round_to_places(std::sqrt(squares / (n - 1.0) / n), 2) : 0.0;
+    risk.expected_payment_se = round_to_places(estimate.se, 2);
     risk.payment_chance = round_to_places(static_cast<double>(paying) / n, 4);
 
     const double acres = cell.insured_acres;
@@ -178,6 +189,8 @@ public:
                   const std::vector<crop_yield_figures>& crop_yields, const season_draws& seasons)
         : inputs_(inputs), farm_(farm), crop_yields_(crop_yields), seasons_(seasons),
           draws_(static_cast<std::size_t>(seasons.draws)) {
+        for (const risk_farm_crop& crop : farm.crops)
+            shapes_.emplace_back(crop.yield_skewness);
         // Revenue per acre of each unit, of each crop and of the whole farm,
         // formed once and read by every cell.
         per_draw farm_dollars(draws_, 0.0);
@@ -200,6 +213,16 @@ public:
             }
             unit_revenue_.push_back(std::move(units));
             crop_acres_.push_back(acres);
+            const bool option = inputs.harvest_guarantee[crop.crop_number];
+            std::vector<expected_payment_on_yield> unit_payments;
+            for (const risk_farm_unit& unit : crop.units)
+                unit_payments.emplace_back(
+                    crop.price, crop.price_volatility, option,
+                    modelled_yield{unit.expected_yield, unit.yield_variability, crop.price_yield_correlation},
+                    shapes_[c]);
+            unit_payments_.push_back(std::move(unit_payments));
+            pooled_.push_back(pooled_yield_of(crop, unit_variabilities(c, 1.0), farm.unit_yield_correlation));
+            pooled_payment_.push_back(pooled_payment(c, pooled_.back()));
             crop_revenue_.push_back(revenue_of(std::move(dollars), acres));
         }
         farm_revenue_ = revenue_of(std::move(farm_dollars), farm_acres);
@@ -211,13 +234,16 @@ public:
         per_draw payment(draws_, 0.0);
         if (record.structure == unit_structure::whole_farm) {
             whole_farm(*record.cell.guarantee_per_acre * record.cell.insured_acres, payment);
-            return finite(record, figures_of(payment, farm_revenue_, record.cell));
+            return finite(record, figures_of(payment, sample_mean_of(payment), farm_revenue_, record.cell));
         }
         const std::optional<std::size_t> c = crop_index(record.crop_number);
         if (!c)
             return std::nullopt;
         crop_payment(*c, record, unit_revenue_[*c], crop_revenue_[*c].dollars, payment);
-        coverage_risk risk = figures_of(payment, crop_revenue_[*c], record.cell);
+        const payment_estimate estimate = record.structure == unit_structure::units
+                                              ? units_estimate(*c, record.coverage_level, unit_payments_[*c])
+                                              : enterprise_estimate(*c, record, payment);
+        coverage_risk risk = figures_of(payment, estimate, crop_revenue_[*c], record.cell);
         if (record.cell.chosen && record.cell.premiums && record.cell.premiums->premium > 0.0)
             risk.implied_yield_variability = implied_variability(*c, record);
         return finite(record, risk);
@@ -346,38 +372,86 @@ private:
         return round_to_places(root, 4);
     }
 
-    // The cell's mean payment with each unit's yield varying by
-    // `variability`, summed as it goes: the root search runs it many times.
+    // The cell's expected payment with each unit's yield varying by
+    // `variability`, by the cell's own estimator: the root search runs it
+    // many times.
     double mean_payment_at(std::size_t c, const coverage_record& record,
                            const std::vector<double>& variability) const {
         const risk_farm_crop& crop = farm_.crops[c];
+        if (record.structure == unit_structure::units) {
+            std::vector<expected_payment_on_yield> unit_payments;
+            for (std::size_t u = 0; u < crop.units.size(); ++u)
+                unit_payments.emplace_back(crop.price, crop.price_volatility,
+                                           inputs_.harvest_guarantee[crop.crop_number],
+                                           modelled_yield{crop.units[u].expected_yield, variability[u],
+                                                          crop.price_yield_correlation},
+                                           shapes_[c]);
+            return units_estimate(c, record.coverage_level, unit_payments).mean;
+        }
         const bool option = inputs_.harvest_guarantee[crop.crop_number];
         const per_draw& price = seasons_.harvest_price[c];
+        const double guarantee = *record.cell.guarantee_per_acre * crop_acres_[c];
+        const pooled_yield pooled = pooled_yield_of(crop, variability, farm_.unit_yield_correlation);
+        const risk_farm_unit pooled_unit{0.0, pooled.expected, pooled.variability, 0.0};
+        const per_draw& pooled_shape = seasons_.pooled_shape[c];
         double total = 0.0;
-        if (record.structure == unit_structure::units) {
-            for (std::size_t u = 0; u < crop.units.size(); ++u) {
-                const risk_farm_unit& unit = crop.units[u];
-                const double guarantee =
-                    unit_revenue_guarantee(record.coverage_level, crop.price, unit.aph_yield);
-                const per_draw& shape = seasons_.unit_shape[c][u];
-                double sum = 0.0;
-                for (std::size_t d = 0; d < draws_; ++d)
-                    sum += revenue_shortfall(guarantee * guarantee_factor(c, d, option),
-                                             price[d] * unit_yield(unit, variability[u], shape[d]));
-                total += sum * unit.insured_acres;
-            }
-        } else {
-            const double guarantee = *record.cell.guarantee_per_acre * crop_acres_[c];
-            for (std::size_t d = 0; d < draws_; ++d) {
-                double revenue = 0.0;
-                for (std::size_t u = 0; u < crop.units.size(); ++u)
-                    revenue += price[d] *
-                               unit_yield(crop.units[u], variability[u], seasons_.unit_shape[c][u][d]) *
-                               crop.units[u].insured_acres;
-                total += revenue_shortfall(guarantee * guarantee_factor(c, d, option), revenue);
-            }
+        for (std::size_t d = 0; d < draws_; ++d) {
+            double revenue = 0.0;
+            for (std::size_t u = 0; u < crop.units.size(); ++u)
+                revenue += price[d] *
+                           unit_yield(crop.units[u], variability[u], seasons_.unit_shape[c][u][d]) *
+                           crop.units[u].insured_acres;
+            const double factored = guarantee * guarantee_factor(c, d, option);
+            total += revenue_shortfall(factored, revenue) -
+                     revenue_shortfall(
+                         factored, price[d] * unit_yield(pooled_unit, pooled.variability, pooled_shape[d]));
         }
-        return total / static_cast<double>(draws_);
+        return total / static_cast<double>(draws_) + pooled_payment(c, pooled)(guarantee);
+    }
+
+    // A units cell's expected payment: each unit's, from its closed form
+    // integrated over its yield, with no Monte Carlo error.
+    payment_estimate units_estimate(std::size_t c, int level,
+                                    const std::vector<expected_payment_on_yield>& unit_payments) const {
+        const risk_farm_crop& crop = farm_.crops[c];
+        double total = 0.0;
+        for (std::size_t u = 0; u < crop.units.size(); ++u)
+            total += unit_payments[u](unit_revenue_guarantee(level, crop.price, crop.units[u].aph_yield)) *
+                     crop.units[u].insured_acres;
+        return {total, 0.0};
+    }
+
+    // The payment on the crop's pooled yield, per "acre" of the whole
+    // production.
+    expected_payment_on_yield pooled_payment(std::size_t c, const pooled_yield& pooled) const {
+        const risk_farm_crop& crop = farm_.crops[c];
+        return expected_payment_on_yield(
+            crop.price, crop.price_volatility, inputs_.harvest_guarantee[crop.crop_number],
+            modelled_yield{pooled.expected, pooled.variability, pooled.price_correlation}, shapes_[c]);
+    }
+
+    // An enterprise cell's expected payment: the mean over the draws of its
+    // payment less the same guarantee's payment on the pooled yield, plus the
+    // latter's exact mean. The two move together, so their difference varies
+    // far less than the payment; its standard error is the estimate's.
+    payment_estimate enterprise_estimate(std::size_t c, const coverage_record& record,
+                                         const per_draw& payment) const {
+        const risk_farm_crop& crop = farm_.crops[c];
+        const bool option = inputs_.harvest_guarantee[crop.crop_number];
+        const double guarantee = *record.cell.guarantee_per_acre * crop_acres_[c];
+        const pooled_yield& pooled = pooled_[c];
+        const risk_farm_unit pooled_unit{0.0, pooled.expected, pooled.variability, 0.0};
+        const per_draw& price = seasons_.harvest_price[c];
+        const per_draw& pooled_shape = seasons_.pooled_shape[c];
+        per_draw difference(draws_);
+        for (std::size_t d = 0; d < draws_; ++d)
+            difference[d] =
+                payment[d] -
+                revenue_shortfall(guarantee * guarantee_factor(c, d, option),
+                                  price[d] * unit_yield(pooled_unit, pooled.variability, pooled_shape[d]));
+        payment_estimate estimate = sample_mean_of(difference);
+        estimate.mean += pooled_payment_[c](guarantee);
+        return estimate;
     }
 
     double guarantee_factor(std::size_t c, std::size_t d, bool harvest_option) const {
@@ -430,7 +504,11 @@ private:
     const std::vector<crop_yield_figures>& crop_yields_;
     const season_draws& seasons_;
     std::size_t draws_ = 0;
-    std::vector<std::vector<per_draw>> unit_revenue_; // [crop][unit][draw], per acre
+    std::vector<yield_shape> shapes_;                                   // [crop]
+    std::vector<std::vector<expected_payment_on_yield>> unit_payments_; // [crop][unit]
+    std::vector<pooled_yield> pooled_;                                  // [crop]
+    std::vector<expected_payment_on_yield> pooled_payment_;             // [crop]
+    std::vector<std::vector<per_draw>> unit_revenue_;                   // [crop][unit][draw], per acre
     std::vector<double> crop_acres_;
     std::vector<insured_revenue> crop_revenue_;
     insured_revenue farm_revenue_;

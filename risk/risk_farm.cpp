@@ -82,6 +82,44 @@ double unit_variability_factor(const risk_farm_crop& crop, double unit_yield_cor
     return pooled > 0.0 ? 1.0 / std::sqrt(pooled) : 1.0;
 }
 
+pooled_yield pooled_yield_of(const risk_farm_crop& crop, const std::vector<double>& unit_variability,
+                             double unit_yield_correlation) {
+    pooled_yield pooled;
+    std::vector<double> spread; // acres x expected yield x variability: each unit's production's sd
+    std::vector<double> production;
+    for (std::size_t u = 0; u < crop.units.size(); ++u) {
+        production.push_back(crop.units[u].insured_acres * crop.units[u].expected_yield);
+        spread.push_back(production.back() * unit_variability[u]);
+        pooled.expected += production.back();
+    }
+    // Var(sum b_u Z_u) = rho (sum b)^2 + (1 - rho) sum b^2.
+    const auto sd_of = [&](const std::vector<double>& b) {
+        double sum = 0.0;
+        double squares = 0.0;
+        for (const double x : b) {
+            sum += x;
+            squares += x * x;
+        }
+        return std::sqrt(
+            std::fmax(0.0, unit_yield_correlation * sum * sum + (1.0 - unit_yield_correlation) * squares));
+    };
+    const double sd = sd_of(spread);
+    const std::vector<double>& weighting = sd > 0.0 ? spread : production;
+    const double norm = sd > 0.0 ? sd : sd_of(production);
+    pooled.weights.assign(crop.units.size(), 0.0);
+    if (norm > 0.0)
+        for (std::size_t u = 0; u < crop.units.size(); ++u)
+            pooled.weights[u] = weighting[u] / norm;
+    else if (!crop.units.empty())
+        pooled.weights[0] = 1.0;
+    double weight_sum = 0.0;
+    for (const double w : pooled.weights)
+        weight_sum += w;
+    pooled.price_correlation = crop.price_yield_correlation * weight_sum;
+    pooled.variability = pooled.expected > 0.0 ? sd / pooled.expected : 0.0;
+    return pooled;
+}
+
 square_matrix correlation_matrix(const risk_farm& farm) {
     const std::vector<variable> variables = variables_of(farm);
     square_matrix matrix(variables.size());
@@ -106,10 +144,17 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
     seasons.draws = static_cast<int>(count);
     seasons.harvest_price.assign(farm.crops.size(), std::vector<double>(count));
     seasons.unit_shape.resize(farm.crops.size());
+    seasons.pooled_shape.assign(farm.crops.size(), std::vector<double>(count));
     std::vector<yield_shape> shapes;
+    std::vector<std::vector<double>> pooled_weights;
     for (std::size_t c = 0; c < farm.crops.size(); ++c) {
-        seasons.unit_shape[c].assign(farm.crops[c].units.size(), std::vector<double>(count));
-        shapes.emplace_back(farm.crops[c].yield_skewness);
+        const risk_farm_crop& crop = farm.crops[c];
+        seasons.unit_shape[c].assign(crop.units.size(), std::vector<double>(count));
+        shapes.emplace_back(crop.yield_skewness);
+        std::vector<double> variability;
+        for (const risk_farm_unit& unit : crop.units)
+            variability.push_back(unit.yield_variability);
+        pooled_weights.push_back(pooled_yield_of(crop, variability, farm.unit_yield_correlation).weights);
     }
 
     std::vector<double> factor_by_column(n * n);
@@ -137,9 +182,14 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
             seasons.harvest_price[c][d] =
                 farm.crops[c].price * portable_exp(v * correlated[next++] - v * v / 2.0);
         }
-        for (std::size_t c = 0; c < farm.crops.size(); ++c)
-            for (std::size_t u = 0; u < farm.crops[c].units.size(); ++u)
+        for (std::size_t c = 0; c < farm.crops.size(); ++c) {
+            double pooled = 0.0;
+            for (std::size_t u = 0; u < farm.crops[c].units.size(); ++u) {
+                pooled += pooled_weights[c][u] * correlated[next];
                 seasons.unit_shape[c][u][d] = shapes[c](correlated[next++]);
+            }
+            seasons.pooled_shape[c][d] = shapes[c](pooled);
+        }
     }
     return seasons;
 }

@@ -38,6 +38,24 @@ struct risk_farm {
 // unit) vary as the crop's yield variability says, 1 for a single unit.
 double unit_variability_factor(const risk_farm_crop& crop, double unit_yield_correlation);
 
+// A crop's production (acres x yield summed over its units) as one yield,
+// to first order in the units' shapes: its expected value, its coefficient
+// of variation and one standard normal, the units' normals weighted by acres
+// x expected yield x variability. An enterprise unit's payment on it has a
+// closed-form mean and follows the true payment closely: the control variate
+// of the enterprise cells.
+struct pooled_yield {
+    std::vector<double> weights; // of each unit's normal; sum w_u Z_u is standard normal
+    double expected = 0.0;
+    double variability = 0.0;
+    double price_correlation = 0.0; // of that normal with the crop's price normal
+};
+
+// At each unit's variability `unit_variability`; with none, weighted by
+// expected production alone.
+pooled_yield pooled_yield_of(const risk_farm_crop& crop, const std::vector<double>& unit_variability,
+                             double unit_yield_correlation);
+
 // The correlations of the model's normals: every crop's price first (in crop
 // order), then every unit's yield (crop by crop, in unit order). A crop's
 // price and another crop's yield are correlated through the other crop's
@@ -53,6 +71,9 @@ struct season_draws {
     // [crop index][unit index][draw]: the unit's yield shape (yield_shape.h),
     // mean 0 and variance 1 with the crop's skewness.
     std::vector<std::vector<std::vector<double>>> unit_shape;
+    // [crop index][draw]: the crop's yield shape of its pooled normal
+    // (pooled_yield_of at the units' variabilities).
+    std::vector<std::vector<double>> pooled_shape;
 };
 
 // A unit's yield per acre in a season of that shape, at coefficient of

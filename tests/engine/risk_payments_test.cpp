@@ -186,12 +186,23 @@ TEST_F(RiskPayments, TheSameSeedGivesTheSameFiguresAndErrorsShrinkWithDraws) {
 
     risk_assumptions more = assumptions;
     more.draws = assumptions.draws * 16;
-    const coverage_risk& coarse = first.at(crop_corn, unit_structure::units, 80);
     const assessed finer = assess(policy, more);
-    const coverage_risk& fine = finer.at(crop_corn, unit_structure::units, 80);
-    ASSERT_GT(coarse.expected_payment_se, 0.0);
-    EXPECT_NEAR(coarse.expected_payment_se / fine.expected_payment_se, 4.0, 0.4) << "SE ~ 1/sqrt(N)";
-    EXPECT_NEAR(fine.expected_payment, coarse.expected_payment, 4.0 * coarse.expected_payment_se);
+    for (const unit_structure structure : {unit_structure::enterprise, unit_structure::whole_farm}) {
+        SCOPED_TRACE(std::string(unit_structure_key(structure)));
+        const int crop = structure == unit_structure::whole_farm ? 0 : crop_corn;
+        const coverage_risk& coarse = first.at(crop, structure, 80);
+        const coverage_risk& fine = finer.at(crop, structure, 80);
+        ASSERT_GT(coarse.expected_payment_se, 0.0);
+        EXPECT_NEAR(coarse.expected_payment_se / fine.expected_payment_se, 4.0, 0.6) << "SE ~ 1/sqrt(N)";
+        EXPECT_NEAR(fine.expected_payment, coarse.expected_payment, 4.0 * coarse.expected_payment_se);
+    }
+    // A units cell's expected payment is integrated, not drawn: no error, and
+    // no change with the draws or the seed.
+    const coverage_risk& units = first.at(crop_corn, unit_structure::units, 80);
+    EXPECT_EQ(units.expected_payment_se, 0.0);
+    EXPECT_EQ(finer.at(crop_corn, unit_structure::units, 80).expected_payment, units.expected_payment);
+    EXPECT_EQ(assess(policy, other_seed).at(crop_corn, unit_structure::units, 80).expected_payment,
+              units.expected_payment);
 }
 
 TEST_F(RiskPayments, AssumptionsNoOneCanMeanAreRefusedWithTheirKey) {
