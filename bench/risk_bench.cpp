@@ -36,11 +36,12 @@ precision precision_of(const std::vector<coverage_record>& records, const risk_a
 }
 
 // Six crops of seven units, every cell of the comparison priced on one set
-// of seasons (48 correlated normals each) at the default draws.
+// of seasons (48 correlated normals each).
 void coverage_risk_6_crops_7_units(benchmark::State& state) {
     const reference_data data = bench_data::north_dakota_data(bench_data::minimum_rate::not_applied);
     const policy_inputs inputs = bench_data::six_crop_inputs(data);
-    const risk_assumptions assumptions;
+    risk_assumptions assumptions;
+    assumptions.draws = static_cast<int>(state.range(0));
     std::vector<coverage_record> records;
     risk_assessment risk;
     for (auto _ : state) {
@@ -50,11 +51,15 @@ void coverage_risk_6_crops_7_units(benchmark::State& state) {
         benchmark::DoNotOptimize(risk);
     }
     const precision p = precision_of(records, risk);
-    state.counters["draws"] = assumptions.draws;
     state.counters["max_rel_se"] = std::max(p.crop_cells, p.whole_farm);
     state.counters["max_rel_se_crops"] = p.crop_cells;
     state.counters["max_rel_se_whole_farm"] = p.whole_farm;
 }
-BENCHMARK(coverage_risk_6_crops_7_units)->Unit(benchmark::kMillisecond);
+// At the default draws, and at 10,000 (the earlier default) for comparison.
+BENCHMARK(coverage_risk_6_crops_7_units)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("draws")
+    ->Arg(risk_defaults::draws)
+    ->Arg(10000);
 
 } // namespace

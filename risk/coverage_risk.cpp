@@ -7,6 +7,7 @@
 #include "risk/comparison_fields.h"
 #include "risk/expected_payment.h"
 #include "risk/payment_rules.h"
+#include "risk/portable_math.h"
 #include "risk/risk_farm.h"
 #include "text/rounding.h"
 
@@ -191,14 +192,13 @@ public:
           draws_(static_cast<std::size_t>(seasons.draws)) {
         for (const risk_farm_crop& crop : farm.crops)
             shapes_.emplace_back(crop.yield_skewness);
-        // Revenue per acre of each unit, of each crop and of the whole farm,
-        // formed once and read by every cell.
+        // Revenue of each crop and of the whole farm, formed once and read by
+        // every cell; a unit's, per acre, is formed where it is read.
         per_draw farm_dollars(draws_, 0.0);
         double farm_acres = 0.0;
         for (std::size_t c = 0; c < farm.crops.size(); ++c) {
             const risk_farm_crop& crop = farm.crops[c];
-            std::vector<per_draw> units = unit_revenue(c, unit_variabilities(c, 1.0));
-            per_draw dollars = crop_dollars(c, units);
+            per_draw dollars = crop_dollars(c);
             double acres = 0.0;
             for (const risk_farm_unit& unit : crop.units)
                 acres += unit.insured_acres;
@@ -211,7 +211,6 @@ public:
                     expected += unit.insured_acres * unit.aph_yield * crop.price;
                 whole_farm_members_.push_back({c, expected});
             }
-            unit_revenue_.push_back(std::move(units));
             crop_acres_.push_back(acres);
             const bool option = inputs.harvest_guarantee[crop.crop_number];
             std::vector<expected_payment_on_yield> unit_payments;
@@ -226,6 +225,7 @@ public:
             crop_revenue_.push_back(revenue_of(std::move(dollars), acres));
         }
         farm_revenue_ = revenue_of(std::move(farm_dollars), farm_acres);
+        form_farm_proxy();
     }
 
     std::optional<coverage_risk> assess(const coverage_record& record) const {
@@ -233,13 +233,15 @@ public:
             return std::nullopt;
         per_draw payment(draws_, 0.0);
         if (record.structure == unit_structure::whole_farm) {
-            whole_farm(*record.cell.guarantee_per_acre * record.cell.insured_acres, payment);
-            return finite(record, figures_of(payment, sample_mean_of(payment), farm_revenue_, record.cell));
+            const double guarantee = *record.cell.guarantee_per_acre * record.cell.insured_acres;
+            whole_farm(guarantee, payment);
+            return finite(record, figures_of(payment, whole_farm_estimate(guarantee, payment), farm_revenue_,
+                                             record.cell));
         }
         const std::optional<std::size_t> c = crop_index(record.crop_number);
         if (!c)
             return std::nullopt;
-        crop_payment(*c, record, unit_revenue_[*c], crop_revenue_[*c].dollars, payment);
+        crop_payment(*c, record, crop_revenue_[*c].dollars, payment);
         const payment_estimate estimate = record.structure == unit_structure::units
                                               ? units_estimate(*c, record.coverage_level, unit_payments_[*c])
                                               : enterprise_estimate(*c, record, payment);
@@ -277,34 +279,27 @@ private:
         return variability;
     }
 
-    // Revenue per acre of each unit of crop c on every draw, each unit's
-    // yield varying by its `variability`.
-    std::vector<per_draw> unit_revenue(std::size_t c, const std::vector<double>& variability) const {
-        const risk_farm_crop& crop = farm_.crops[c];
-        std::vector<per_draw> units(crop.units.size(), per_draw(draws_));
-        for (std::size_t u = 0; u < crop.units.size(); ++u) {
-            const per_draw& shape = seasons_.unit_shape[c][u];
-            for (std::size_t d = 0; d < draws_; ++d)
-                units[u][d] =
-                    seasons_.harvest_price[c][d] * unit_yield(crop.units[u], variability[u], shape[d]);
-        }
-        return units;
+    // Revenue per acre of unit u of crop c in draw d, at its variability.
+    double unit_revenue(std::size_t c, std::size_t u, std::size_t d) const {
+        const risk_farm_unit& unit = farm_.crops[c].units[u];
+        return seasons_.harvest_price[c][d] *
+               unit_yield(unit, unit.yield_variability, seasons_.unit_shape[c][u][d]);
     }
 
-    per_draw crop_dollars(std::size_t c, const std::vector<per_draw>& units) const {
+    per_draw crop_dollars(std::size_t c) const {
         per_draw dollars(draws_, 0.0);
-        for (std::size_t u = 0; u < units.size(); ++u) {
+        for (std::size_t u = 0; u < farm_.crops[c].units.size(); ++u) {
             const double acres = farm_.crops[c].units[u].insured_acres;
             for (std::size_t d = 0; d < draws_; ++d)
-                dollars[d] += units[u][d] * acres;
+                dollars[d] += unit_revenue(c, u, d) * acres;
         }
         return dollars;
     }
 
-    void crop_payment(std::size_t c, const coverage_record& record, const std::vector<per_draw>& units,
-                      const per_draw& dollars, per_draw& payment) const {
+    void crop_payment(std::size_t c, const coverage_record& record, const per_draw& dollars,
+                      per_draw& payment) const {
         if (record.structure == unit_structure::units)
-            units_payment(c, record.coverage_level, units, payment);
+            units_payment(c, record.coverage_level, payment);
         else
             enterprise_payment(c, *record.cell.guarantee_per_acre, dollars, payment);
     }
@@ -409,6 +404,98 @@ private:
         return total / static_cast<double>(draws_) + pooled_payment(c, pooled)(guarantee);
     }
 
+    // The whole farm's revenue as one lognormal, to first order in its
+    // crops' price and pooled normals, each weighted by its share of the
+    // expected revenue: ln R ~ ln R0 + sum s_c (v_c Zp_c + c_c W_c) - the
+    // terms that keep each factor's mean. A payment on it has a closed form.
+    void form_farm_proxy() {
+        if (whole_farm_members_.empty())
+            return;
+        double total = 0.0;
+        std::vector<double> expected;
+        for (const whole_farm_member& member : whole_farm_members_) {
+            const risk_farm_crop& crop = farm_.crops[member.crop];
+            expected.push_back(pooled_[member.crop].expected * crop.price);
+            total += expected.back();
+        }
+        if (!(total > 0.0))
+            return;
+        // The weight of every normal, in correlation_matrix's order: prices,
+        // then units crop by crop.
+        std::vector<std::size_t> first_unit;
+        std::size_t next = farm_.crops.size();
+        for (const risk_farm_crop& crop : farm_.crops) {
+            first_unit.push_back(next);
+            next += crop.units.size();
+        }
+        std::vector<double> weight(next, 0.0);
+        std::vector<double> price_weight(farm_.crops.size(), 0.0);
+        std::vector<double> pooled_weight(farm_.crops.size(), 0.0);
+        double log_mean = portable_log(total);
+        for (std::size_t m = 0; m < whole_farm_members_.size(); ++m) {
+            const std::size_t c = whole_farm_members_[m].crop;
+            const double share = expected[m] / total;
+            const double v = farm_.crops[c].price_volatility;
+            const double cv = pooled_[c].variability;
+            price_weight[c] = share * v;
+            pooled_weight[c] = share * cv;
+            weight[c] = price_weight[c];
+            for (std::size_t u = 0; u < farm_.crops[c].units.size(); ++u)
+                weight[first_unit[c] + u] = pooled_weight[c] * pooled_[c].weights[u];
+            log_mean -= share * (v * v + cv * cv) / 2.0;
+        }
+        const square_matrix correlation = correlation_matrix(farm_);
+        double variance = 0.0;
+        for (std::size_t i = 0; i < next; ++i)
+            for (std::size_t j = 0; j < next; ++j)
+                variance += weight[i] * correlation.at(i, j) * weight[j];
+        farm_proxy_law_ = {log_mean, std::sqrt(std::fmax(0.0, variance))};
+        farm_proxy_revenue_.assign(draws_, 0.0);
+        for (std::size_t d = 0; d < draws_; ++d) {
+            double exponent = log_mean;
+            for (const whole_farm_member& member : whole_farm_members_)
+                exponent += price_weight[member.crop] * seasons_.price_normal[member.crop][d] +
+                            pooled_weight[member.crop] * seasons_.pooled_normal[member.crop][d];
+            farm_proxy_revenue_[d] = portable_exp(exponent);
+        }
+    }
+
+    // A whole-farm cell's expected payment: the plain mean corrected by the
+    // payment on the lognormal revenue (regressed on it, whose mean is
+    // exact), with the error of the residual; the plain mean where there is
+    // none.
+    payment_estimate whole_farm_estimate(double guarantee, const per_draw& payment) const {
+        if (farm_proxy_revenue_.empty() || !(farm_proxy_law_.log_sd > 0.0))
+            return sample_mean_of(payment);
+        per_draw proxy(draws_);
+        for (std::size_t d = 0; d < draws_; ++d)
+            proxy[d] = revenue_shortfall(guarantee, farm_proxy_revenue_[d]);
+        return regressed_on(payment, proxy, expected_shortfall(guarantee, 0.0, false, 1.0, farm_proxy_law_));
+    }
+
+    // The mean of `values` less b (mean of `control` - its exact mean), b the
+    // slope of values on control; its error from the residual's spread.
+    static payment_estimate regressed_on(const per_draw& values, const per_draw& control,
+                                         double control_mean) {
+        const payment_estimate plain = sample_mean_of(values);
+        const payment_estimate drawn = sample_mean_of(control);
+        double covariance = 0.0;
+        double variance = 0.0;
+        for (std::size_t d = 0; d < values.size(); ++d) {
+            covariance += (values[d] - plain.mean) * (control[d] - drawn.mean);
+            variance += (control[d] - drawn.mean) * (control[d] - drawn.mean);
+        }
+        if (!(variance > 0.0))
+            return plain;
+        const double slope = covariance / variance;
+        per_draw residual(values.size());
+        for (std::size_t d = 0; d < values.size(); ++d)
+            residual[d] = values[d] - slope * control[d];
+        payment_estimate estimate = sample_mean_of(residual);
+        estimate.mean += slope * control_mean;
+        return estimate;
+    }
+
     // A units cell's expected payment: each unit's, from its closed form
     // integrated over its yield, with no Monte Carlo error.
     payment_estimate units_estimate(std::size_t c, int level,
@@ -458,8 +545,7 @@ private:
         return harvest_guarantee_factor(farm_.crops[c].price, seasons_.harvest_price[c][d], harvest_option);
     }
 
-    void units_payment(std::size_t c, int level, const std::vector<per_draw>& revenue,
-                       per_draw& payment) const {
+    void units_payment(std::size_t c, int level, per_draw& payment) const {
         const risk_farm_crop& crop = farm_.crops[c];
         const bool option = inputs_.harvest_guarantee[crop.crop_number];
         for (std::size_t u = 0; u < crop.units.size(); ++u) {
@@ -467,7 +553,7 @@ private:
             const double acres = crop.units[u].insured_acres;
             for (std::size_t d = 0; d < draws_; ++d) {
                 const double shortfall =
-                    revenue_shortfall(guarantee * guarantee_factor(c, d, option), revenue[u][d]);
+                    revenue_shortfall(guarantee * guarantee_factor(c, d, option), unit_revenue(c, u, d));
                 if (shortfall > 0.0)
                     payment[d] += shortfall * acres;
             }
@@ -508,7 +594,8 @@ private:
     std::vector<std::vector<expected_payment_on_yield>> unit_payments_; // [crop][unit]
     std::vector<pooled_yield> pooled_;                                  // [crop]
     std::vector<expected_payment_on_yield> pooled_payment_;             // [crop]
-    std::vector<std::vector<per_draw>> unit_revenue_;                   // [crop][unit][draw], per acre
+    lognormal_price farm_proxy_law_; // of the whole farm's revenue, when it has crops
+    per_draw farm_proxy_revenue_;
     std::vector<double> crop_acres_;
     std::vector<insured_revenue> crop_revenue_;
     insured_revenue farm_revenue_;

@@ -13,10 +13,10 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// The range of Z: beyond 8.5 lies less than 1e-16 of the normal's mass.
-// Four Gauss-Legendre points to a panel of 1/2 integrate its smooth pieces
-// to far below a cent.
-constexpr double grid_end = 8.5;
+// The range of Z: beyond 7 lies about 1e-12 of the normal's mass. Four
+// Gauss-Legendre points to a panel of 1/2 integrate its smooth pieces to
+// within a millionth of the payment.
+constexpr double grid_end = 7.0;
 constexpr double panel_width = 0.5;
 
 // P(P <= e^log_a) and E[P; P <= e^log_a] of a lognormal price.
@@ -85,7 +85,7 @@ std::optional<double> expected_payment_on_yield::crossing(double yield) const {
     double high = grid_end;
     if (!(yield_at(low) < yield && yield_at(high) > yield))
         return std::nullopt;
-    for (int k = 0; k < 60; ++k) {
+    for (int k = 0; k < 48; ++k) {
         const double middle = low + (high - low) / 2.0;
         if (yield_at(middle) < yield)
             low = middle;

@@ -144,6 +144,8 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
     seasons.draws = static_cast<int>(count);
     seasons.harvest_price.assign(farm.crops.size(), std::vector<double>(count));
     seasons.unit_shape.resize(farm.crops.size());
+    seasons.price_normal.assign(farm.crops.size(), std::vector<double>(count));
+    seasons.pooled_normal.assign(farm.crops.size(), std::vector<double>(count));
     seasons.pooled_shape.assign(farm.crops.size(), std::vector<double>(count));
     std::vector<yield_shape> shapes;
     std::vector<std::vector<double>> pooled_weights;
@@ -179,6 +181,7 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
         std::size_t next = 0;
         for (std::size_t c = 0; c < farm.crops.size(); ++c) {
             const double v = farm.crops[c].price_volatility;
+            seasons.price_normal[c][d] = correlated[next];
             seasons.harvest_price[c][d] =
                 farm.crops[c].price * portable_exp(v * correlated[next++] - v * v / 2.0);
         }
@@ -188,6 +191,7 @@ std::variant<season_draws, std::string> draw_seasons(const risk_farm& farm, int 
                 pooled += pooled_weights[c][u] * correlated[next];
                 seasons.unit_shape[c][u][d] = shapes[c](correlated[next++]);
             }
+            seasons.pooled_normal[c][d] = pooled;
             seasons.pooled_shape[c][d] = shapes[c](pooled);
         }
     }

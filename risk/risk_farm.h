@@ -71,8 +71,11 @@ struct season_draws {
     // [crop index][unit index][draw]: the unit's yield shape (yield_shape.h),
     // mean 0 and variance 1 with the crop's skewness.
     std::vector<std::vector<std::vector<double>>> unit_shape;
-    // [crop index][draw]: the crop's yield shape of its pooled normal
-    // (pooled_yield_of at the units' variabilities).
+    // [crop index][draw]: the crop's price normal, its pooled normal
+    // (pooled_yield_of at the units' variabilities) and the crop's yield
+    // shape of that.
+    std::vector<std::vector<double>> price_normal;
+    std::vector<std::vector<double>> pooled_normal;
     std::vector<std::vector<double>> pooled_shape;
 };
 
