@@ -24,7 +24,7 @@ inline constexpr per_crop<double> expected_yield_factor{{1.0, 1.0, 1.0, 1.0, 1.0
 inline constexpr double unit_yield_correlation = 0.8;
 inline constexpr double crop_price_correlation = 0.5;
 inline constexpr double crop_yield_correlation = 0.5;
-inline constexpr int draws = 10000;
+inline constexpr int draws = 5000;
 inline constexpr std::uint64_t seed = 20240601;
 
 } // namespace risk_defaults
@@ -51,7 +51,7 @@ struct risk_assumptions {
 };
 
 inline constexpr int min_draws = 100;
-inline constexpr int max_draws = 1000000;
+inline constexpr int max_draws = 100000;
 inline constexpr double max_yield_skewness = 3.0; // in size, either way
 inline constexpr double min_expected_yield_factor = 0.2;
 inline constexpr double max_expected_yield_factor = 5.0;

@@ -177,7 +177,7 @@ TEST_F(ZavoCompareRisk, BatchAddsTheFieldsOnEachFilesAssumptions) {
     const run_result result =
         space.run({"--data", data_dir, "batch", "example.ini", "bad.ini", "--risk", "--format", "json"});
     EXPECT_EQ(result.exit_status, 1);
-    EXPECT_NE(result.err.find("bad.ini: Draws must be a whole number from 100 to 1000000"), std::string::npos)
+    EXPECT_NE(result.err.find("bad.ini: Draws must be a whole number from 100 to 100000"), std::string::npos)
         << result.err;
     const QJsonArray records = records_of(result.out);
     ASSERT_EQ(records.size(), 10); // per file: two crops x two structures, the whole farm
@@ -196,7 +196,7 @@ TEST_F(ZavoCompareRisk, UsageErrors) {
     for (const usage_case& c : {
              usage_case{{"compare", "--draws", "500"},
                         "--draws, --seed, --budget and --objective need --risk"},
-             {{"compare", "--risk", "--draws", "50"}, "--draws must be a whole number from 100 to 1000000"},
+             {{"compare", "--risk", "--draws", "50"}, "--draws must be a whole number from 100 to 100000"},
              {{"compare", "--risk", "--seed", "-1"}, "--seed must be a whole number"},
              {{"compare", "--risk", "--budget", "ten"}, "--budget must be dollars per acre"},
              {{"compare", "--risk", "--budget", "10", "--objective", "cheap"},
