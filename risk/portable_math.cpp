@@ -1,6 +1,8 @@
 #include "risk/portable_math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -52,5 +54,10 @@ double portable_exp(double x) {
     double series = 1.0;
     for (int n = 18; n >= 1; --n)
         series = 1.0 + series * r * inverse.of[n];
-    return std::ldexp(series, static_cast<int>(k));
+    // Scaling by 2^k is exact while the result stays a normal number: then
+    // a multiply by the power of two, cheaper than the library's ldexp.
+    const int power = static_cast<int>(k);
+    if (power > -1000 && power < 1000)
+        return series * std::bit_cast<double>(static_cast<std::uint64_t>(power + 1023) << 52);
+    return std::ldexp(series, power);
 }
