@@ -175,12 +175,13 @@ private slots:
     void the_assumptions_panel_re_runs_and_is_saved_with_the_scenario() {
         coverage_compare_window* window = frame().on_compare_coverage();
         window->set_details(true);
-        const QString before = cell_text(*window->crop_table(crop_corn), 0, units_payment);
+        // A units cell's expected payment is integrated, the same at any draws; the whole farm's is drawn.
+        const QString before = cell_text(*window->whole_farm_table(), 0, 1 + 9);
         auto* draws = window->findChild<QSpinBox*>("draws");
         QVERIFY(draws);
         draws->setValue(2000);
         QCOMPARE(document().policy.risk.draws, 2000);
-        QVERIFY(cell_text(*window->crop_table(crop_corn), 0, units_payment) != before);
+        QVERIFY(cell_text(*window->whole_farm_table(), 0, 1 + 9) != before);
 
         // Two Corn units perfectly correlated leave no room for a factor: no payment figure, the reason
         // shown.
