@@ -32,7 +32,8 @@ struct modelled_yield {
 // is integrated over Z alone. The integrand is smooth in Z but where the
 // yield reaches 0 or the guarantee over the entered price (the option's
 // part, and every payment of a fixed price, turns there): split at those
-// points, each piece by Gauss-Legendre panels, the error is far below a cent.
+// points, each piece by Gauss-Legendre panels, the error is within a
+// millionth of the payment.
 class expected_payment_on_yield {
 public:
     expected_payment_on_yield(double price, double price_volatility, bool harvest_option,
