@@ -3,6 +3,7 @@
 // estimates over seeds, and the figures against the plain mean of a million
 // draws.
 
+#include "assessed_comparison.h"
 #include "fixtures.h"
 
 #include "county/crops.h"
@@ -60,26 +61,6 @@ TEST(RiskEstimators, TheClosedFormIsThePaymentRuleIntegratedOverThePrice) {
         EXPECT_NEAR(expected_shortfall(c.guarantee, c.price, c.option, c.yield, law), sum / steps,
                     1e-4 * c.guarantee);
     }
-}
-
-struct assessed {
-    std::vector<coverage_record> records;
-    risk_assessment risk;
-
-    std::size_t index(int crop, unit_structure structure, int level) const {
-        for (std::size_t k = 0; k < records.size(); ++k)
-            if (records[k].crop_number == crop && records[k].structure == structure &&
-                records[k].coverage_level == level)
-                return k;
-        throw std::runtime_error("no such record");
-    }
-};
-
-assessed assess(const farm_policy& policy, const risk_assumptions& assumptions) {
-    assessed a;
-    a.records = comparison_records(compare_coverage(policy.inputs, *policy.data));
-    a.risk = assess_coverage_risk(policy.inputs, *policy.data, assumptions, a.records);
-    return a;
 }
 
 class RiskEstimatorFigures : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "assessed_comparison.h"
 #include "fixtures.h"
 
 #include "county/crops.h"
@@ -22,26 +23,6 @@ double black76_put(double forward, double strike, double volatility) {
     const double d1 = (std::log(forward / strike) + volatility * volatility / 2.0) / volatility;
     const double d2 = d1 - volatility;
     return strike * standard_normal_cdf(-d2) - forward * standard_normal_cdf(-d1);
-}
-
-struct assessed {
-    std::vector<coverage_record> records;
-    risk_assessment risk;
-
-    const coverage_risk& at(int crop, unit_structure structure, int level) const {
-        for (std::size_t k = 0; k < records.size(); ++k)
-            if (records[k].crop_number == crop && records[k].structure == structure &&
-                records[k].coverage_level == level)
-                return risk.figures[k].value();
-        throw std::runtime_error("no such record");
-    }
-};
-
-assessed assess(const farm_policy& policy, const risk_assumptions& assumptions) {
-    assessed a;
-    a.records = comparison_records(compare_coverage(policy.inputs, *policy.data));
-    a.risk = assess_coverage_risk(policy.inputs, *policy.data, assumptions, a.records);
-    return a;
 }
 
 class RiskPayments : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "assessed_comparison.h"
 #include "fixtures.h"
 
 #include "county/crops.h"
@@ -47,26 +48,6 @@ TEST(YieldShape, HasMeanZeroVarianceOneAndTheSkewnessAsked) {
         EXPECT_NEAR(normal_expectation([&](double z) { return std::pow(shape(z), 3.0); }), skewness, 1e-6);
         EXPECT_LT(shape(-1.0), shape(1.0)) << "a better season draws a better yield";
     }
-}
-
-struct assessed {
-    std::vector<coverage_record> records;
-    risk_assessment risk;
-
-    std::size_t index(int crop, unit_structure structure, int level) const {
-        for (std::size_t k = 0; k < records.size(); ++k)
-            if (records[k].crop_number == crop && records[k].structure == structure &&
-                records[k].coverage_level == level)
-                return k;
-        throw std::runtime_error("no such record");
-    }
-};
-
-assessed assess(const farm_policy& policy, const risk_assumptions& assumptions) {
-    assessed a;
-    a.records = comparison_records(compare_coverage(policy.inputs, *policy.data));
-    a.risk = assess_coverage_risk(policy.inputs, *policy.data, assumptions, a.records);
-    return a;
 }
 
 class RiskYieldModel : public ::testing::Test {
