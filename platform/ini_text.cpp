@@ -1,5 +1,7 @@
 #include "platform/ini_text.h"
 
+#include "text/trim.h"
+
 namespace {
 
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
@@ -21,14 +23,6 @@ void append_hex_escape(std::string& out, unsigned char ch) {
     if (ch >= 0x10)
         out += hex_digits[ch >> 4];
     out += hex_digits[ch & 0xf];
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 // A key or group name as QSettings reads it: "%XX" is the byte it names
@@ -123,20 +117,20 @@ std::map<std::string, std::string> ini_group_lines(std::string_view file_text, s
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        line = trimmed(line);
+        line = trim_spaces_and_tabs(line);
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
             in_group = close != std::string_view::npos &&
-                       unescaped_name(trimmed(line.substr(1, close - 1))) == group;
+                       unescaped_name(trim_spaces_and_tabs(line.substr(1, close - 1))) == group;
             continue;
         }
         const std::size_t equals = line.find('=');
         if (!in_group || equals == std::string_view::npos)
             continue;
-        lines[unescaped_name(trimmed(line.substr(0, equals)))] =
-            std::string(trimmed(line.substr(equals + 1)));
+        lines[unescaped_name(trim_spaces_and_tabs(line.substr(0, equals)))] =
+            std::string(trim_spaces_and_tabs(line.substr(equals + 1)));
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/typed_number.h"
 
 #include "text/number_text.h"
+#include "text/trim.h"
 
 #include <cmath>
 #include <cstddef>
@@ -9,14 +10,6 @@ namespace {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string quoted(std::string_view text) {
@@ -54,7 +47,7 @@ std::string format_limit(double value) {
 } // namespace
 
 typed_number read_typed_number(std::string_view text) {
-    const std::string_view number = trimmed(text);
+    const std::string_view number = trim_spaces_and_tabs(text);
     if (number.empty())
         return {std::nullopt, "Type a number."};
     const std::string not_a_number = quoted(number) + " is not a number.";
