@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 // The Illinois whole-farm example at round prices: Corn at $4.00 on unit 1
@@ -21,6 +22,26 @@
 namespace {
 
 using yield_kind = what_if_yield::kind;
+
+constexpr what_if_yield percent(double value) {
+    return {yield_kind::percent_of_aph, value};
+}
+constexpr what_if_yield per_acre(double value) {
+    return {yield_kind::per_acre, value};
+}
+
+// The season, the option, and what the cell pays: dollars, per acre, revenue per acre.
+struct paid_case {
+    const char* name;
+    bool harvest_option;
+    double corn_price;
+    what_if_yield corn_yield;
+    double soy_price;
+    what_if_yield soy_yield;
+    double payment;
+    double payment_per_acre;
+    double revenue_per_acre;
+};
 
 class WhatIf : public ::testing::Test {
 protected:
@@ -66,26 +87,19 @@ protected:
                           100.0) /
                100.0;
     }
-};
 
-constexpr what_if_yield percent(double value) {
-    return {yield_kind::percent_of_aph, value};
-}
-constexpr what_if_yield per_acre(double value) {
-    return {yield_kind::per_acre, value};
-}
-
-// The season, the option, and what the cell pays: dollars, per acre, revenue per acre.
-struct paid_case {
-    const char* name;
-    bool harvest_option;
-    double corn_price;
-    what_if_yield corn_yield;
-    double soy_price;
-    what_if_yield soy_yield;
-    double payment;
-    double payment_per_acre;
-    double revenue_per_acre;
+    // Each case's season on a Corn cell (125 acres), the Corn option as the case says.
+    void expect_corn_pays(std::size_t k, std::span<const paid_case> cases) {
+        for (const paid_case& c : cases) {
+            SCOPED_TRACE(c.name);
+            policy.inputs.harvest_guarantee[crop_corn] = c.harvest_option;
+            const what_if_figures f = at(k, season(c.corn_price, c.corn_yield));
+            EXPECT_EQ(f.payment, c.payment);
+            EXPECT_EQ(f.payment_per_acre, c.payment_per_acre);
+            EXPECT_EQ(f.revenue_per_acre, c.revenue_per_acre);
+            EXPECT_EQ(f.left_per_acre, left_per_acre(k, c.revenue_per_acre * 125, c.payment));
+        }
+    }
 };
 
 TEST_F(WhatIf, TheGuaranteesAreTheRatingsOwn) {
@@ -105,16 +119,7 @@ TEST_F(WhatIf, UnitsPayEachUnitOnItsOwnGuarantee) {
         // 110 bu x $3.50 = $385 on both: unit 1 clears $360, unit 2 is 35 short on 25 acres.
         {"bushels on every unit", false, 3.5, per_acre(110), 10.0, {}, 875.00, 7.00, 385.00},
     };
-    const std::size_t k = index_of(crop_corn, unit_structure::units, 75);
-    for (const paid_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        policy.inputs.harvest_guarantee[crop_corn] = c.harvest_option;
-        const what_if_figures f = at(k, season(c.corn_price, c.corn_yield));
-        EXPECT_EQ(f.payment, c.payment);
-        EXPECT_EQ(f.payment_per_acre, c.payment_per_acre);
-        EXPECT_EQ(f.revenue_per_acre, c.revenue_per_acre);
-        EXPECT_EQ(f.left_per_acre, left_per_acre(k, c.revenue_per_acre * 125, c.payment));
-    }
+    expect_corn_pays(index_of(crop_corn, unit_structure::units, 75), cases);
 }
 
 TEST_F(WhatIf, AnEnterpriseUnitPaysOnItsUnitsTogether) {
@@ -127,16 +132,7 @@ TEST_F(WhatIf, AnEnterpriseUnitPaysOnItsUnitsTogether) {
         {"higher price, option", true, 5.0, percent(60), 10.0, {}, 11625.00, 93.00, 372.00},
         {"higher price, no option", false, 5.0, percent(60), 10.0, {}, 0.00, 0.00, 372.00},
     };
-    const std::size_t k = index_of(crop_corn, unit_structure::enterprise, 75);
-    for (const paid_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        policy.inputs.harvest_guarantee[crop_corn] = c.harvest_option;
-        const what_if_figures f = at(k, season(c.corn_price, c.corn_yield));
-        EXPECT_EQ(f.payment, c.payment);
-        EXPECT_EQ(f.payment_per_acre, c.payment_per_acre);
-        EXPECT_EQ(f.revenue_per_acre, c.revenue_per_acre);
-        EXPECT_EQ(f.left_per_acre, left_per_acre(k, c.revenue_per_acre * 125, c.payment));
-    }
+    expect_corn_pays(index_of(crop_corn, unit_structure::enterprise, 75), cases);
 }
 
 TEST_F(WhatIf, TheWholeFarmPaysOnEveryCropTogether) {
