@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -103,9 +104,9 @@ void add_lines(QChart& chart, const std::vector<chart_line>& lines, QValueAxis& 
     }
 }
 
-QChartView* new_view(QChart* chart, const std::vector<coverage_chart_series>& lines, QValueAxis* money_axis,
-                     double highest, QWidget* parent) {
-    auto* level_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+// The levels the lines cover (50% to 85% without any), money from zero.
+void set_ranges(const std::vector<coverage_chart_series>& lines, QValueAxis& level_axis,
+                QValueAxis& money_axis, double highest) {
     int low = 0, high = 0;
     for (const coverage_chart_series& line : lines)
         for (const coverage_chart_point& point : line.points) {
@@ -116,47 +117,44 @@ QChartView* new_view(QChart* chart, const std::vector<coverage_chart_series>& li
         low = 50;
         high = 85;
     }
-    level_axis->setRange(low, std::max(high, low + 5));
-    level_axis->setTickCount((std::max(high, low + 5) - low) / 5 + 1);
-    money_axis_range(*money_axis, highest);
+    level_axis.setRange(low, std::max(high, low + 5));
+    level_axis.setTickCount((std::max(high, low + 5) - low) / 5 + 1);
+    money_axis_range(money_axis, highest);
+}
+
+// The lines of each figure in turn, against coverage level, in dollars per acre.
+QChartView* new_chart_view(const QString& title, const std::vector<coverage_chart_series>& lines,
+                           Qt::Alignment legend, std::initializer_list<chart_figure> figures,
+                           QWidget* parent) {
+    QChart* chart = new_chart(title, legend);
+    auto* level_axis = new QValueAxis;
+    level_axis->setTitleText("Coverage level (%)");
+    level_axis->setLabelFormat("%d");
+    auto* money_axis = new QValueAxis;
+    money_axis->setTitleText("Dollars per acre");
+    money_axis->setLabelFormat("%.0f");
+    chart->addAxis(level_axis, Qt::AlignBottom);
+    chart->addAxis(money_axis, Qt::AlignLeft);
+    double highest = 0.0;
+    for (const chart_figure figure : figures)
+        add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
+    set_ranges(lines, *level_axis, *money_axis, highest);
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(320);
     return view;
 }
 
-QChart* chart_with_axes(const QString& title, Qt::Alignment legend, const QString& money_title,
-                        QValueAxis*& level_axis, QValueAxis*& money_axis) {
-    QChart* chart = new_chart(title, legend);
-    level_axis = new QValueAxis;
-    level_axis->setTitleText("Coverage level (%)");
-    level_axis->setLabelFormat("%d");
-    money_axis = new QValueAxis;
-    money_axis->setTitleText(money_title);
-    money_axis->setLabelFormat("%.0f");
-    chart->addAxis(level_axis, Qt::AlignBottom);
-    chart->addAxis(money_axis, Qt::AlignLeft);
-    return chart;
-}
-
 } // namespace
 
 QChartView* new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
                            QWidget* parent) {
-    QValueAxis *level_axis = nullptr, *money_axis = nullptr;
-    QChart* chart = chart_with_axes(title, Qt::AlignRight, "Dollars per acre", level_axis, money_axis);
-    double highest = 0.0;
-    for (const chart_figure figure : {chart_figure::producer_premium, chart_figure::expected_payment})
-        add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
-    return new_view(chart, lines, money_axis, highest, parent);
+    return new_chart_view(title, lines, Qt::AlignRight,
+                          {chart_figure::producer_premium, chart_figure::expected_payment}, parent);
 }
 
 QChartView* new_bad_year_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
                                QWidget* parent) {
-    QValueAxis *level_axis = nullptr, *money_axis = nullptr;
-    QChart* chart = chart_with_axes(title, Qt::AlignBottom, "Dollars per acre", level_axis, money_axis);
-    double highest = 0.0;
-    for (const chart_figure figure : {chart_figure::worst_tenth, chart_figure::worst_tenth_uninsured})
-        add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
-    return new_view(chart, lines, money_axis, highest, parent);
+    return new_chart_view(title, lines, Qt::AlignBottom,
+                          {chart_figure::worst_tenth, chart_figure::worst_tenth_uninsured}, parent);
 }
