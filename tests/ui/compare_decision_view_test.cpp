@@ -141,6 +141,11 @@ private slots:
         QVERIFY(choice->text().startsWith("No budget set"));
         set_budget(*window, "budget_Corn", 2000.0, 1);
         QCOMPARE(document().policy.budget.crop[crop_corn], (budget_limit{2000.0, budget_basis::dollars}));
+        // Dollars for all the acres in whole dollars, per acre to the cent.
+        QCOMPARE(window->findChild<QDoubleSpinBox*>("budget_Corn")->text(), QString("$2,000"));
+        set_budget(*window, "budget_Soybeans", 12.5, 0);
+        QCOMPARE(window->findChild<QDoubleSpinBox*>("budget_Soybeans")->text(), QString("$12.50"));
+        set_budget(*window, "budget_Soybeans", 0.0, 0);
         choice = window->findChildren<QLabel*>("choice").value(0);
         QVERIFY2(QRegularExpression("^Within \\$2,000: \\d\\d% (units|enterprise unit), the best average in "
                                     "the worst tenth of seasons")

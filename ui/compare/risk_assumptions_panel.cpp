@@ -178,13 +178,16 @@ risk_assumptions_panel::budget_control risk_assumptions_panel::new_budget(int cr
         budget_key_of(crop_number == 0 ? budget_key_kind::farm_limit : budget_key_kind::crop_limit);
     budget_control control{crop_number, new QDoubleSpinBox, new QComboBox};
     control.amount->setObjectName(name);
-    control.amount->setLocale(QLocale::c());
+    QLocale c_with_groups = QLocale::c();
+    c_with_groups.setNumberOptions(QLocale::DefaultNumberOptions);
+    control.amount->setLocale(c_with_groups);
     control.amount->setRange(0.0, 10000000.0);
     control.amount->setDecimals(2);
     control.amount->setSingleStep(1.0);
     control.amount->setKeyboardTracking(false);
     control.amount->setSpecialValueText("none");
     control.amount->setPrefix("$");
+    control.amount->setGroupSeparatorShown(true);
     set_help(*control.amount, key.tip, key.whats_this);
     control.basis->setObjectName(name + "_basis");
     control.basis->addItem("per acre", static_cast<int>(budget_basis::per_acre));
@@ -198,7 +201,8 @@ risk_assumptions_panel::budget_control risk_assumptions_panel::new_budget(int cr
         if (!filling_)
             emit changed();
     });
-    connect(control.basis, &QComboBox::currentIndexChanged, this, [this] {
+    connect(control.basis, &QComboBox::currentIndexChanged, this, [this, control] {
+        show_cents(control);
         if (!filling_)
             emit changed();
     });
@@ -207,10 +211,19 @@ risk_assumptions_panel::budget_control risk_assumptions_panel::new_budget(int cr
 
 void risk_assumptions_panel::show_budget(const budget_control& control,
                                          const std::optional<budget_limit>& limit) {
-    control.amount->setValue(limit ? limit->amount : 0.0);
     // Without a budget the basis stays as the user left it, ready for the amount.
     if (limit)
         control.basis->setCurrentIndex(control.basis->findData(static_cast<int>(limit->basis)));
+    control.amount->setDecimals(2);
+    control.amount->setValue(limit ? limit->amount : 0.0);
+    show_cents(control);
+}
+
+void risk_assumptions_panel::show_cents(const budget_control& control) {
+    // Dollars for all the acres read as whole dollars, unless the amount has cents.
+    const bool in_all = control.basis->currentData().toInt() == static_cast<int>(budget_basis::dollars);
+    const double amount = control.amount->value();
+    control.amount->setDecimals(in_all && amount == std::floor(amount) ? 0 : 2);
 }
 
 std::optional<budget_limit> risk_assumptions_panel::budget_of(const budget_control& control) const {

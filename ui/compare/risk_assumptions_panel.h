@@ -54,6 +54,7 @@ private:
     budget_control new_budget(int crop_number, const QString& name);
     void show_budget(const budget_control& control, const std::optional<budget_limit>& limit);
     std::optional<budget_limit> budget_of(const budget_control& control) const;
+    static void show_cents(const budget_control& control);
     void edit_history(int crop, int units);
     void rebuild_crop_rows(const std::vector<std::pair<int, int>>& crops);
 
