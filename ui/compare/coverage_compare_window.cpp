@@ -449,7 +449,8 @@ void coverage_compare_window::on_copy() {
 }
 
 void coverage_compare_window::on_export() {
-    QString suggested = document_ ? document_->title() + " coverage.csv" : QString("coverage.csv");
+    // Beside the scenario, named after it.
+    QString suggested = document_ ? document_->suggested_path(" coverage.csv") : QString("coverage.csv");
     QString path =
         QFileDialog::getSaveFileName(this, "Export CSV", suggested, "CSV files (*.csv);;All files (*)");
     if (path.isEmpty())
