@@ -264,7 +264,7 @@ private slots:
         QTest::qWait(100);
         window->resize(window->width(), window->screen()->availableGeometry().height());
         window->grab().save(pictures + "/compare-decision-view.png");
-        QWidget* charts = window->findChild<QChartView*>("chart_Corn")->parentWidget();
+        QWidget* charts = window->findChild<QChartView*>("chart_Corn")->parentWidget()->parentWidget();
         charts->resize(1100, 380);
         charts->grab().save(pictures + "/compare-risk-chart.png");
     }

@@ -304,13 +304,14 @@ void coverage_compare_window::add_chart(const QString& title, int crop_number) {
     auto* row = new QWidget(tables_host_);
     auto* charts = new QHBoxLayout(row);
     charts->setContentsMargins(0, 0, 0, 0);
-    QChartView* chart = new_risk_chart(title + ": producer premium and expected payment", series, row);
-    chart->setObjectName(crop_number == 0 ? QString("whole_farm_chart") : "chart_" + title);
-    QChartView* bad_year = new_bad_year_chart(title + ": worst-tenth revenue", series, row);
-    bad_year->setObjectName(crop_number == 0 ? QString("whole_farm_bad_year_chart")
-                                             : "bad_year_chart_" + title);
-    charts->addWidget(chart, 2);
-    charts->addWidget(bad_year, 1);
+    const compare_chart chart =
+        new_risk_chart(title + ": producer premium and expected payment", series, row);
+    chart.view->setObjectName(crop_number == 0 ? QString("whole_farm_chart") : "chart_" + title);
+    const compare_chart bad_year = new_bad_year_chart(title + ": worst-tenth revenue", series, row);
+    bad_year.view->setObjectName(crop_number == 0 ? QString("whole_farm_bad_year_chart")
+                                                  : "bad_year_chart_" + title);
+    charts->addWidget(chart.box, 2);
+    charts->addWidget(bad_year.box, 1);
     tables_layout_->addWidget(row);
 }
 

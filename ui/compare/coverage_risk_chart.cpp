@@ -4,9 +4,14 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
+#include <QPixmap>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -69,12 +74,50 @@ QString line_name(const chart_line& line) {
     return figure.isEmpty() ? names : names + " " + figure;
 }
 
-QChart* new_chart(const QString& title, Qt::Alignment legend) {
+// A swatch of the line as it is drawn: its colour, width and dashes.
+QPixmap swatch_of(const QPen& pen, qreal pixel_ratio) {
+    const QSize size(36, 12);
+    QPixmap swatch(size * pixel_ratio);
+    swatch.setDevicePixelRatio(pixel_ratio);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(2, size.height() / 2.0), QPointF(size.width() - 2, size.height() / 2.0));
+    return swatch;
+}
+
+// The chart's own legend cuts long names to fit ("Enterpri..."); this one
+// gives each line its swatch and whole name, two to a row, wrapping a name
+// rather than cutting it.
+QWidget* legend_of(const QChart& chart, QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName("chart_legend");
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(8, 0, 8, 4);
+    grid->setHorizontalSpacing(6);
+    int entry = 0;
+    for (const QAbstractSeries* series : chart.series()) {
+        const auto* line = qobject_cast<const QLineSeries*>(series);
+        if (!line)
+            continue;
+        auto* swatch = new QLabel(legend);
+        swatch->setPixmap(swatch_of(line->pen(), legend->devicePixelRatioF()));
+        auto* name = new QLabel(line->name(), legend);
+        name->setWordWrap(true);
+        grid->addWidget(swatch, entry / 2, entry % 2 * 2);
+        grid->addWidget(name, entry / 2, entry % 2 * 2 + 1);
+        ++entry;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return legend;
+}
+
+QChart* new_chart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
-    chart->legend()->setAlignment(legend);
-    // The legend draws each line's own colour and style.
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart->legend()->hide();
     return chart;
 }
 
@@ -122,11 +165,10 @@ void set_ranges(const std::vector<coverage_chart_series>& lines, QValueAxis& lev
     money_axis_range(money_axis, highest);
 }
 
-// The lines of each figure in turn, against coverage level, in dollars per acre.
-QChartView* new_chart_view(const QString& title, const std::vector<coverage_chart_series>& lines,
-                           Qt::Alignment legend, std::initializer_list<chart_figure> figures,
-                           QWidget* parent) {
-    QChart* chart = new_chart(title, legend);
+// The lines of each figure in turn, against coverage level, in dollars per acre, over their legend.
+compare_chart new_compare_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
+                                std::initializer_list<chart_figure> figures, QWidget* parent) {
+    QChart* chart = new_chart(title);
     auto* level_axis = new QValueAxis;
     level_axis->setTitleText("Coverage level (%)");
     level_axis->setLabelFormat("%d");
@@ -139,22 +181,28 @@ QChartView* new_chart_view(const QString& title, const std::vector<coverage_char
     for (const chart_figure figure : figures)
         add_lines(*chart, chart_lines(lines, figure), *level_axis, *money_axis, highest);
     set_ranges(lines, *level_axis, *money_axis, highest);
-    auto* view = new QChartView(chart, parent);
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* view = new QChartView(chart, box);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(320);
-    return view;
+    view->setMinimumHeight(300);
+    layout->addWidget(view, 1);
+    layout->addWidget(legend_of(*chart, box));
+    return {box, view};
 }
 
 } // namespace
 
-QChartView* new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
-                           QWidget* parent) {
-    return new_chart_view(title, lines, Qt::AlignRight,
-                          {chart_figure::producer_premium, chart_figure::expected_payment}, parent);
+compare_chart new_risk_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
+                             QWidget* parent) {
+    return new_compare_chart(title, lines, {chart_figure::producer_premium, chart_figure::expected_payment},
+                             parent);
 }
 
-QChartView* new_bad_year_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
-                               QWidget* parent) {
-    return new_chart_view(title, lines, Qt::AlignBottom,
-                          {chart_figure::worst_tenth, chart_figure::worst_tenth_uninsured}, parent);
+compare_chart new_bad_year_chart(const QString& title, const std::vector<coverage_chart_series>& lines,
+                                 QWidget* parent) {
+    return new_compare_chart(title, lines, {chart_figure::worst_tenth, chart_figure::worst_tenth_uninsured},
+                             parent);
 }
