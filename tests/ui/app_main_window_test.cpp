@@ -81,6 +81,12 @@ private slots:
         QCOMPARE(frame().child_frames().size(), 1);
         QCOMPARE(frame().windowTitle(), "Zavo (sm) Calculator 2002 - ZavoCalc1");
         QCOMPARE(frame().child_frames().front()->windowTitle(), "ZavoCalc1");
+        // The document opens tall enough for its whole form, what the farmer pays included.
+        const view_zavo_calc_2002& view = *frame().child_frames().front()->view();
+        QVERIFY2(
+            view.viewport()->height() >= view.widget()->sizeHint().height(),
+            qPrintable(
+                QString("%1 < %2").arg(view.viewport()->height()).arg(view.widget()->sizeHint().height())));
         QVERIFY(find_control<QLabel>(*frame().statusBar(), "CAP"));
         QVERIFY(!control_at<QLabel>(*frame().statusBar(), "SCRL").isEnabled());
 

@@ -67,5 +67,8 @@ void bought_premium_panel::show_policy(const farm_policy& policy) {
     table_->setText(html + QStringLiteral("</table>"));
     reasons_->setText(reasons.join('\n'));
     reasons_->setVisible(!reasons.isEmpty());
+    // A label's new size reaches the form's layout only while it is shown;
+    // the document window takes its size from the form before that.
+    updateGeometry();
     shown_text_ = shown.join('\n');
 }
