@@ -183,7 +183,7 @@ std::string bottom_line_section(const policy_inputs& inputs, const reference_dat
                cell(money(line.producer_premium, 0)) + cell(money(line.producer_premium_per_acre, 2)) +
                "</tr>";
         if (const std::string when = bought_line_break_even(inputs, data, line); !when.empty())
-            out += "<tr><td colspan=\"5\" style=\"white-space: nowrap; padding-left: 12px;\"><i>" +
+            out += "<tr><td colspan=\"5\" style=\"white-space: nowrap; font-size: 8pt;\">&nbsp;&nbsp;<i>" +
                    escaped(when) + "</i></td></tr>";
         if (!line.reason.empty())
             reasons.push_back(bought_line_name(line) + ": " + line.reason + ".");
