@@ -82,7 +82,8 @@ quote_details_dialog::quote_details_dialog(const quote_details& details, const p
         if (crop != 0 && !crops[crop])
             return;
         if (field.member == &quote_details::what_if_grid) {
-            what_if_grid_ = choice_check(QStringLiteral("Print a what-if grid for each crop"), value);
+            what_if_grid_ =
+                choice_check(QStringLiteral("Print a what-if grid: harvest price by yield"), value);
             what_if_grid_->setObjectName(key);
             what_if_grid_->setToolTip(
                 QStringLiteral("What the coverage bought pays, and what the farmer is left with per acre, at "
