@@ -97,7 +97,7 @@ std::string grid_table(const policy_inputs& inputs, const reference_data& data, 
             const coverage_cell& rated = line.record->cell;
             if (!figures && grid.problems.empty())
                 add_once(reasons,
-                         rated.absent_reason.empty() ? "its figures cannot be rated" : rated.absent_reason);
+                         rated.absent_reason.empty() ? "this coverage cannot be rated" : rated.absent_reason);
             else if (figures && !figures->left_per_acre)
                 add_once(reasons, "Left with is empty without the producer premium: " +
                                       (rated.absent_reason.empty() ? std::string("it cannot be rated")
