@@ -106,10 +106,14 @@ std::vector<std::string> unknown_quote_choices(const quote_details& details) {
             known += (known.empty() ? "" : ", ") + std::string(choice);
         lines.push_back(
             c_format("[Quote] %s=%s is not a choice the program knows (%s); it is kept as written, "
-                     "and the quote shows nothing bought until it is chosen in Quote Details",
-                     quote_key_name(field, crop), value, known));
+                     "and %s until it is chosen in Quote Details",
+                     quote_key_name(field, crop), value, known, field.unknown_effect));
     });
     return lines;
+}
+
+bool what_if_grid_printed(const quote_details& details) {
+    return choice_index(field_holding(&quote_details::what_if_grid), details.what_if_grid) == 1;
 }
 
 std::optional<bought_structure> bought_structure_of(const quote_details& details, int crop_number) {

@@ -28,6 +28,9 @@ struct quote_details {
     per_crop<std::string> structure;
     // "Yes": the crops the whole-farm unit can hold are bought as that unit.
     std::string whole_farm;
+    // "Yes": the quote prints what each bought structure pays at three
+    // harvest prices by three yields.
+    std::string what_if_grid;
 
     bool operator==(const quote_details&) const = default;
     bool empty() const { return *this == quote_details{}; }
@@ -37,7 +40,7 @@ inline constexpr const char* quote_section = "Quote";
 
 // The values a choice may hold, as the file writes them; the first is the default.
 inline constexpr std::array<std::string_view, 2> structure_choices{"Units", "Enterprise Unit"};
-inline constexpr std::array<std::string_view, 2> whole_farm_choices{"No", "Yes"};
+inline constexpr std::array<std::string_view, 2> no_yes_choices{"No", "Yes"};
 
 // The details with their keys (and printed labels) in the order they print,
 // and the most characters each keeps: a detail fits its line of the quote
@@ -51,18 +54,24 @@ struct quote_detail_field {
     std::span<const std::string_view> choices{}; // empty: a free text
     // Kept in the application's own settings and filled into every new quote.
     bool remembered = false;
+    // What a choice the program does not know leaves the quote without.
+    std::string_view unknown_effect{};
 
     bool per_crop_key() const { return per_crop_member != nullptr; }
     bool choice() const { return !choices.empty(); }
 };
-inline constexpr std::array<quote_detail_field, 7> quote_detail_fields{{
+inline constexpr std::array<quote_detail_field, 8> quote_detail_fields{{
     {"Insured", &quote_details::insured, 50},
     {"Farm", &quote_details::farm, 50},
     {"Agent", &quote_details::agent, 50, nullptr, {}, true},
     {"Agency", &quote_details::agency, 50, nullptr, {}, true},
     {"Crop Year", &quote_details::crop_year, 20},
-    {"%s Structure", nullptr, 0, &quote_details::structure, structure_choices},
-    {"Whole Farm Unit", &quote_details::whole_farm, 0, nullptr, whole_farm_choices},
+    {"%s Structure", nullptr, 0, &quote_details::structure, structure_choices, false,
+     "the quote shows nothing bought"},
+    {"Whole Farm Unit", &quote_details::whole_farm, 0, nullptr, no_yes_choices, false,
+     "the quote shows nothing bought"},
+    {"What-If Grid", &quote_details::what_if_grid, 0, nullptr, no_yes_choices, false,
+     "the quote prints no what-if grid"},
 }};
 
 // The key's name for a crop ("Corn Structure"), or as it stands.
@@ -83,6 +92,10 @@ std::vector<std::string> fit_quote_details(quote_details& details);
 // A line for each choice written as the program does not know it; the value
 // is kept as written and buys nothing until it is chosen again.
 std::vector<std::string> unknown_quote_choices(const quote_details& details);
+
+// True when the quote prints the what-if grid: only "Yes", so a value the
+// program does not know prints none.
+bool what_if_grid_printed(const quote_details& details);
 
 // What the farmer buys for a crop.
 enum class bought_structure { units, enterprise_unit, whole_farm };

@@ -2,6 +2,7 @@
 
 #include "quote/coverage_buys_page.h"
 #include "quote/quote_html_parts.h"
+#include "quote/what_if_section.h"
 
 #include "county/county_lookup.h"
 #include "county/crops.h"
@@ -165,8 +166,9 @@ std::string summary_section(const policy_inputs& inputs, const reference_data& d
 }
 
 // The end of the first page: what the farm pays for what it buys, per line
-// and in total, per acre of every insured acre.
-std::string bottom_line_section(const farm_bottom_line& bottom_line) {
+// and in total, per acre of every insured acre; under each line, when it pays.
+std::string bottom_line_section(const policy_inputs& inputs, const reference_data& data,
+                                const farm_bottom_line& bottom_line) {
     // The title heads its table, so it never stays behind at a page's foot.
     std::string out = "<p></p>";
     out += table_open;
@@ -180,6 +182,9 @@ std::string bottom_line_section(const farm_bottom_line& bottom_line) {
                cell(line.producer_premium ? money(line.insured_acres, 2) : "") +
                cell(money(line.producer_premium, 0)) + cell(money(line.producer_premium_per_acre, 2)) +
                "</tr>";
+        if (const std::string when = bought_line_break_even(inputs, data, line); !when.empty())
+            out += "<tr><td colspan=\"5\" style=\"white-space: nowrap; font-size: 8pt;\">&nbsp;&nbsp;<i>" +
+                   escaped(when) + "</i></td></tr>";
         if (!line.reason.empty())
             reasons.push_back(bought_line_name(line) + ": " + line.reason + ".");
     }
@@ -333,13 +338,15 @@ quote_body quote_html(const farm_policy& policy, const quote_context& context) {
     if (!any_crop)
         out += "<p>No crop with units is rated in this county.</p>";
     out += summary_section(inputs, data, quoted, comparison);
-    out += bottom_line_section(bottom_line);
+    out += bottom_line_section(inputs, data, bottom_line);
     out += comparison_section(comparison, records, quoted, bottom_line);
     out += "<p style=\"font-size: 7pt; color: #555555;\">" + std::string(quote_estimate_statement) +
            " Premiums are in whole dollars.</p>";
     coverage_buys_page buys =
         coverage_buys_section(policy, comparison, records, bottom_line, quoted, context.risk_refused);
     out += buys.html;
+    if (what_if_grid_printed(policy.quote))
+        out += what_if_page(inputs, data, bottom_line);
     out += "</body></html>";
     return {std::move(out), std::move(buys.chart), std::move(buys.model_problems)};
 }

@@ -174,16 +174,6 @@ what_if_figures whole_farm_figures(const policy_inputs& inputs, const coverage_r
     return f;
 }
 
-// A price as the user would write it: cents, or as many places (up to 4) as it has.
-std::string price_text(double price) {
-    int places = 2;
-    while (places < 4 && round_to_places(price, places) != round_to_places(price, 4))
-        ++places;
-    std::string text = "$";
-    c_append_fixed(text, price, places);
-    return text;
-}
-
 std::string crop_name(int crop) {
     return std::string(crop_display_name(crop));
 }
@@ -204,6 +194,15 @@ std::vector<std::string> season_problems(const per_crop<bool>& rated, const what
 }
 
 } // namespace
+
+std::string price_as_written(double price) {
+    int places = 2;
+    while (places < 4 && round_to_places(price, places) != round_to_places(price, 4))
+        ++places;
+    std::string text = "$";
+    c_append_fixed(text, price, places);
+    return text;
+}
 
 what_if_season expected_season(const policy_inputs& inputs) {
     what_if_season season;
@@ -292,7 +291,7 @@ std::string break_even_sentence(const policy_inputs& inputs, const what_if_seaso
     const int crop = record.crop_number;
     const double price =
         at == break_even_price::entered ? inputs.price[crop] : season.crops[crop].harvest_price;
-    const std::string start = "at " + price_text(price) + ", " + level;
+    const std::string start = "at " + price_as_written(price) + ", " + level;
     const std::string per_acre = figure.per_acre ? c_format("%.0f %s/acre", rounded_down(*figure.per_acre, 0),
                                                             std::string(crop_yield_unit(crop)))
                                                  : std::string();

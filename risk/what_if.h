@@ -96,6 +96,9 @@ what_if_grid what_if_grid_of(const policy_inputs& inputs, const reference_data& 
                              const coverage_record& record, const std::array<per_crop<double>, 3>& prices,
                              const std::array<per_crop<what_if_yield>, 3>& yields);
 
+// A price as the user would write it: "$4.62", or as many places (up to 4) as it has.
+std::string price_as_written(double price);
+
 // Which prices a break-even figure was formed at.
 enum class break_even_price { entered, harvest };
 

@@ -22,7 +22,8 @@ TEST(ZavoQuoteDetails, TheScenariosQuoteGroupHeadsEveryPage) {
     const std::string data_dir = write_fixture_data(space);
     ASSERT_FALSE(data_dir.empty());
     space.write("farm.ini", settings_file(whole_farm_example_values()) +
-                                "\n[Quote]\nInsured=Ada Lindqvist\nAgency=Prairie Mutual\nCrop Year=2027\n");
+                                "\n[Quote]\nInsured=Ada Lindqvist\nAgency=Prairie Mutual\nCrop Year=2027\n"
+                                "What-If Grid=Yes\n");
     const run_result result =
         space.run({"--data", data_dir, "--scenario", "farm.ini", "quote", "--pdf", "quote.pdf"},
                   {"ASAN_OPTIONS=detect_leaks=0"});
@@ -37,7 +38,8 @@ TEST(ZavoQuoteDetails, TheScenariosQuoteGroupHeadsEveryPage) {
     EXPECT_EQ(text.count("Premium quote for Ada Lindqvist"), pages) << text.toStdString();
     EXPECT_TRUE(text.contains("Prairie Mutual"));
     EXPECT_TRUE(text.contains("2027"));
-    EXPECT_FALSE(text.contains("Agent ")); // absent details are left out
+    EXPECT_FALSE(text.contains("Agent "));                              // absent details are left out
+    EXPECT_TRUE(text.contains("What if the price or the yield falls")); // the grid, ticked in the file
 }
 
 } // namespace

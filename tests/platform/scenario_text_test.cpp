@@ -159,9 +159,9 @@ TEST_F(ScenarioText, AWrittenFileHasThePermissionsAFileWouldHave) {
 // What the farmer buys: known choices read as written, one the program does not
 // know warned about and saved back unchanged, a key of another spelling named.
 TEST_F(ScenarioText, ChoicesOfWhatIsBoughtAreKeptAsWrittenAndUnknownOnesWarned) {
-    write("choices.ini",
-          "[Settings]\nState FIPS=17\n[Quote]\nCorn Structure=Enterprise\n"
-          "Soybeans Structure=Enterprise Unit\nWhole Farm Unit=maybe\nBarley Structur=Units\n");
+    write("choices.ini", "[Settings]\nState FIPS=17\n[Quote]\nCorn Structure=Enterprise\n"
+                         "Soybeans Structure=Enterprise Unit\nWhole Farm Unit=maybe\nBarley Structur=Units\n"
+                         "What-If Grid=sometimes\n");
     farm_policy policy(data_);
     scenario_report report;
     ASSERT_EQ(read_scenario(policy, path("choices.ini"), report), std::nullopt);
@@ -172,7 +172,11 @@ TEST_F(ScenarioText, ChoicesOfWhatIsBoughtAreKeptAsWrittenAndUnknownOnesWarned) 
     EXPECT_EQ(warned("[Quote] Corn Structure=Enterprise is not a choice the program knows"), 1);
     EXPECT_EQ(warned("[Quote] Whole Farm Unit=maybe is not a choice the program knows"), 1);
     EXPECT_EQ(warned("[Quote] Barley Structur is not a key the program reads"), 1);
-    EXPECT_EQ(report.warnings.size(), 3U);
+    EXPECT_EQ(warned("[Quote] What-If Grid=sometimes is not a choice the program knows (No, Yes); it is "
+                     "kept as written, and the quote prints no what-if grid"),
+              1);
+    EXPECT_EQ(report.warnings.size(), 4U);
+    EXPECT_FALSE(what_if_grid_printed(policy.quote));
     // Nothing is bought on a value the program does not know, not even the units.
     EXPECT_EQ(bought_structure_of(policy.quote, crop_corn), std::nullopt);
     EXPECT_EQ(bought_structure_of(policy.quote, crop_soybeans), std::nullopt);
@@ -188,7 +192,7 @@ TEST_F(ScenarioText, ChoicesOfWhatIsBoughtAreKeptAsWrittenAndUnknownOnesWarned) 
     }
     const std::string saved = read("saved.ini");
     for (const char* line : {"Corn%20Structure=Enterprise\n", "Soybeans%20Structure=Enterprise Unit\n",
-                             "Whole%20Farm%20Unit=maybe\n"})
+                             "Whole%20Farm%20Unit=maybe\n", "What-If%20Grid=sometimes\n"})
         EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
     EXPECT_EQ(details_read("saved.ini"), policy.quote);
 }

@@ -14,6 +14,7 @@
 #include "ui/view/bought_premium_panel.h"
 #include "ui/view/view_zavo_calc_2002.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
@@ -80,6 +81,7 @@ private slots:
         quote_details given;
         given.structure[crop_soybeans] = "Enterprise";    // hand-written, not known
         given.structure[crop_canola] = "Enterprise Unit"; // a crop the quote does not list
+        given.what_if_grid = "sometimes";                 // hand-written, not known
         quote_details_dialog dialog(given, corn_and_soybeans());
         auto& corn = control_at<QComboBox>(dialog, "Corn Structure");
         auto& soybeans = control_at<QComboBox>(dialog, "Soybeans Structure");
@@ -87,6 +89,9 @@ private slots:
         QVERIFY(dialog.findChild<QComboBox*>("Canola Structure") == nullptr);
         QCOMPARE(corn.currentText(), QString("Units"));
         QVERIFY(soybeans.currentText().startsWith("Enterprise (not known"));
+        auto& grid = control_at<QCheckBox>(dialog, "What-If Grid");
+        QCOMPARE(grid.checkState(), Qt::PartiallyChecked);
+        QVERIFY(grid.text().contains("\"sometimes\" not known"));
         QCOMPARE(dialog.details(), given); // looked at, not changed
         // The user guide's picture of the dialog: ZAVO_PICTURES=DIR writes it there.
         if (const QString pictures = qEnvironmentVariable("ZAVO_PICTURES"); !pictures.isEmpty()) {
@@ -96,6 +101,7 @@ private slots:
             shown_details.agent = "Sam Ortiz";
             shown_details.agency = "Prairie Mutual";
             shown_details.crop_year = "2027";
+            shown_details.what_if_grid = "Yes";
             quote_details_dialog shown(shown_details, corn_and_soybeans());
             shown.show();
             QTest::qWait(50);
@@ -111,6 +117,18 @@ private slots:
         QCOMPARE(chosen.structure[crop_canola], std::string("Enterprise Unit"));
         QCOMPARE(chosen.whole_farm, std::string("Yes"));
         QCOMPARE(bought_structure_of(chosen, crop_corn), bought_structure::whole_farm);
+        QCOMPARE(chosen.what_if_grid, std::string("sometimes"));
+
+        // A click on the half-ticked box chooses; after it the box ticks and unticks.
+        grid.click();
+        QCOMPARE(dialog.details().what_if_grid, std::string("Yes"));
+        QVERIFY(!grid.text().contains("not known"));
+        grid.click();
+        QCOMPARE(dialog.details().what_if_grid, std::string("No"));
+        // Left unticked, an absent choice stays absent.
+        quote_details_dialog untouched(quote_details{}, corn_and_soybeans());
+        QVERIFY(!control_at<QCheckBox>(untouched, "What-If Grid").isChecked());
+        QVERIFY(untouched.details().empty());
     }
 
     // Under the crops: what each bought structure costs and the farm's total,

@@ -6,6 +6,9 @@
 #include "model/farm_policy.h"
 #include "model/quote_details.h"
 #include "quote/quote_document.h"
+#include "quote/what_if_section.h"
+#include "rating/bought_coverage.h"
+#include "risk/what_if.h"
 #include "tests/engine/fixtures.h"
 
 #include <QBuffer>
@@ -113,6 +116,18 @@ QStringList broken_cells(const QTextDocument& document) {
     return broken;
 }
 
+// The rows of the quote's tables after `heading`, as "cell|cell|...|": the
+// text of each cell, its lines joined by a space, without blanks around it.
+QStringList table_rows_after(const std::string& html, const QString& heading) {
+    QString rest = QString::fromStdString(html).section(heading, 1);
+    rest.replace("<br>", " ").replace("&nbsp;", " ").replace("</td>", "|").replace("</tr>", "\n");
+    rest.remove(QRegularExpression("<[^>]*>"));
+    QStringList rows;
+    for (const QString& row : rest.split('\n'))
+        rows << row.trimmed().replace(QRegularExpression(" *\\| *"), "|");
+    return rows;
+}
+
 } // namespace
 
 class quote_layout_test : public QObject {
@@ -130,10 +145,10 @@ private slots:
         QTest::addColumn<int>("farm");
         QTest::addColumn<int>("paper");
         QTest::addColumn<int>("most_pages");
-        QTest::newRow("worked farm, Letter") << 0 << int(QPageSize::Letter) << 3;
-        QTest::newRow("worked farm, A4") << 0 << int(QPageSize::A4) << 3;
-        QTest::newRow("six crops, Letter") << 1 << int(QPageSize::Letter) << 7;
-        QTest::newRow("six crops, A4") << 1 << int(QPageSize::A4) << 7;
+        QTest::newRow("worked farm, Letter") << 0 << int(QPageSize::Letter) << 4;
+        QTest::newRow("worked farm, A4") << 0 << int(QPageSize::A4) << 4;
+        QTest::newRow("six crops, Letter") << 1 << int(QPageSize::Letter) << 9;
+        QTest::newRow("six crops, A4") << 1 << int(QPageSize::A4) << 9;
     }
     void no_cell_is_broken_and_every_page_has_its_margins() {
         QFETCH(int, farm);
@@ -141,6 +156,7 @@ private slots:
         QFETCH(int, most_pages);
         farm_policy policy = farm == 0 ? worked_farm(data_) : six_crop_farm(data_);
         policy.quote.insured = "Ada Lindqvist";
+        policy.quote.what_if_grid = "Yes";
         // The farm's own Corn yields: the assumptions say what they gave.
         policy.risk.yield_histories[crop_corn] = {{2016, 118}, {2017, 131}, {2018, 109}, {2019, 125},
                                                   {2020, 134}, {2021, 138}, {2022, 112}, {2023, 141}};
@@ -188,18 +204,107 @@ private slots:
         };
         const int bottom_line = page_with("Farm total");
         QVERIFY(bottom_line >= 0 && page_with("What the farm pays") <= bottom_line);
+        QVERIFY(page_with("pay when your") <= bottom_line);
         QCOMPARE(page_with("Coverage Comparison"), bottom_line + 1);
         if (farm == 0)
             QCOMPARE(bottom_line, 0);
+        // The what-if grids come last, after the estimates.
+        QVERIFY(page_with("What if the price or the yield falls") > page_with("What this coverage buys"));
         // Figures and names whole, as pdftotext reads them.
         const QStringList expected =
-            farm == 0
-                ? QStringList{"252.00", "1,633", "225.68", "Soybeans", "Whole Farm", "Basic", "120.0"}
-                : QStringList{"1,250.50", "1,397.0", "Sunflower", "Spring Wheat", "Whole Farm", "Optional"};
+            farm == 0 ? QStringList{"252.00", "1,633",  "225.68", "Soybeans", "Whole Farm", "Basic",
+                                    "120.0",  "$3.36,", "above",  "99.2",     "bu/acre"}
+                      : QStringList{"1,250.50",   "1,397.0",  "Sunflower", "Spring Wheat",
+                                    "Whole Farm", "Optional", "above",     "below"};
         for (const QString& figure : expected)
             QVERIFY2(
                 text.contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(figure) + "(\\s|$)")),
                 qPrintable(figure));
+    }
+
+    // Each bought line's grid is the engine's figures for its cell in the
+    // grid's seasons, and the sentence under its line the engine's; a grid
+    // prints only when ticked.
+    void the_what_if_grid_and_when_it_pays_are_the_engines_data() {
+        QTest::addColumn<QString>("corn");
+        QTest::addColumn<QString>("whole_farm");
+        QTest::addColumn<bool>("whole_farm_table");
+        QTest::newRow("the units") << ""
+                                   << "" << true;
+        QTest::newRow("Corn's enterprise unit") << "Enterprise Unit"
+                                                << "" << true;
+        QTest::newRow("the whole farm") << ""
+                                        << "Yes" << true;
+        QTest::newRow("the whole farm without its table") << ""
+                                                          << "Yes" << false;
+    }
+    void the_what_if_grid_and_when_it_pays_are_the_engines() {
+        QFETCH(QString, corn);
+        QFETCH(QString, whole_farm);
+        QFETCH(bool, whole_farm_table);
+        reference_data without_table = data_;
+        fixtures::set_whole_farm_table(without_table, 17, {});
+        farm_policy policy = worked_farm(whole_farm_table ? data_ : without_table);
+        policy.inputs.price[crop_corn] = 4.62; // 20% off is $3.696: printed and used as $3.70
+        policy.quote.structure[crop_corn] = corn.toStdString();
+        policy.quote.whole_farm = whole_farm.toStdString();
+        policy.quote.what_if_grid = "Yes";
+        const std::string html = quote_html(policy, context()).html;
+
+        const std::vector<coverage_record> records =
+            comparison_records(compare_coverage(policy.inputs, *policy.data));
+        const farm_bottom_line bottom_line = bottom_line_of(policy.inputs, policy.quote, records);
+        const quote_grid_seasons seasons = quote_grid_seasons_of(policy.inputs);
+        QCOMPARE(seasons.prices[2][crop_corn], 3.70);
+        const QStringList first_page = table_rows_after(html, "What the farm pays");
+        const QStringList grids = table_rows_after(html, "What if the price or the yield falls");
+        QCOMPARE(bottom_line.lines.size(), std::size_t{whole_farm.isEmpty() ? 2U : 1U});
+        for (const bought_line& line : bottom_line.lines) {
+            QVERIFY(line.record);
+            const what_if_season expected = expected_season(policy.inputs);
+            const what_if_figures at_expected =
+                *assess_what_if(policy.inputs, *policy.data, {*line.record}, expected).figures.front();
+            QString sentence = QString::fromStdString(break_even_sentence(
+                policy.inputs, expected, *line.record, at_expected, break_even_price::entered));
+            sentence[0] = sentence[0].toUpper();
+            QVERIFY2(first_page.contains(sentence + "|"), qPrintable(sentence));
+
+            const what_if_grid grid =
+                what_if_grid_of(policy.inputs, *policy.data, *line.record, seasons.prices, seasons.yields);
+            const QString price_words[3] = {"20% above", "as entered", "20% below"};
+            for (int p = 0; p < 3; ++p) {
+                QString row;
+                for (const int crop : line.crops) {
+                    const QString price = QString::fromStdString(price_as_written(seasons.prices[p][crop]));
+                    row +=
+                        line.crop_number == 0
+                            ? " " + QString::fromStdString(std::string(crop_display_name(crop))) + " " + price
+                            : price + ", " + price_words[p];
+                }
+                if (line.crop_number == 0)
+                    row = price_words[p].left(1).toUpper() + price_words[p].mid(1) + row;
+                row += "|";
+                for (const std::optional<what_if_figures>& figures : grid.cells[p]) {
+                    QVERIFY(figures);
+                    row += QString::number(std::round(figures->payment_per_acre)) + "|";
+                    row += figures->left_per_acre ? QString::number(std::round(*figures->left_per_acre))
+                                                  : QString();
+                    row += "|";
+                }
+                QVERIFY2(grids.contains(row), qPrintable(row + "\n" + grids.join('\n')));
+            }
+        }
+        // Without the whole-farm premium what is left cannot be shown, and the grid says why.
+        QCOMPARE(html.find("Left with is empty without the producer premium") != std::string::npos,
+                 !whole_farm_table);
+
+        // Unticked, or a value the program does not know: no grid, the sentences stay.
+        for (const char* choice : {"", "No", "maybe"}) {
+            policy.quote.what_if_grid = choice;
+            const std::string unticked = quote_html(policy, context()).html;
+            QVERIFY2(unticked.find("What if the price") == std::string::npos, choice);
+            QVERIFY(unticked.find("when your yield") != std::string::npos);
+        }
     }
 
     // Every detail at its most, of the widest letter: the quote keeps its full type and

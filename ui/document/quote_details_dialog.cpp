@@ -1,11 +1,14 @@
 #include "ui/document/quote_details_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,29 @@ QComboBox* choice_combo(const quote_detail_field& field, const std::string& valu
         at = box->count() - 1;
     }
     box->setCurrentIndex(at);
+    return box;
+}
+
+// A No/Yes choice as a check box; a value the program does not know shows
+// half-ticked, with what it is, and is kept until the box is clicked.
+QCheckBox* choice_check(const QString& text, const std::string& value) {
+    auto* box = new QCheckBox(text);
+    const int at = value.empty()
+                       ? 0
+                       : static_cast<int>(std::find(no_yes_choices.begin(), no_yes_choices.end(), value) -
+                                          no_yes_choices.begin());
+    if (at < static_cast<int>(no_yes_choices.size())) {
+        box->setChecked(at == 1);
+        return box;
+    }
+    box->setText(
+        QStringLiteral("%1 (\"%2\" not known: prints none)").arg(text, QString::fromStdString(value)));
+    box->setTristate(true);
+    box->setCheckState(Qt::PartiallyChecked);
+    QObject::connect(box, &QCheckBox::clicked, box, [box, text] {
+        box->setTristate(false);
+        box->setText(text);
+    });
     return box;
 }
 
@@ -55,6 +81,15 @@ quote_details_dialog::quote_details_dialog(const quote_details& details, const p
         }
         if (crop != 0 && !crops[crop])
             return;
+        if (field.member == &quote_details::what_if_grid) {
+            what_if_grid_ =
+                choice_check(QStringLiteral("Print a what-if grid: harvest price by yield"), value);
+            what_if_grid_->setObjectName(key);
+            what_if_grid_->setToolTip(
+                QStringLiteral("What the coverage bought pays, and what the farmer is left with per acre, at "
+                               "three harvest prices by three yields"));
+            return;
+        }
         // The whole-farm unit needs two of its crops on the quote.
         if (crop == 0 && field.member == &quote_details::whole_farm && value.empty()) {
             int whole_farm_crops_shown = 0;
@@ -86,6 +121,7 @@ quote_details_dialog::quote_details_dialog(const quote_details& details, const p
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buying);
+    layout->addWidget(what_if_grid_);
     layout->addWidget(buttons);
     follow_whole_farm();
 }
@@ -112,6 +148,11 @@ quote_details quote_details_dialog::details() const {
         // An absent choice stays absent while its default is shown.
         if (!(value.empty() && chosen == choice.field->choices.front()))
             value = chosen;
+    }
+    if (what_if_grid_->checkState() != Qt::PartiallyChecked) {
+        const std::string chosen(no_yes_choices[what_if_grid_->isChecked() ? 1 : 0]);
+        if (!(details.what_if_grid.empty() && chosen == no_yes_choices.front()))
+            details.what_if_grid = chosen;
     }
     return details;
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -36,4 +37,5 @@ private:
     quote_details given_;
     std::vector<QLineEdit*> texts_;
     std::vector<choice_box> choices_;
+    QCheckBox* what_if_grid_ = nullptr;
 };
