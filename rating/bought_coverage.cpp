@@ -29,11 +29,14 @@ const coverage_record* chosen_record(const std::vector<coverage_record>& records
     return at == records.end() ? nullptr : &*at;
 }
 
-// The line's premium from its cell, or why it has none.
+// The line's premium from its cell, or why it has none: a clause, its
+// sentence's full stop left to the text it goes into.
 void price_line(bought_line& line) {
     const coverage_cell& cell = line.record->cell;
     if (cell.refused || !cell.premiums) {
         line.reason = cell.absent_reason.empty() ? "its premium cannot be rated" : cell.absent_reason;
+        if (line.reason.ends_with('.'))
+            line.reason.pop_back();
         return;
     }
     line.insured_acres = cell.insured_acres;

@@ -19,7 +19,7 @@ struct bought_line {
     std::optional<double> producer_premium;  // whole dollars, empty with `reason`
     std::optional<double> producer_premium_per_acre;
     double insured_acres = 0.0;
-    std::string reason;
+    std::string reason; // a clause, without a full stop
 };
 
 // What the farmer pays for the coverage bought: each line, and the farm's

@@ -171,7 +171,9 @@ private slots:
         lines = panel.shown_text().split('\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[1], QString("Farm total\t\t\t"));
-        QVERIFY(control_at<QLabel>(panel, "bought_premiums_reasons").text().contains("No farm total"));
+        const QString reasons = control_at<QLabel>(panel, "bought_premiums_reasons").text();
+        QVERIFY(reasons.contains("No farm total"));
+        QVERIFY2(!reasons.contains(".."), qPrintable(reasons));
     }
 
     // The agent's own details reach every new quote; New keeps the remembered
