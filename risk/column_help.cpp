@@ -58,6 +58,35 @@ constexpr std::array help{
         "The average revenue per acre over the worst tenth of the simulated seasons, with this "
         "coverage: crop revenue plus payment less the producer premium. Higher protects the bad years "
         "better; the cell's tool tip gives it without insurance."},
+    column_help{
+        "harvest_price", "The price at harvest you want to try; it starts at the projected price.",
+        "What if the harvest price is this? The payments and what you are left with are worked out "
+        "at it. It starts at the price entered for the crop; type another, such as a price you fear."},
+    column_help{"yield", "The yield you want to try: a share of your APH yield, or per acre.",
+                "What if your yield is this? As a percentage of each unit's APH yield (100% is a normal "
+                "year), or the same bushels (pounds) per acre on every unit. It starts at 100% of APH."},
+    column_help{"payment_per_acre", "What the coverage would pay per acre at that price and yield.",
+                "The payment per insured acre in the season you named: the guarantee (raised when the "
+                "harvest price is higher, with the Harvest Guarantee Option) less the revenue you would "
+                "have, when that is below it."},
+    column_help{"left_per_acre", "What you would have per acre: crop revenue plus payment less premium.",
+                "What you are left with per insured acre in the season you named: the harvest price times "
+                "your yield, plus what the coverage pays, less the producer premium you paid for it."},
+    column_help{"break_even_percent", "It pays when your yield falls below this share of APH, at this price.",
+                "The yield, as a percentage of APH, below which the coverage pays when the harvest price "
+                "stays at the projected price. Rounded down, so any yield below it pays."},
+    column_help{"break_even_yield", "It pays when your yield per acre falls below this, at this price.",
+                "The yield per acre below which the coverage pays when the harvest price stays at the "
+                "projected price; for several units, the same yield on every unit. Rounded down, so any "
+                "yield below it pays."},
+    column_help{"harvest_break_even_percent",
+                "It pays when your yield falls below this share of APH, at the harvest price you named.",
+                "The yield, as a percentage of APH, below which the coverage pays at the harvest price you "
+                "named. Rounded down, so any yield below it pays."},
+    column_help{"harvest_break_even_yield",
+                "It pays when your yield per acre falls below this, at the harvest price you named.",
+                "The yield per acre below which the coverage pays at the harvest price you named; for "
+                "several units, the same yield on every unit. Rounded down, so any yield below it pays."},
 };
 
 } // namespace

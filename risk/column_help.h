@@ -4,7 +4,8 @@
 
 // What each column of the Compare Coverage window means, in a farmer's words:
 // a one-line tool tip and a longer What's This text, by the field's key
-// (risk/comparison_fields.h). Both the decision view and Details read it.
+// (risk/comparison_fields.h, risk/what_if_fields.h). The decision view,
+// Details and the what-if read it.
 struct column_help {
     std::string_view key;
     std::string_view tip;

@@ -10,6 +10,7 @@
 #include "ui/clipboard/copy_text_to_clipboard.h"
 #include "ui/compare/coverage_risk_chart.h"
 #include "ui/compare/risk_assumptions_panel.h"
+#include "ui/compare/what_if_inputs.h"
 #include "ui/document/doc_zavo_calc.h"
 #include "ui/document/document_snapshot.h"
 
@@ -29,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -94,7 +96,9 @@ void fit_height(QTableWidget& table) {
 
 coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidget* parent)
     : QWidget(parent, Qt::Window), document_(&document), details_(new QCheckBox("Details: every figure")),
-      structures_(new QComboBox), notices_(new QLabel), tables_layout_(nullptr), tables_host_(new QWidget) {
+      what_if_(new QCheckBox("What if: a price and yield")), legend_(new QLabel),
+      what_if_inputs_(new what_if_inputs), structures_(new QComboBox), notices_(new QLabel),
+      tables_layout_(nullptr), tables_host_(new QWidget) {
     setObjectName("coverage_compare_window");
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
@@ -123,22 +127,36 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
                            "$100 of guarantee, and what each buys. Copy and Export CSV carry what is shown.");
     toolbar->addWidget(shown_label);
     toolbar->addWidget(structures_);
+    what_if_->setObjectName("what_if");
+    what_if_->setToolTip("Name a harvest price and a yield: see what each coverage pays and leaves you.");
+    what_if_->setWhatsThis("On, each crop shows, for the harvest price and yield you name, what each "
+                           "coverage level pays per acre, what you are left with per acre after the "
+                           "producer premium, and the yield below which it pays. Off, the decision view. "
+                           "Copy and Export CSV carry what is shown.");
     toolbar->addWidget(details_);
+    toolbar->addWidget(what_if_);
     toolbar->addStretch(1);
     layout->addLayout(toolbar);
     connect(structures_, &QComboBox::currentIndexChanged, this, &coverage_compare_window::recompute);
-    connect(details_, &QCheckBox::toggled, this, [this] {
-        structures_->setEnabled(!details_->isChecked());
-        recompute();
-    });
+    // Details and What if are two views in place of the decision view: one at a time.
+    const auto one_view = [this](QCheckBox* other) {
+        return [this, other](bool on) {
+            if (on) {
+                const QSignalBlocker quiet(other);
+                other->setChecked(false);
+            }
+            show_mode();
+            recompute();
+        };
+    };
+    connect(details_, &QCheckBox::toggled, this, one_view(what_if_));
+    connect(what_if_, &QCheckBox::toggled, this, one_view(details_));
 
-    auto* legend = new QLabel("Bold on yellow: the level chosen for the quote. Blue: the best within your "
-                              "budget. Green (Details): the lowest producer premium per $100 of guarantee. "
-                              "Payment figures are model estimates from simulated seasons, not "
-                              "promises. Double-click a row (or press Enter) to choose its level.");
-    legend->setObjectName("legend");
-    legend->setWordWrap(true);
-    layout->addWidget(legend);
+    legend_->setObjectName("legend");
+    legend_->setWordWrap(true);
+    layout->addWidget(legend_);
+    layout->addWidget(what_if_inputs_);
+    connect(what_if_inputs_, &what_if_inputs::changed, this, &coverage_compare_window::on_what_if_changed);
 
     // The assumptions scroll with the tables, so a small screen still holds the window.
     auto* content = new QWidget;
@@ -175,6 +193,7 @@ coverage_compare_window::coverage_compare_window(doc_zavo_calc& document, QWidge
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     update_title();
+    show_mode();
     recompute();
     // As large as the tables, as far as the screen allows.
     const int chrome = 2 * scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -200,16 +219,59 @@ void coverage_compare_window::recompute() {
     comparison_ = compare_coverage(snapshot.inputs, *snapshot.data);
     records_ = comparison_records(comparison_);
     risk_ = assess_coverage_risk(snapshot.inputs, *snapshot.data, document_->policy.risk, records_);
+    inputs_ = snapshot.inputs;
+    data_ = snapshot.data;
     std::vector<std::pair<int, int>> crops; // each rated crop and its units
-    for (const crop_coverage_table& table : comparison_.crops)
+    std::vector<int> rated;
+    for (const crop_coverage_table& table : comparison_.crops) {
         crops.emplace_back(table.crop_number, snapshot.inputs.units(table.crop_number).count());
+        rated.push_back(table.crop_number);
+    }
+    what_if_inputs_->show_crops(inputs_, rated);
     const coverage_budget& budget = document_->policy.budget;
     assumptions_->show_assumptions(document_->policy.risk, budget, crops);
     budget_set_ = budget.any();
     verdicts_ = judge_budget(records_, risk_, budget);
     view_ = comparison_view(comparison_, records_, risk_, verdicts_);
     decisions_ = decision_view(comparison_, records_, risk_, verdicts_, budget, structures_shown());
+    assess_season();
     rebuild_tables();
+}
+
+// The season the inputs name, weighed on every cell; a text that is not a
+// number leaves every figure empty, as a refused value does.
+void coverage_compare_window::assess_season() {
+    std::vector<std::string> problems;
+    season_ = what_if_inputs_->season(problems);
+    if (problems.empty() && data_)
+        what_if_result_ = assess_what_if(inputs_, *data_, records_, season_);
+    else
+        what_if_result_ = {std::vector<std::optional<what_if_figures>>(records_.size()), problems};
+    what_if_inputs_->show_problems(what_if_result_.problems);
+    what_ifs_ =
+        what_if_view(comparison_, records_, what_if_result_, verdicts_, inputs_, season_, structures_shown());
+}
+
+void coverage_compare_window::on_what_if_changed() {
+    assess_season();
+    if (what_if())
+        rebuild_tables();
+}
+
+void coverage_compare_window::show_mode() {
+    structures_->setEnabled(!details());
+    what_if_inputs_->setVisible(what_if());
+    // The payment model's assumptions do not enter a season named outright.
+    assumptions_->setVisible(!what_if());
+    legend_->setText(what_if()
+                         ? "Bold on yellow: the level chosen for the quote. Blue: the best within your "
+                           "budget. Pays: what the coverage pays per acre in the season named; Left: "
+                           "revenue plus payment less producer premium. Select a cell to read when it "
+                           "pays; double-click a row (or press Enter) to choose its level."
+                         : "Bold on yellow: the level chosen for the quote. Blue: the best within your "
+                           "budget. Green (Details): the lowest producer premium per $100 of guarantee. "
+                           "Payment figures are model estimates from simulated seasons, not "
+                           "promises. Double-click a row (or press Enter) to choose its level.");
 }
 
 void coverage_compare_window::on_assumptions_changed() {
@@ -253,6 +315,12 @@ void coverage_compare_window::rebuild_tables() {
                                  ? QString("Whole Farm")
                                  : QString::fromUtf8(crop_display_name(table.crop_number).data());
         add_title(name);
+        if (what_if() && k < what_ifs_.size()) {
+            QTableWidget* shown = make_what_if_table(what_ifs_[k]);
+            tables_layout_->addWidget(shown);
+            add_what_if_said(what_ifs_[k], *shown);
+            continue;
+        }
         add_choice(decisions_[k]);
         tables_layout_->addWidget(details() ? make_table(table) : make_decision_table(decisions_[k]));
         add_table_notes(table.notes);
@@ -345,6 +413,40 @@ QTableWidget* coverage_compare_window::make_decision_table(const decision_view_t
     return table;
 }
 
+QTableWidget* coverage_compare_window::make_what_if_table(const what_if_view_table& shown) {
+    QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
+    for (std::size_t c = 0; c < shown.column_keys.size(); ++c)
+        set_header_help(*table, static_cast<int>(c), shown.column_keys[c]);
+    for (std::size_t r = 0; r < shown.rows.size(); ++r)
+        for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
+    fit_height(*table);
+    return table;
+}
+
+// When a cell pays, in a line under its table: the cell the user selects, or
+// until then the best within the budget or the level chosen.
+void coverage_compare_window::add_what_if_said(const what_if_view_table& shown, QTableWidget& table) {
+    auto* said = new QLabel;
+    said->setObjectName("what_if_said");
+    said->setWordWrap(true);
+    said->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const auto say = [this, said](std::optional<std::size_t> record) {
+        const std::string text =
+            record ? what_if_said(inputs_, season_, records_, what_if_result_, *record) : std::string();
+        said->setText(text.empty() ? QString() : "When it pays: " + QString::fromStdString(text));
+        said->setVisible(!text.empty());
+    };
+    say(shown.said_record);
+    const std::vector<std::vector<std::size_t>> records = shown.records;
+    connect(&table, &QTableWidget::currentCellChanged, said, [say, records](int row, int column) {
+        if (row >= 0 && column >= 0 && static_cast<std::size_t>(row) < records.size() &&
+            static_cast<std::size_t>(column) < records[static_cast<std::size_t>(row)].size())
+            say(records[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    });
+    tables_layout_->addWidget(said);
+}
+
 QTableWidget* coverage_compare_window::make_table(const comparison_view_table& shown) {
     QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
     for (std::size_t c = 0; c < shown.column_keys.size(); ++c)
@@ -368,19 +470,23 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
     if (!document_ || row < 0 || column < 0)
         return false;
     // The shown table's crop, levels and column structures, whichever view it is.
-    const auto find = [&](const auto& tables) -> decltype(&tables.front()) {
+    int crop_number = -1;
+    const std::vector<int>* levels = nullptr;
+    const std::vector<unit_structure>* structures = nullptr;
+    const auto find = [&](const auto& tables) {
         for (const auto& t : tables)
-            if ((t.crop_number == 0 ? whole_farm_table() : crop_table(t.crop_number)) == &table)
-                return &t;
-        return nullptr;
+            if ((t.crop_number == 0 ? whole_farm_table() : crop_table(t.crop_number)) == &table) {
+                crop_number = t.crop_number;
+                levels = &t.levels;
+                structures = &t.column_structure;
+            }
     };
-    const int crop_number = details() ? (find(view_) ? find(view_)->crop_number : -1)
-                                      : (find(decisions_) ? find(decisions_)->crop_number : -1);
-    const std::vector<int>* levels = details() ? (find(view_) ? &find(view_)->levels : nullptr)
-                                               : (find(decisions_) ? &find(decisions_)->levels : nullptr);
-    const std::vector<unit_structure>* structures =
-        details() ? (find(view_) ? &find(view_)->column_structure : nullptr)
-                  : (find(decisions_) ? &find(decisions_)->column_structure : nullptr);
+    if (details())
+        find(view_);
+    else if (what_if())
+        find(what_ifs_);
+    else
+        find(decisions_);
     if (!levels || !structures || row >= static_cast<int>(levels->size()) ||
         column >= static_cast<int>(structures->size()))
         return false;
@@ -405,6 +511,8 @@ bool coverage_compare_window::choose_cell(const QTableWidget& table, int row, in
 record_table coverage_compare_window::record_table_shown() const {
     if (details())
         return comparison_record_table(records_, &risk_, budget_set_ ? &verdicts_ : nullptr);
+    if (what_if())
+        return what_if_view_record_table(inputs_, season_, records_, what_if_result_, structures_shown());
     return decision_record_table(records_, risk_, budget_set_ ? &verdicts_ : nullptr, structures_shown());
 }
 
@@ -414,6 +522,14 @@ bool coverage_compare_window::details() const {
 
 void coverage_compare_window::set_details(bool on) {
     details_->setChecked(on);
+}
+
+bool coverage_compare_window::what_if() const {
+    return what_if_->isChecked();
+}
+
+void coverage_compare_window::set_what_if(bool on) {
+    what_if_->setChecked(on);
 }
 
 std::optional<unit_structure> coverage_compare_window::structures_shown() const {

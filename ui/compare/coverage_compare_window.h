@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/policy_inputs.h"
 #include "rating/coverage_comparison.h"
 #include "rating/record_table.h"
 #include "risk/comparison_view.h"
 #include "risk/coverage_budget.h"
 #include "risk/coverage_risk.h"
 #include "risk/decision_view.h"
+#include "risk/what_if.h"
+#include "risk/what_if_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,11 +22,14 @@ class QTableWidget;
 class QVBoxLayout;
 class doc_zavo_calc;
 class risk_assumptions_panel;
+class what_if_inputs;
 
 // "Compare Coverage": per rated crop and for the whole farm, the decision view
 // (the coverage level at the left, a few figures per structure, side by side
 // or one at a time, the budget's choice in a line) or, behind Details, every
-// figure (premiums first, then what each buys), each with its charts. It follows its document: every input
+// figure (premiums first, then what each buys), each with its charts; or,
+// with What if, what each cell pays and leaves in a season the user names
+// and when it pays. It follows its document: every input
 // change on the form or a page, and every change of the assumptions panel, recomputes it. Choosing a cell
 // (double-click or Enter) sets that coverage level in the document.
 class coverage_compare_window : public QWidget {
@@ -51,6 +57,13 @@ public:
     const std::vector<decision_view_table>& decisions() const { return decisions_; }
     void set_details(bool on);
     bool details() const;
+    // The what-if view in place of the decision view (Details goes off).
+    const std::vector<what_if_view_table>& what_ifs() const { return what_ifs_; }
+    void set_what_if(bool on);
+    bool what_if() const;
+    // The season the what-if inputs name and what each record pays in it.
+    const what_if_season& season() const { return season_; }
+    const what_if_result& what_if_results() const { return what_if_result_; }
     // Both structures of a crop side by side (nullopt), or one.
     void show_structures(std::optional<unit_structure> only);
 
@@ -75,6 +88,11 @@ private:
     QTableWidget* make_decision_table(const decision_view_table& shown);
     QTableWidget* new_table(int crop_number, std::size_t rows, const std::vector<std::string>& headers);
     void add_choice(const decision_view_table& table);
+    QTableWidget* make_what_if_table(const what_if_view_table& shown);
+    void add_what_if_said(const what_if_view_table& shown, QTableWidget& table);
+    void assess_season();
+    void on_what_if_changed();
+    void show_mode();
     std::optional<unit_structure> structures_shown() const;
     void on_assumptions_changed();
     void on_copy();
@@ -89,7 +107,15 @@ private:
     bool budget_set_ = false;
     std::vector<comparison_view_table> view_;
     std::vector<decision_view_table> decisions_;
+    policy_inputs inputs_; // as last compared
+    const reference_data* data_ = nullptr;
+    what_if_season season_;
+    what_if_result what_if_result_;
+    std::vector<what_if_view_table> what_ifs_;
     QCheckBox* details_;
+    QCheckBox* what_if_;
+    QLabel* legend_;
+    what_if_inputs* what_if_inputs_;
     QComboBox* structures_;
     risk_assumptions_panel* assumptions_;
     QLabel* notices_;
