@@ -30,25 +30,12 @@ std::string yield_text(double yield) {
     return format_decimal_field(yield, round_to_places(yield, 0) == round_to_places(yield, 1) ? 0 : 1);
 }
 
-// The crop's APH yield over its insured acres: the yield the percentages are of.
-std::optional<double> average_aph(const policy_inputs& inputs, int crop) {
-    double acres = 0.0;
-    double aph_acres = 0.0;
-    for (const insurance_unit& unit : inputs.units(crop)) {
-        acres += unit.insured_acres();
-        aph_acres += unit.aph_yield * unit.insured_acres();
-    }
-    if (!(acres > 0.0))
-        return std::nullopt;
-    return aph_acres / acres;
-}
-
 // A yield column's heading: the percentage, and for a crop its yield per acre.
 std::string yield_heading(const policy_inputs& inputs, const bought_line& line, std::size_t y) {
     std::string out = yield_words[y];
     if (line.crop_number == 0)
         return out + "<br>on every crop";
-    const std::optional<double> aph = average_aph(inputs, line.crop_number);
+    const std::optional<double> aph = crop_aph_yield(inputs, line.crop_number);
     if (!aph)
         return out;
     const std::string unit = std::string(crop_yield_unit(line.crop_number)) + "/acre";

@@ -305,3 +305,15 @@ std::string break_even_sentence(const policy_inputs& inputs, const what_if_seaso
                ? start + "units pay when your yields fall below " + percent(*figure.percent_of_aph)
                : std::string();
 }
+
+std::optional<double> crop_aph_yield(const policy_inputs& inputs, int crop) {
+    double acres = 0.0;
+    double aph_acres = 0.0;
+    for (const insurance_unit& unit : inputs.units(crop)) {
+        acres += unit.insured_acres();
+        aph_acres += unit.aph_yield * unit.insured_acres();
+    }
+    if (!(acres > 0.0))
+        return std::nullopt;
+    return aph_acres / acres;
+}

@@ -39,6 +39,10 @@ struct what_if_season {
 // The season the policy expects: each crop's entered price and its APH yield.
 what_if_season expected_season(const policy_inputs& inputs);
 
+// The crop's yield per acre at 100% of APH: its units' APH yields weighted by
+// insured acres; empty without insured acres.
+std::optional<double> crop_aph_yield(const policy_inputs& inputs, int crop);
+
 // The yield below which a cell pays, at one set of harvest prices; a yield
 // exactly at it pays nothing. Rounded down (to 2 places) so that a yield below
 // the figure always pays.

@@ -267,18 +267,6 @@ record_table what_if_view_record_table(const policy_inputs& inputs, const what_i
     return table;
 }
 
-std::optional<double> crop_aph_yield(const policy_inputs& inputs, int crop) {
-    double acres = 0.0;
-    double aph_acres = 0.0;
-    for (const insurance_unit& unit : inputs.units(crop)) {
-        acres += unit.insured_acres();
-        aph_acres += unit.aph_yield * unit.insured_acres();
-    }
-    if (!(acres > 0.0))
-        return std::nullopt;
-    return aph_acres / acres;
-}
-
 what_if_yield converted_yield(const what_if_yield& yield, what_if_yield::kind to,
                               std::optional<double> aph_yield) {
     if (yield.type == to || !aph_yield || !(*aph_yield > 0.0))

@@ -70,10 +70,6 @@ record_table what_if_view_record_table(const policy_inputs& inputs, const what_i
                                        const what_if_result& result,
                                        std::optional<unit_structure> only = std::nullopt);
 
-// The crop's yield per acre at 100% of APH: its units' APH yields weighted by
-// insured acres; empty without insured acres.
-std::optional<double> crop_aph_yield(const policy_inputs& inputs, int crop);
-
 // The same yield named the other way, to one decimal: a percentage of the
 // crop's APH yield as bushels (pounds) per acre, or back. Without an APH
 // yield to convert by, the number stays as it was.
