@@ -3,6 +3,7 @@
 #include "model/policy_inputs.h"
 #include "quote/quote_html_parts.h"
 #include "rating/bought_coverage.h"
+#include "text/capitalised.h"
 #include "text/field_text.h"
 #include "text/rounding.h"
 
@@ -18,12 +19,6 @@ constexpr std::array<double, 3> price_factors{1.2, 1.0, 0.8};
 constexpr std::array<const char*, 3> price_words{"20% above", "as entered", "20% below"};
 constexpr std::array<double, 3> yield_percents{100.0, 80.0, 60.0};
 constexpr std::array<const char*, 3> yield_words{"At APH yield", "80% of APH", "60% of APH"};
-
-std::string capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
 
 // A yield per acre as exact as it is: whole, or to a tenth.
 std::string yield_text(double yield) {

@@ -1,5 +1,6 @@
 #include "risk/decision_view.h"
 
+#include "risk/view_source.h"
 #include "text/field_text.h"
 
 #include <algorithm>
@@ -41,10 +42,6 @@ std::string shown_cell(const decision_column& column, const comparison_cell_view
     return shown_field_text(comparison_field_named(column.key), column.places, cell);
 }
 
-bool shown_structure(unit_structure structure, std::optional<unit_structure> only) {
-    return !only || structure == *only || structure == unit_structure::whole_farm;
-}
-
 // Why the others were passed over, in the objective's words.
 std::string_view outcome_words(budget_outcome outcome, budget_objective objective) {
     switch (outcome) {
@@ -71,13 +68,6 @@ std::string_view outcome_words(budget_outcome outcome, budget_objective objectiv
     return {};
 }
 
-struct table_source {
-    int crop_number = 0;
-    std::vector<unit_structure> structures;
-    std::vector<int> levels;
-    std::vector<std::vector<const coverage_cell*>> cells; // [row][structure]
-};
-
 // "80%, 85% units; 80% enterprise unit": each structure's levels.
 std::string places_text(const std::vector<const coverage_record*>& records) {
     std::string out;
@@ -95,7 +85,7 @@ std::string places_text(const std::vector<const coverage_record*>& records) {
     return out;
 }
 
-void explain_choice(decision_view_table& table, const table_source& source,
+void explain_choice(decision_view_table& table, const view_source& source,
                     const std::vector<coverage_record>& records, const std::vector<budget_verdict>& verdicts,
                     const coverage_budget& budget) {
     std::vector<std::size_t> cells; // record positions, structure by structure, by level
@@ -141,7 +131,7 @@ void explain_choice(decision_view_table& table, const table_source& source,
     }
 }
 
-decision_view_table table_of(const table_source& source, const std::vector<coverage_record>& records,
+decision_view_table table_of(const view_source& source, const std::vector<coverage_record>& records,
                              const risk_assessment& payments, const std::vector<budget_verdict>& verdicts,
                              const coverage_budget& budget) {
     decision_view_table table;
@@ -194,29 +184,8 @@ decision_view(const coverage_comparison& comparison, const std::vector<coverage_
               const risk_assessment& payments, const std::vector<budget_verdict>& verdicts,
               const coverage_budget& budget, std::optional<unit_structure> only) {
     std::vector<decision_view_table> tables;
-    for (const crop_coverage_table& crop : comparison.crops) {
-        table_source source;
-        source.crop_number = crop.crop_number;
-        for (const unit_structure structure : {unit_structure::units, unit_structure::enterprise})
-            if (shown_structure(structure, only))
-                source.structures.push_back(structure);
-        for (const crop_coverage_row& row : crop.rows) {
-            source.levels.push_back(row.coverage_level);
-            std::vector<const coverage_cell*> cells;
-            for (const unit_structure structure : source.structures)
-                cells.push_back(structure == unit_structure::units ? &row.units : &row.enterprise);
-            source.cells.push_back(std::move(cells));
-        }
+    for (const view_source& source : view_sources(comparison, only))
         tables.push_back(table_of(source, records, payments, verdicts, budget));
-    }
-    if (!comparison.whole_farm.empty()) {
-        table_source source{0, {unit_structure::whole_farm}, {}, {}};
-        for (const whole_farm_coverage_row& row : comparison.whole_farm) {
-            source.levels.push_back(row.coverage_level);
-            source.cells.push_back({&row.whole_farm});
-        }
-        tables.push_back(table_of(source, records, payments, verdicts, budget));
-    }
     return tables;
 }
 

@@ -2,6 +2,8 @@
 
 #include "county/crops.h"
 #include "model/policy_inputs.h"
+#include "risk/view_source.h"
+#include "text/capitalised.h"
 #include "text/field_text.h"
 #include "text/rounding.h"
 
@@ -110,14 +112,7 @@ std::string empty_cell_tip(const coverage_record& record, const what_if_result& 
     return tip;
 }
 
-struct table_source {
-    int crop_number = 0;
-    std::vector<unit_structure> structures;
-    std::vector<int> levels;
-    std::vector<std::vector<const coverage_cell*>> cells; // [row][structure]
-};
-
-std::optional<std::size_t> said_record_of(const table_source& source,
+std::optional<std::size_t> said_record_of(const view_source& source,
                                           const std::vector<budget_verdict>& verdicts) {
     std::optional<std::size_t> chosen;
     for (std::size_t s = 0; s < source.structures.size(); ++s)
@@ -130,7 +125,7 @@ std::optional<std::size_t> said_record_of(const table_source& source,
     return chosen;
 }
 
-what_if_view_table table_of(const table_source& source, const std::vector<coverage_record>& records,
+what_if_view_table table_of(const view_source& source, const std::vector<coverage_record>& records,
                             const what_if_result& result, const std::vector<budget_verdict>& verdicts,
                             const policy_inputs& inputs, const what_if_season& season) {
     what_if_view_table table;
@@ -175,16 +170,6 @@ what_if_view_table table_of(const table_source& source, const std::vector<covera
     return table;
 }
 
-bool shown_structure(unit_structure structure, std::optional<unit_structure> only) {
-    return !only || structure == *only || structure == unit_structure::whole_farm;
-}
-
-std::string capitalised(std::string text) {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
-
 } // namespace
 
 std::span<const what_if_column> what_if_columns() {
@@ -196,29 +181,8 @@ what_if_view(const coverage_comparison& comparison, const std::vector<coverage_r
              const what_if_result& result, const std::vector<budget_verdict>& verdicts,
              const policy_inputs& inputs, const what_if_season& season, std::optional<unit_structure> only) {
     std::vector<what_if_view_table> tables;
-    for (const crop_coverage_table& crop : comparison.crops) {
-        table_source source;
-        source.crop_number = crop.crop_number;
-        for (const unit_structure structure : {unit_structure::units, unit_structure::enterprise})
-            if (shown_structure(structure, only))
-                source.structures.push_back(structure);
-        for (const crop_coverage_row& row : crop.rows) {
-            source.levels.push_back(row.coverage_level);
-            std::vector<const coverage_cell*> cells;
-            for (const unit_structure structure : source.structures)
-                cells.push_back(structure == unit_structure::units ? &row.units : &row.enterprise);
-            source.cells.push_back(std::move(cells));
-        }
+    for (const view_source& source : view_sources(comparison, only))
         tables.push_back(table_of(source, records, result, verdicts, inputs, season));
-    }
-    if (!comparison.whole_farm.empty()) {
-        table_source source{0, {unit_structure::whole_farm}, {}, {}};
-        for (const whole_farm_coverage_row& row : comparison.whole_farm) {
-            source.levels.push_back(row.coverage_level);
-            source.cells.push_back({&row.whole_farm});
-        }
-        tables.push_back(table_of(source, records, result, verdicts, inputs, season));
-    }
     return tables;
 }
 
