@@ -403,25 +403,14 @@ QTableWidget* coverage_compare_window::new_table(int crop_number, std::size_t ro
 }
 
 QTableWidget* coverage_compare_window::make_decision_table(const decision_view_table& shown) {
-    QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
-    for (std::size_t c = 0; c < shown.header_columns.size(); ++c)
-        set_header_help(*table, static_cast<int>(c), shown.header_columns[c]->key);
-    for (std::size_t r = 0; r < shown.rows.size(); ++r)
-        for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
-            table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
-    fit_height(*table);
-    return table;
+    std::vector<std::string_view> keys;
+    for (const decision_column* column : shown.header_columns)
+        keys.push_back(column->key);
+    return filled_table(shown.crop_number, shown.headers, keys, shown.rows);
 }
 
 QTableWidget* coverage_compare_window::make_what_if_table(const what_if_view_table& shown) {
-    QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
-    for (std::size_t c = 0; c < shown.column_keys.size(); ++c)
-        set_header_help(*table, static_cast<int>(c), shown.column_keys[c]);
-    for (std::size_t r = 0; r < shown.rows.size(); ++r)
-        for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
-            table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
-    fit_height(*table);
-    return table;
+    return filled_table(shown.crop_number, shown.headers, shown.column_keys, shown.rows);
 }
 
 // When a cell pays, in a line under its table: the cell the user selects, or
@@ -448,12 +437,19 @@ void coverage_compare_window::add_what_if_said(const what_if_view_table& shown, 
 }
 
 QTableWidget* coverage_compare_window::make_table(const comparison_view_table& shown) {
-    QTableWidget* table = new_table(shown.crop_number, shown.rows.size(), shown.headers);
-    for (std::size_t c = 0; c < shown.column_keys.size(); ++c)
-        set_header_help(*table, static_cast<int>(c), shown.column_keys[c]);
-    for (std::size_t r = 0; r < shown.rows.size(); ++r)
-        for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
-            table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(shown.rows[r][c], c > 0));
+    return filled_table(shown.crop_number, shown.headers, shown.column_keys, shown.rows);
+}
+
+QTableWidget*
+coverage_compare_window::filled_table(int crop_number, const std::vector<std::string>& headers,
+                                      const std::vector<std::string_view>& keys,
+                                      const std::vector<std::vector<comparison_view_cell>>& rows) {
+    QTableWidget* table = new_table(crop_number, rows.size(), headers);
+    for (std::size_t c = 0; c < keys.size(); ++c)
+        set_header_help(*table, static_cast<int>(c), keys[c]);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item_of(rows[r][c], c > 0));
     fit_height(*table);
     return table;
 }

@@ -84,6 +84,10 @@ private:
     void add_table_notes(const std::vector<std::string>& notes);
     // The crop's chart; crop 0 is the whole farm.
     void add_chart(const QString& title, int crop_number);
+    // A table of the rows under their headers, each header with its key's help.
+    QTableWidget* filled_table(int crop_number, const std::vector<std::string>& headers,
+                               const std::vector<std::string_view>& keys,
+                               const std::vector<std::vector<comparison_view_cell>>& rows);
     QTableWidget* make_table(const comparison_view_table& shown);
     QTableWidget* make_decision_table(const decision_view_table& shown);
     QTableWidget* new_table(int crop_number, std::size_t rows, const std::vector<std::string>& headers);
