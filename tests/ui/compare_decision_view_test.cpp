@@ -13,7 +13,7 @@
 #include "risk/what_if.h"
 #include "risk/what_if_view.h"
 #include "support/data_directory.h"
-#include "tests/engine/fixtures.h"
+#include "tests/ui/worked_farm_support.h"
 #include "text/field_text.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/compare/coverage_compare_window.h"
@@ -51,18 +51,6 @@ class compare_decision_view_test : public QObject {
     std::unique_ptr<zavo_calc_2002_app> app_;
     CMainFrame& frame() const { return app_->main_frame(); }
     doc_zavo_calc& document() const { return *frame().active_document(); }
-
-    void load_worked_farm() {
-        farm_policy& policy = document().policy;
-        policy.inputs.state_fips = 17;
-        policy.inputs.county_fips = 1;
-        fixtures::load_whole_farm_example(policy);
-        policy.inputs.coverage_level[crop_corn] = 75;
-        policy.inputs.enterprise_coverage_level.fill(65);
-        policy.refresh_county_values();
-        frame().child_frames().front()->view()->fill_from_policy();
-        document().notify_inputs_changed();
-    }
 
     // The window as it opens, shown on the screen.
     coverage_compare_window* open_window() {
@@ -116,7 +104,7 @@ private slots:
         store_ = std::make_unique<memory_profile_store>();
         app_ = std::make_unique<zavo_calc_2002_app>(*store_);
         QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
-        load_worked_farm();
+        load_worked_farm(frame());
     }
     void cleanup() {
         app_.reset();

@@ -4,8 +4,8 @@
 #include "model/memory_profile_store.h"
 #include "quote/quote_document.h"
 #include "support/data_directory.h"
-#include "tests/engine/fixtures.h"
 #include "tests/ui/form_test_support.h"
+#include "tests/ui/worked_farm_support.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/compare/coverage_compare_window.h"
 #include "ui/data/rating_data_source.h"
@@ -61,20 +61,6 @@ class compare_quote_test : public QObject {
     CMainFrame& frame() const { return app_->main_frame(); }
     doc_zavo_calc& document() const { return *frame().active_document(); }
 
-    // Illinois Adams: the worked Corn units and one Soybeans unit, Corn units at 75,
-    // enterprise levels 65, whole farm 70.
-    void load_worked_farm() {
-        farm_policy& policy = document().policy;
-        policy.inputs.state_fips = 17;
-        policy.inputs.county_fips = 1;
-        fixtures::load_whole_farm_example(policy);
-        policy.inputs.coverage_level[crop_corn] = 75;
-        policy.inputs.enterprise_coverage_level.fill(65);
-        policy.refresh_county_values();
-        frame().child_frames().front()->view()->fill_from_policy();
-        document().notify_inputs_changed();
-    }
-
 private slots:
     void initTestCase() {
         QVERIFY(data_dir_.isValid());
@@ -84,7 +70,7 @@ private slots:
         store_ = std::make_unique<memory_profile_store>();
         app_ = std::make_unique<zavo_calc_2002_app>(*store_);
         QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
-        load_worked_farm();
+        load_worked_farm(frame());
     }
     void cleanup() {
         app_.reset();
