@@ -13,6 +13,7 @@
 #include "risk/what_if.h"
 #include "risk/what_if_view.h"
 #include "support/data_directory.h"
+#include "tests/ui/test_screen.h"
 #include "tests/ui/worked_farm_support.h"
 #include "text/field_text.h"
 #include "ui/app/zavo_calc_2002_app.h"
@@ -426,29 +427,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    const QString wanted = qEnvironmentVariable("ZAVO_TEST_SCREEN", "1366x768");
-    const QRegularExpressionMatch screen = QRegularExpression(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)").match(wanted);
-    if (!screen.hasMatch()) {
-        qCritical("ZAVO_TEST_SCREEN must be WIDTHxHEIGHT or WIDTHxHEIGHT@SCALE, not %s", qPrintable(wanted));
-        return 2;
-    }
-    QTemporaryDir dir;
-    const QString config = dir.filePath("screen.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 2;
-    file.write(QString(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": %1, "height": %2,
-                                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(screen.captured(1), screen.captured(2))
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    if (!screen.captured(3).isEmpty())
-        qputenv("QT_SCALE_FACTOR", screen.captured(3).toUtf8());
-
-    QApplication application(argc, argv);
-    compare_decision_view_test test;
-    return QTest::qExec(&test, argc, argv);
+    return run_on_test_screen<compare_decision_view_test>(argc, argv, "1366x768");
 }
 
 #include "compare_decision_view_test.moc"

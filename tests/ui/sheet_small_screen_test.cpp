@@ -5,19 +5,17 @@
 // page whole.
 
 #include "sheet_test_support.h"
+#include "test_screen.h"
 
 #include "county/crops.h"
 #include "ui/sheet/dialog_button_ids.h"
 #include "ui/sheet/propsheet_calculator.h"
 
-#include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -73,29 +71,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    const QString wanted = qEnvironmentVariable("ZAVO_TEST_SCREEN", "1024x700");
-    const QRegularExpressionMatch screen = QRegularExpression(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)").match(wanted);
-    if (!screen.hasMatch()) {
-        qCritical("ZAVO_TEST_SCREEN must be WIDTHxHEIGHT or WIDTHxHEIGHT@SCALE, not %s", qPrintable(wanted));
-        return 2;
-    }
-    QTemporaryDir dir;
-    const QString config = dir.filePath("screen.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 2;
-    file.write(QString(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,
-                                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(screen.captured(1), screen.captured(2))
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    if (!screen.captured(3).isEmpty())
-        qputenv("QT_SCALE_FACTOR", screen.captured(3).toUtf8());
-
-    QApplication application(argc, argv);
-    sheet_small_screen_test test;
-    return QTest::qExec(&test, argc, argv);
+    return run_on_test_screen<sheet_small_screen_test>(argc, argv, "1024x700");
 }
 
 #include "sheet_small_screen_test.moc"
