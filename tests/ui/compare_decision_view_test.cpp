@@ -370,6 +370,10 @@ private slots:
             QVERIFY(!problems->isVisible());
             QVERIFY(figures_shown() > 0);
         }
+        // Started over, the price reads as the form shows it, to the cent.
+        QCOMPARE(window->findChild<QLineEdit*>("what_if_price_Corn")->text(),
+                 QString::fromStdString(format_decimal_field(document().policy.inputs.price[crop_corn], 2)));
+        QVERIFY(window->findChild<QLineEdit*>("what_if_price_Corn")->text().endsWith("0"));
     }
 
     void copy_and_export_carry_the_what_if_view() {

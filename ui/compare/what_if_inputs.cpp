@@ -2,6 +2,7 @@
 
 #include "risk/column_help.h"
 #include "risk/what_if_view.h"
+#include "text/field_text.h"
 #include "ui/controls/typed_number.h"
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace {
 
@@ -29,6 +32,13 @@ void set_help(std::string_view key, std::initializer_list<QWidget*> widgets) {
 
 QString number_text(double value) {
     return QString::fromStdString(exact_number_text(value));
+}
+
+// A price as the form shows it, to the cent ("2.80"), or every place it has.
+QString price_text(double value) {
+    if (std::round(value * 100.0) / 100.0 == value)
+        return QString::fromStdString(format_decimal_field(value, 2));
+    return number_text(value);
 }
 
 QString crop_name(int crop) {
@@ -130,7 +140,7 @@ what_if_yield what_if_inputs::expected_yield(int crop) const {
 void what_if_inputs::show_values() {
     for (const crop_row& row : rows_) {
         const typed_crop& typed = typed_[row.crop_number];
-        row.price->setText(typed.price.value_or(number_text(inputs_.price[row.crop_number])));
+        row.price->setText(typed.price.value_or(price_text(inputs_.price[row.crop_number])));
         row.yield->setText(typed.yield.value_or(number_text(expected_yield(row.crop_number).value)));
         row.kind->setCurrentIndex(row.kind->findData(static_cast<int>(typed.kind)));
         for (QLineEdit* edit : {row.price, row.yield}) {
