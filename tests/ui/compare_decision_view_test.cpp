@@ -7,12 +7,10 @@
 // leaves them empty with the reason.
 
 #include "county/crops.h"
-#include "model/memory_profile_store.h"
 #include "quote/quote_html.h"
 #include "risk/decision_view.h"
 #include "risk/what_if.h"
 #include "risk/what_if_view.h"
-#include "support/data_directory.h"
 #include "tests/ui/test_screen.h"
 #include "tests/ui/worked_farm_support.h"
 #include "text/field_text.h"
@@ -47,10 +45,8 @@
 class compare_decision_view_test : public QObject {
     Q_OBJECT
 
-    QTemporaryDir data_dir_;
-    std::unique_ptr<memory_profile_store> store_;
-    std::unique_ptr<zavo_calc_2002_app> app_;
-    CMainFrame& frame() const { return app_->main_frame(); }
+    worked_farm_app farm_{test_data::illinois_tables()};
+    CMainFrame& frame() const { return farm_.frame(); }
     doc_zavo_calc& document() const { return *frame().active_document(); }
 
     // The window as it opens, shown on the screen.
@@ -96,21 +92,9 @@ class compare_decision_view_test : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(data_dir_.isValid());
-        QVERIFY(
-            test_data::write_data_directory(data_dir_.path().toStdString(), test_data::illinois_tables()));
-    }
-    void init() {
-        store_ = std::make_unique<memory_profile_store>();
-        app_ = std::make_unique<zavo_calc_2002_app>(*store_);
-        QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
-        load_worked_farm(frame());
-    }
-    void cleanup() {
-        app_.reset();
-        store_.reset();
-    }
+    void initTestCase() { QVERIFY(farm_.write_data()); }
+    void init() { QVERIFY(farm_.start()); }
+    void cleanup() { farm_.stop(); }
 
     void the_decision_view_fits_the_screen_without_scrolling_sideways() {
         coverage_compare_window* window = open_window();

@@ -1,9 +1,7 @@
 // The coverage comparison window and the printed quote of a document.
 
 #include "county/crops.h"
-#include "model/memory_profile_store.h"
 #include "quote/quote_document.h"
-#include "support/data_directory.h"
 #include "tests/ui/form_test_support.h"
 #include "tests/ui/worked_farm_support.h"
 #include "ui/app/zavo_calc_2002_app.h"
@@ -55,27 +53,14 @@ class compare_quote_test : public QObject {
 
     // The Illinois single-crop table and no whole-farm table: premiums for the
     // crops, guarantees only for the whole farm.
-    QTemporaryDir data_dir_;
-    std::unique_ptr<memory_profile_store> store_;
-    std::unique_ptr<zavo_calc_2002_app> app_;
-    CMainFrame& frame() const { return app_->main_frame(); }
+    worked_farm_app farm_{test_data::missing_tables()};
+    CMainFrame& frame() const { return farm_.frame(); }
     doc_zavo_calc& document() const { return *frame().active_document(); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(data_dir_.isValid());
-        QVERIFY(test_data::write_data_directory(data_dir_.path().toStdString(), test_data::missing_tables()));
-    }
-    void init() {
-        store_ = std::make_unique<memory_profile_store>();
-        app_ = std::make_unique<zavo_calc_2002_app>(*store_);
-        QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
-        load_worked_farm(frame());
-    }
-    void cleanup() {
-        app_.reset();
-        store_.reset();
-    }
+    void initTestCase() { QVERIFY(farm_.write_data()); }
+    void init() { QVERIFY(farm_.start()); }
+    void cleanup() { farm_.stop(); }
 
     void opens_for_the_document_with_the_worked_figures_and_marks() {
         QAction& compare = *frame().command(command_id::compare_coverage);
@@ -250,7 +235,7 @@ private slots:
             QVERIFY2(printed.contains(expected), expected);
 
         // The quote names the rating data it was rated on.
-        app_->rating_data().use_builtin();
+        farm_.app().rating_data().use_builtin();
         QVERIFY2(export_document_quote_pdf(document(), dir.filePath("built-in.pdf"), error),
                  qPrintable(error));
         QVERIFY(pdf_text(dir.filePath("built-in.pdf"))

@@ -2,10 +2,8 @@
 // charts and budget.
 
 #include "county/crops.h"
-#include "model/memory_profile_store.h"
 #include "risk/comparison_fields.h"
 #include "risk/comparison_view.h"
-#include "support/data_directory.h"
 #include "tests/ui/worked_farm_support.h"
 #include "ui/app/zavo_calc_2002_app.h"
 #include "ui/compare/coverage_compare_window.h"
@@ -48,28 +46,14 @@ constexpr int enterprise_payment = 24;
 class compare_risk_test : public QObject {
     Q_OBJECT
 
-    QTemporaryDir data_dir_;
-    std::unique_ptr<memory_profile_store> store_;
-    std::unique_ptr<zavo_calc_2002_app> app_;
-    CMainFrame& frame() const { return app_->main_frame(); }
+    worked_farm_app farm_{test_data::illinois_tables()};
+    CMainFrame& frame() const { return farm_.frame(); }
     doc_zavo_calc& document() const { return *frame().active_document(); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(data_dir_.isValid());
-        QVERIFY(
-            test_data::write_data_directory(data_dir_.path().toStdString(), test_data::illinois_tables()));
-    }
-    void init() {
-        store_ = std::make_unique<memory_profile_store>();
-        app_ = std::make_unique<zavo_calc_2002_app>(*store_);
-        QVERIFY(app_->init_instance({"--data", data_dir_.path()}));
-        load_worked_farm(frame());
-    }
-    void cleanup() {
-        app_.reset();
-        store_.reset();
-    }
+    void initTestCase() { QVERIFY(farm_.write_data()); }
+    void init() { QVERIFY(farm_.start()); }
+    void cleanup() { farm_.stop(); }
 
     void payment_columns_and_charts_show_the_model_figures() {
         coverage_compare_window* window = frame().on_compare_coverage();
