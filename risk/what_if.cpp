@@ -17,19 +17,11 @@ double yield_on(const what_if_yield& yield, double aph_yield) {
     return yield.type == what_if_yield::kind::percent_of_aph ? aph_yield * yield.value / 100.0 : yield.value;
 }
 
-// Rounded down, so a yield below the figure pays; noise below a millionth is
-// taken for the figure it misses.
-double rounded_down(double value, int places) {
-    double scale = 1.0;
-    for (int p = 0; p < places; ++p)
-        scale *= 10.0;
-    return std::floor(round_to_places(value * scale, 6)) / scale;
-}
-
 std::optional<double> break_even_of(double value) {
     if (!(value > 0.0) || !std::isfinite(value))
         return std::nullopt;
-    return rounded_down(value, 2);
+    // Rounded down, so a yield below the figure pays.
+    return round_down_to_places(value, 2);
 }
 
 // One crop in the season: its units' acres, APH yields and revenue.
@@ -279,7 +271,9 @@ std::string break_even_sentence(const policy_inputs& inputs, const what_if_seaso
     const break_even_yield& figure =
         at == break_even_price::entered ? figures.at_entered_price : figures.at_harvest_price;
     const std::string level = std::to_string(record.coverage_level) + "% ";
-    const auto percent = [](double value) { return c_format("%.0f%% of APH", rounded_down(value, 0)); };
+    const auto percent = [](double value) {
+        return c_format("%.0f%% of APH", round_down_to_places(value, 0));
+    };
     if (record.structure == unit_structure::whole_farm) {
         if (!figure.percent_of_aph)
             return {};
@@ -292,9 +286,10 @@ std::string break_even_sentence(const policy_inputs& inputs, const what_if_seaso
     const double price =
         at == break_even_price::entered ? inputs.price[crop] : season.crops[crop].harvest_price;
     const std::string start = "at " + price_as_written(price) + ", " + level;
-    const std::string per_acre = figure.per_acre ? c_format("%.0f %s/acre", rounded_down(*figure.per_acre, 0),
-                                                            std::string(crop_yield_unit(crop)))
-                                                 : std::string();
+    const std::string per_acre = figure.per_acre
+                                     ? c_format("%.0f %s/acre", round_down_to_places(*figure.per_acre, 0),
+                                                std::string(crop_yield_unit(crop)))
+                                     : std::string();
     if (record.structure == unit_structure::enterprise)
         return figure.per_acre
                    ? start + "enterprise unit pays when your average yield falls below " + per_acre

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -62,10 +61,6 @@ std::string_view shown_key(const what_if_column& column, bool per_acre) {
     return per_acre && is_break_even(column) ? column.per_acre_key : column.key;
 }
 
-std::string price_words(double price) {
-    return "$" + format_decimal_field(price, round_to_places(price, 2) == price ? 2 : 4);
-}
-
 // "Pays below\nbu/acre\nat $4.62", or for the whole farm "...\nat harvest\nprices".
 std::string column_header(const what_if_column& column, int crop_number, const policy_inputs& inputs,
                           const what_if_season& season) {
@@ -77,8 +72,8 @@ std::string column_header(const what_if_column& column, int crop_number, const p
     if (crop_number == 0)
         return header + (harvest_column(column) ? "\nat harvest\nprices" : "\nat projected\nprices");
     return header + "\nat " +
-           price_words(harvest_column(column) ? season.crops[crop_number].harvest_price
-                                              : inputs.price[crop_number]);
+           price_as_written(harvest_column(column) ? season.crops[crop_number].harvest_price
+                                                   : inputs.price[crop_number]);
 }
 
 std::string structure_title(unit_structure structure) {
@@ -90,7 +85,7 @@ std::string structure_title(unit_structure structure) {
 // Rounded down to whole bushels (percents), as the sentence says it: any yield
 // below the figure shown pays.
 std::string break_even_text(const std::optional<double>& value) {
-    return value ? format_decimal_field(std::floor(round_to_places(*value, 6)), 0) : std::string();
+    return value ? format_decimal_field(round_down_to_places(*value, 0), 0) : std::string();
 }
 
 std::string cell_text(const what_if_column& column, bool per_acre, const what_if_figures& f) {

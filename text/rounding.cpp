@@ -64,3 +64,10 @@ double round_to_places(double x, int places) {
     // the data, and a guess that fails costs more than forming both.
     return (fraction > 0.49999 ? rounded_up : whole) / p;
 }
+
+double round_down_to_places(double value, int places) {
+    double scale = 1.0;
+    for (int p = 0; p < places; ++p)
+        scale *= 10.0;
+    return std::floor(round_to_places(value * scale, 6)) / scale;
+}
