@@ -3,6 +3,7 @@
 #include "risk/column_help.h"
 #include "risk/what_if_view.h"
 #include "text/field_text.h"
+#include "text/rounding.h"
 #include "ui/controls/typed_number.h"
 
 #include <QComboBox>
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace {
 
@@ -36,7 +35,7 @@ QString number_text(double value) {
 
 // A price as the form shows it, to the cent ("2.80"), or every place it has.
 QString price_text(double value) {
-    if (std::round(value * 100.0) / 100.0 == value)
+    if (round_to_places(value, 2) == value)
         return QString::fromStdString(format_decimal_field(value, 2));
     return number_text(value);
 }
