@@ -2,47 +2,51 @@
 
 #include "text/field_text.h"
 
+namespace {
+
+// Each objective's words, once: its key in files and on the command line, its
+// title in the window and on the quote, and the reason a choice gives.
+struct objective_words {
+    budget_objective objective;
+    std::string_view key;
+    std::string_view title;
+    std::string_view reason;
+};
+
+constexpr objective_words objectives[] = {
+    {budget_objective::floor, "floor", "highest revenue in the worst tenth of seasons",
+     "the best average in the worst tenth of seasons"},
+    {budget_objective::guarantee, "guarantee", "highest guarantee", "the highest guarantee"},
+    {budget_objective::net_cost, "net-cost", "lowest net cost", "the lowest net cost"},
+};
+
+const objective_words& words_of(budget_objective objective) {
+    for (const objective_words& words : objectives)
+        if (words.objective == objective)
+            return words;
+    static constexpr objective_words none{};
+    return none;
+}
+
+} // namespace
+
 std::optional<budget_objective> budget_objective_named(std::string_view name) {
-    for (const budget_objective objective : all_budget_objectives)
-        if (budget_objective_key(objective) == name)
-            return objective;
+    for (const objective_words& words : objectives)
+        if (words.key == name)
+            return words.objective;
     return std::nullopt;
 }
 
 std::string_view budget_objective_key(budget_objective objective) {
-    switch (objective) {
-    case budget_objective::floor:
-        return "floor";
-    case budget_objective::guarantee:
-        return "guarantee";
-    case budget_objective::net_cost:
-        return "net-cost";
-    }
-    return {};
+    return words_of(objective).key;
 }
 
 std::string_view budget_objective_title(budget_objective objective) {
-    switch (objective) {
-    case budget_objective::floor:
-        return "highest revenue in the worst tenth of seasons";
-    case budget_objective::guarantee:
-        return "highest guarantee";
-    case budget_objective::net_cost:
-        return "lowest net cost";
-    }
-    return {};
+    return words_of(objective).title;
 }
 
 std::string_view budget_objective_reason(budget_objective objective) {
-    switch (objective) {
-    case budget_objective::floor:
-        return "the best average in the worst tenth of seasons";
-    case budget_objective::guarantee:
-        return "the highest guarantee";
-    case budget_objective::net_cost:
-        return "the lowest net cost";
-    }
-    return {};
+    return words_of(objective).reason;
 }
 
 std::string budget_limit_text(const budget_limit& limit) {
